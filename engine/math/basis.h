@@ -25,7 +25,7 @@ struct Basis {
     /// A turn of `angle` radians about the unit `axis` (counter-clockwise looking down the axis).
     Basis(Vector3 axis, float angle);
     /// The rotation of a unit quaternion.
-    explicit Basis(Quaternion q);
+    Basis(Quaternion q);
 
     static const Basis IDENTITY;  ///< The identity.
 
