@@ -1,1 +1,29 @@
-namespace eng {}
+#include "engine/core/object.h"
+
+#include <atomic>
+
+namespace eng {
+
+namespace {
+// Atomic because loader threads build objects too.
+std::atomic<ObjectId> g_next_id{1};
+}  // namespace
+
+Object::Object() : _id(g_next_id.fetch_add(1, std::memory_order_relaxed)) {}
+
+Object::Object(const Object&) : Object() {}
+
+Object& Object::operator=(const Object&) { return *this; }
+
+Object::~Object() {
+    if (!_life) return;
+    _life->object = nullptr;
+    if (_life->handles == 0) delete _life;
+}
+
+detail::LifeBlock* Object::life_block() const {
+    if (!_life) _life = new detail::LifeBlock{const_cast<Object*>(this), 0};
+    return _life;
+}
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <type_traits>
+
+namespace eng {
+
+/// Unique identifier of an object for the whole run; 0 is never used.
+using ObjectId = std::uint64_t;
+
+class Object;
+
+namespace detail {
+/// Shared between an object and its weak handles; outlives the object while handles remain.
+/// Handles are not thread-safe: objects built on a loader thread are handed over before anyone shares them.
+struct LifeBlock {
+    Object* object = nullptr;
+    std::uint32_t handles = 0;
+};
+}  // namespace detail
+
+/// Base of every engine and game object: an identity and weak handles that notice its end.
+class Object {
+public:
+    Object();
+    /// A copy is a new object with its own id; weak handles of the original keep pointing at the original.
+    Object(const Object& other);
+    Object& operator=(const Object& other);
+    virtual ~Object();
+
+    /// The identifier given at construction.
+    ObjectId get_instance_id() const { return _id; }
+    /// Whether the object is marked to be freed at the end of the frame.
+    virtual bool is_queued_for_deletion() const { return false; }
+
+private:
+    template <class T>
+    friend class Weak;
+    detail::LifeBlock* life_block() const;
+
+    ObjectId _id;
+    mutable detail::LifeBlock* _life = nullptr;
+};
+
+/// A handle that answers null once its object is gone. Copyable, comparable by target.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    Weak(T* target) { reset(target); }
+    Weak(const Weak& other) : _block(other._block), _ptr(other._ptr) { retain(); }
+    Weak(Weak&& other) noexcept : _block(other._block), _ptr(other._ptr) {
+        other._block = nullptr;
+        other._ptr = nullptr;
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Weak(const Weak<U>& other) : Weak(static_cast<T*>(other.get())) {}
+    ~Weak() { release(); }
+
+    Weak& operator=(const Weak& other) {
+        if (this != &other) {
+            release();
+            _block = other._block;
+            _ptr = other._ptr;
+            retain();
+        }
+        return *this;
+    }
+    Weak& operator=(Weak&& other) noexcept {
+        if (this != &other) {
+            release();
+            _block = other._block;
+            _ptr = other._ptr;
+            other._block = nullptr;
+            other._ptr = nullptr;
+        }
+        return *this;
+    }
+    Weak& operator=(T* target) {
+        reset(target);
+        return *this;
+    }
+
+    /// The object, or null once it has been freed.
+    T* get() const { return (_block && _block->object) ? _ptr : nullptr; }
+    /// The object, or null once it has been freed or queued for deletion.
+    T* get_live() const {
+        T* p = get();
+        return (p && !static_cast<const Object*>(p)->is_queued_for_deletion()) ? p : nullptr;
+    }
+    T* operator->() const {
+        T* p = get();
+        assert(p && "dereferencing a dead weak handle");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    /// Whether the handle was never set (as opposed to set and since freed).
+    bool is_null() const { return _block == nullptr; }
+
+    void reset(T* target = nullptr) {
+        release();
+        _ptr = target;
+        _block = target ? static_cast<const Object*>(target)->life_block() : nullptr;
+        retain();
+    }
+
+    friend bool operator==(const Weak& a, const Weak& b) { return a.get() == b.get(); }
+    friend bool operator==(const Weak& a, const T* b) { return a.get() == b; }
+
+private:
+    void retain() {
+        if (_block) ++_block->handles;
+    }
+    void release() {
+        if (_block && --_block->handles == 0 && !_block->object) delete _block;
+        _block = nullptr;
+        _ptr = nullptr;
+    }
+
+    detail::LifeBlock* _block = nullptr;
+    T* _ptr = nullptr;
+};
+
+/// True while the handle's object exists; with `allow_queued` false, also false once it is queued for deletion.
+template <class T>
+bool is_instance_valid(const Weak<T>& handle, bool allow_queued = true) {
+    return allow_queued ? handle.get() != nullptr : handle.get_live() != nullptr;
+}
+
+}  // namespace eng

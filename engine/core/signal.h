@@ -1,0 +1,324 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/callable.h"
+#include "engine/core/handler_key.h"
+#include "engine/core/message_queue.h"
+#include "engine/core/object.h"
+
+namespace eng {
+
+/// Connection flags.
+enum ConnectFlags : std::uint32_t {
+    CONNECT_DEFERRED = 1u,  ///< the handler runs at the end of the frame, with copies of the arguments
+    CONNECT_ONE_SHOT = 4u,  ///< the connection ends after its first call
+};
+
+/// Something outside the connection list that waits on a signal (a suspended coroutine).
+class SignalWaiter {
+public:
+    /// The signal is being destroyed before it was emitted.
+    virtual void signal_destroyed() = 0;
+
+protected:
+    ~SignalWaiter() = default;
+};
+
+/// A description of one live connection.
+struct ConnectionInfo {
+    std::uint64_t id;
+    Object* target;
+    std::uint32_t flags;
+};
+
+/// A typed signal. Handlers may take fewer arguments than are emitted; a connection with a target
+/// dies with it. Emission sees the connections present when it started; handlers may connect,
+/// disconnect, emit again or destroy the signal's owner.
+template <class... Args>
+class Signal {
+public:
+    using Handler = std::function<void(const Args&...)>;
+
+    Signal() = default;
+    /// A signal copies as empty: connections belong to the original object.
+    Signal(const Signal&) {}
+    Signal& operator=(const Signal&) { return *this; }
+    ~Signal();
+
+    /// Connects a lambda or function owned by `target`; the connection dies with the target.
+    template <class F>
+        requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !is_callable_v<std::decay_t<F>>)
+    std::uint64_t connect(const Object* target, F&& handler, std::uint32_t flags = 0) {
+        return add(target, HandlerKey::unique(target), adapt(std::forward<F>(handler)), flags, nullptr);
+    }
+    /// Connects a lambda or function with no target; it lives until disconnected.
+    template <class F>
+        requires(!std::is_convertible_v<F, const Object*> && !std::is_member_function_pointer_v<std::decay_t<F>> &&
+                 !is_callable_v<std::decay_t<F>>)
+    std::uint64_t connect(F&& handler, std::uint32_t flags = 0) {
+        return add(nullptr, HandlerKey::unique(nullptr), adapt(std::forward<F>(handler)), flags, nullptr);
+    }
+    /// Connects a member function; `bound` values are passed after the emitted arguments the method takes.
+    /// Connecting the same method of the same object again returns the existing connection.
+    template <class T, class M, class... Bound>
+        requires std::is_member_function_pointer_v<M>
+    std::uint64_t connect(T* target, M method, std::uint32_t flags = 0, Bound... bound) {
+        HandlerKey key = HandlerKey::of_method(target, method);
+        if (const Entry* e = find(key)) return e->id;
+        constexpr std::size_t taken = detail::MethodTraits<M>::arity - sizeof...(Bound);
+        static_assert(taken <= sizeof...(Args), "the method takes more arguments than the signal emits");
+        Handler h = [target, method, ... bound = std::move(bound)](const Args&... args) {
+            auto call = [&](const auto&... emitted) { (target->*method)(emitted..., bound...); };
+            detail::call_prefix<taken>(call, args...);
+        };
+        return add(target, key, std::move(h), flags, nullptr);
+    }
+    /// Connects a callable; its owner is the connection's target and its identity refuses duplicates.
+    template <class R, class... P>
+    std::uint64_t connect(const Callable<R(P...)>& callable, std::uint32_t flags = 0) {
+        auto h = [callable](const std::decay_t<P>&... p) { callable.call(p...); };
+        return connect_keyed(callable.get_object(), callable.key(), adapt(std::move(h)), flags);
+    }
+    /// Whether this callable is connected.
+    template <class Sig>
+    bool is_connected(const Callable<Sig>& callable) const {
+        return find(callable.key()) != nullptr;
+    }
+    /// Ends the connection of this callable.
+    template <class Sig>
+    void disconnect(const Callable<Sig>& callable) {
+        disconnect(callable.key());
+    }
+    /// Connects a handler with an explicit identity (a `Callable`'s key), refusing duplicates.
+    std::uint64_t connect_keyed(const Object* target, HandlerKey key, Handler handler, std::uint32_t flags = 0) {
+        if (const Entry* e = find(key)) return e->id;
+        return add(target, key, std::move(handler), flags, nullptr);
+    }
+
+    /// Whether this member function of this object is connected.
+    template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
+    bool is_connected(const T* target, M method) const {
+        return find(HandlerKey::of_method(target, method)) != nullptr;
+    }
+    /// Whether a handler with this identity is connected.
+    bool is_connected(const HandlerKey& key) const { return find(key) != nullptr; }
+    /// Whether the connection with this id is still live.
+    bool is_connected(std::uint64_t id) const {
+        for (const auto& e : _entries)
+            if (e->id == id) return live(*e);
+        return false;
+    }
+
+    /// Ends a connection by id.
+    void disconnect(std::uint64_t id) {
+        for (auto& e : _entries)
+            if (e->id == id) kill(*e);
+        settle();
+    }
+    /// Ends the connection of this member function of this object.
+    template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
+    void disconnect(const T* target, M method) {
+        disconnect(HandlerKey::of_method(target, method));
+    }
+    /// Ends the connection with this identity.
+    void disconnect(const HandlerKey& key) {
+        for (auto& e : _entries)
+            if (e->key == key) kill(*e);
+        settle();
+    }
+    /// Ends every connection whose target is `target`.
+    void disconnect_all(const Object* target) {
+        for (auto& e : _entries)
+            if (e->has_target && e->target.get() == target) kill(*e);
+        settle();
+    }
+    /// Ends every connection.
+    void disconnect_all() {
+        for (auto& e : _entries) kill(*e);
+        settle();
+    }
+
+    /// Number of live connections.
+    std::size_t get_connection_count() const {
+        std::size_t n = 0;
+        for (const auto& e : _entries) n += live(*e) ? 1 : 0;
+        return n;
+    }
+    /// Whether any connection is live.
+    bool has_connections() const { return get_connection_count() > 0; }
+    /// The live connections in connection order.
+    std::vector<ConnectionInfo> get_connections() const {
+        std::vector<ConnectionInfo> out;
+        for (const auto& e : _entries)
+            if (live(*e)) out.push_back({e->id, e->has_target ? e->target.get() : nullptr, e->flags});
+        return out;
+    }
+
+    /// Calls every handler connected when the emission starts.
+    void emit(const Args&... args);
+
+    /// Registers a one-shot waiter; the waiter learns if the signal dies first.
+    std::uint64_t add_waiter(SignalWaiter* waiter, Handler handler) {
+        return add(nullptr, HandlerKey::unique(nullptr), std::move(handler), CONNECT_ONE_SHOT, waiter);
+    }
+    /// Removes a waiter that no longer waits.
+    void remove_waiter(std::uint64_t id) { disconnect(id); }
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Weak<Object> target;
+        bool has_target = false;
+        bool dead = false;
+        std::uint32_t flags = 0;
+        HandlerKey key;
+        Handler fn;
+        SignalWaiter* waiter = nullptr;
+    };
+    using Entries = std::vector<std::unique_ptr<Entry>>;
+
+    // One per running emission, innermost first. If the signal dies mid-emission its entries move to the
+    // outermost scope, so the handler that is running keeps its storage until the emission unwinds.
+    struct EmitScope {
+        Signal* signal;
+        EmitScope* outer;
+        bool alive = true;
+        Entries graveyard;
+        explicit EmitScope(Signal* s) : signal(s), outer(s->_scope) { s->_scope = this; }
+        ~EmitScope() {
+            if (!alive) return;
+            signal->_scope = outer;
+            if (!outer) signal->compact();
+        }
+    };
+
+    template <class F>
+    static Handler adapt(F&& f) {
+        using D = std::decay_t<F>;
+        constexpr int k = detail::prefix_arity<D, Args...>();
+        static_assert(k >= 0, "the handler cannot take the signal's leading arguments");
+        if constexpr (k == int(sizeof...(Args))) {
+            return Handler(std::forward<F>(f));
+        } else {
+            return [f = D(std::forward<F>(f))](const Args&... args) mutable {
+                detail::call_prefix<std::size_t(k)>(f, args...);
+            };
+        }
+    }
+
+    static bool live(const Entry& e) { return !e.dead && (!e.has_target || e.target.get()); }
+
+    void kill(Entry& e) {
+        if (e.dead) return;
+        e.dead = true;
+        e.waiter = nullptr;
+        _dirty = true;
+    }
+
+    // Removes dead entries unless an emission is walking the list.
+    void settle() {
+        if (!_scope) compact();
+    }
+
+    const Entry* find(const HandlerKey& key) const {
+        if (key.empty()) return nullptr;
+        for (const auto& e : _entries)
+            if (e->key == key && live(*e)) return e.get();
+        return nullptr;
+    }
+
+    std::uint64_t add(const Object* target, HandlerKey key, Handler fn, std::uint32_t flags, SignalWaiter* waiter) {
+        auto e = std::make_unique<Entry>();
+        e->id = ++_next_id;
+        if (target) {
+            e->target = const_cast<Object*>(target);
+            e->has_target = true;
+        }
+        e->flags = flags;
+        e->key = key;
+        e->fn = std::move(fn);
+        e->waiter = waiter;
+        std::uint64_t id = e->id;
+        // Targets can die without telling the signal; prune them as the list grows.
+        if (!_scope && _entries.size() >= 8 && (_entries.size() & (_entries.size() - 1)) == 0) {
+            _dirty = true;
+            compact();
+        }
+        _entries.push_back(std::move(e));
+        return id;
+    }
+
+    void compact() {
+        if (!_dirty) return;
+        _dirty = false;
+        std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !live(*e); });
+    }
+
+    Entries _entries;
+    EmitScope* _scope = nullptr;
+    std::uint64_t _next_id = 0;
+    bool _dirty = false;
+};
+
+template <class... Args>
+Signal<Args...>::~Signal() {
+    for (auto& e : _entries) {
+        if (e->dead || !e->waiter) continue;
+        SignalWaiter* w = e->waiter;
+        e->waiter = nullptr;
+        e->dead = true;
+        w->signal_destroyed();
+    }
+    if (!_scope) return;
+    EmitScope* outermost = _scope;
+    for (EmitScope* s = _scope; s; s = s->outer) {
+        s->alive = false;
+        outermost = s;
+    }
+    outermost->graveyard = std::move(_entries);
+}
+
+template <class... Args>
+void Signal<Args...>::emit(const Args&... args) {
+    if (_entries.empty()) return;
+    EmitScope scope(this);
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Entries are heap nodes: a handler that connects may grow the list without moving this one.
+        Entry* e = _entries[i].get();
+        if (!live(*e)) {
+            if (!e->dead) {
+                e->dead = true;
+                _dirty = true;
+            }
+            continue;
+        }
+        if (e->flags & CONNECT_ONE_SHOT) {
+            e->dead = true;
+            e->waiter = nullptr;
+            _dirty = true;
+        }
+        if (e->flags & CONNECT_DEFERRED) {
+            Weak<Object> target = e->target;
+            bool has_target = e->has_target;
+            MessageQueue::push([fn = e->fn, target, has_target, values = std::tuple<std::decay_t<Args>...>(args...)] {
+                if (has_target && !target.get()) return;
+                std::apply(fn, values);
+            });
+            continue;
+        }
+        e->fn(args...);
+        if (!scope.alive) return;
+    }
+}
+
+}  // namespace eng

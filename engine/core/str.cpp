@@ -1,0 +1,19 @@
+#include "engine/core/str.h"
+
+#include <cmath>
+
+namespace eng {
+
+std::string num_to_string(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    char buf[32];
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        return std::string(buf, end);
+    }
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, end);
+}
+
+}  // namespace eng

@@ -1,0 +1,151 @@
+#include "engine/coro/coro.h"
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+namespace detail {
+
+/// One started chain: the scheduler owns it and destroys its frames when it ends.
+struct CoroRoot : Object {
+    std::coroutine_handle<> handle;
+    PromiseBase* promise = nullptr;
+    Weak<Object> owner;
+    bool has_owner = false;
+    int running = 0;
+    bool cancelled = false;
+    std::size_t index = 0;
+    Signal<> finished;
+
+    static CoroRef ref(CoroRoot* root) { return CoroRef(Weak<Object>(root)); }
+};
+
+namespace {
+
+struct Scheduler {
+    std::vector<std::unique_ptr<CoroRoot>> roots;
+
+    ~Scheduler() {
+        // Whatever still waits at exit is ended, so no frame is leaked.
+        while (!roots.empty()) destroy(roots.back().get());
+    }
+
+    void destroy(CoroRoot* root) {
+        root->running = 1;
+        root->cancelled = true;
+        std::size_t i = root->index;
+        std::unique_ptr<CoroRoot> owned = std::move(roots[i]);
+        if (i + 1 != roots.size()) {
+            roots[i] = std::move(roots.back());
+            roots[i]->index = i;
+        }
+        roots.pop_back();
+        // Destroying the root frame destroys its awaiters and, through them, every child frame.
+        owned->handle.destroy();
+    }
+};
+
+Scheduler& scheduler() {
+    static Scheduler s;
+    return s;
+}
+
+bool chain_alive(const CoroRoot* root) {
+    if (root->has_owner && !root->owner.get()) return false;
+    for (const PromiseBase* p = root->promise; p; p = p->child)
+        if (p->has_owner && !p->owner.get()) return false;
+    return true;
+}
+
+void settle(CoroRoot* root) {
+    if (root->running > 0) return;
+    bool done = root->handle.done();
+    if (!done && !root->cancelled) return;
+    // Counted as running while torn down, so re-entrant cancels and sweeps leave it alone.
+    root->running = 1;
+    if (done) root->finished.emit();
+    scheduler().destroy(root);
+}
+
+void run(CoroRoot* root, std::coroutine_handle<> h) {
+    ++root->running;
+    h.resume();
+    --root->running;
+    settle(root);
+}
+
+}  // namespace
+
+void resume_leaf(PromiseBase* leaf) {
+    CoroRoot* root = leaf->root;
+    if (root->cancelled) return;
+    if (!chain_alive(root)) {
+        root->cancelled = true;
+        settle(root);
+        return;
+    }
+    run(root, leaf->handle);
+}
+
+void cancel_chain(PromiseBase* leaf) {
+    // Only marked: the caller may be in the middle of destroying what the frames refer to.
+    if (leaf->root) leaf->root->cancelled = true;
+}
+
+CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner) {
+    auto root = std::make_unique<CoroRoot>();
+    CoroRoot* r = root.get();
+    r->handle = handle;
+    r->promise = promise;
+    if (owner) {
+        r->owner = owner;
+        r->has_owner = true;
+    }
+    promise->root = r;
+    Scheduler& s = scheduler();
+    r->index = s.roots.size();
+    s.roots.push_back(std::move(root));
+    CoroRef ref = CoroRoot::ref(r);
+    if (!chain_alive(r)) {
+        s.destroy(r);
+        return ref;
+    }
+    run(r, handle);
+    return ref;
+}
+
+}  // namespace detail
+
+void sweep_coroutines() {
+    detail::Scheduler& s = detail::scheduler();
+    for (std::size_t i = 0; i < s.roots.size();) {
+        detail::CoroRoot* r = s.roots[i].get();
+        if (r->running == 0 && (r->cancelled || !detail::chain_alive(r))) {
+            s.destroy(r);  // the last root moved into slot i: look at it next
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool CoroRef::is_running() const {
+    auto* root = static_cast<detail::CoroRoot*>(_root.get());
+    return root && !root->cancelled;
+}
+
+void CoroRef::cancel() {
+    auto* root = static_cast<detail::CoroRoot*>(_root.get());
+    if (!root || root->cancelled) return;
+    root->cancelled = true;
+    detail::settle(root);
+}
+
+Signal<>* CoroRef::finished_signal() const {
+    auto* root = static_cast<detail::CoroRoot*>(_root.get());
+    return root ? &root->finished : nullptr;
+}
+
+std::size_t running_coroutine_count() { return detail::scheduler().roots.size(); }
+
+}  // namespace eng

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <concepts>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+
+namespace eng {
+
+template <class T>
+class Coro;
+
+namespace detail {
+
+struct CoroRoot;
+
+/// What every coroutine frame of the engine carries: its owner and its place in the chain it runs in.
+struct PromiseBase {
+    Weak<Object> owner;
+    bool has_owner = false;
+    PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
+    PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
+    CoroRoot* root = nullptr;
+    std::coroutine_handle<> continuation;
+    std::coroutine_handle<> handle;
+
+    /// Member coroutines (and coroutines whose first parameter is an object) are owned by that object.
+    template <class Self, class... A>
+        requires std::derived_from<std::remove_cvref_t<Self>, Object>
+    explicit PromiseBase(Self& self, A&...) : owner(const_cast<std::remove_cvref_t<Self>*>(&self)), has_owner(true) {}
+    PromiseBase() = default;
+};
+
+/// Resumes a suspended coroutine through its chain's checks: a chain with a dead owner ends silently instead.
+void resume_leaf(PromiseBase* leaf);
+/// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
+void cancel_chain(PromiseBase* leaf);
+
+struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) const noexcept {
+        PromiseBase& p = h.promise();
+        if (!p.continuation) return std::noop_coroutine();
+        p.parent->child = nullptr;
+        return p.continuation;
+    }
+    void await_resume() const noexcept {}
+};
+
+template <class T>
+struct PromiseValue {
+    std::optional<T> value;
+    void return_value(T v) { value.emplace(std::move(v)); }
+    T take() { return std::move(*value); }
+};
+template <>
+struct PromiseValue<void> {
+    void return_void() {}
+    void take() {}
+};
+
+}  // namespace detail
+
+/// A handle on a started coroutine chain: it can be asked whether it still runs and be cancelled.
+class CoroRef {
+public:
+    CoroRef() = default;
+    /// Whether the chain has neither finished nor ended.
+    bool is_running() const;
+    /// Ends the chain silently (its frames are destroyed, nothing after its current await runs).
+    void cancel();
+    /// Emitted when the chain returns normally (not when it is cancelled or its owner dies).
+    Signal<>* finished_signal() const;
+
+private:
+    friend struct detail::CoroRoot;
+    explicit CoroRef(Weak<Object> root) : _root(std::move(root)) {}
+    Weak<Object> _root;
+};
+
+/// The engine's coroutine type. It starts suspended; `start` runs it as a root chain, `co_await` runs it
+/// as a child of the awaiting coroutine and yields its result. After every resume, a chain whose owner
+/// is gone ends silently and its frames are destroyed.
+template <class T = void>
+class [[nodiscard]] Coro {
+public:
+    struct promise_type : detail::PromiseBase, detail::PromiseValue<T> {
+        using detail::PromiseBase::PromiseBase;
+        Coro get_return_object() {
+            auto h = std::coroutine_handle<promise_type>::from_promise(*this);
+            this->handle = h;
+            return Coro(h);
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
+        void unhandled_exception() noexcept { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Coro(Coro&& other) noexcept : _h(std::exchange(other._h, nullptr)) {}
+    Coro& operator=(Coro&& other) noexcept {
+        if (this != &other) {
+            reset();
+            _h = std::exchange(other._h, nullptr);
+        }
+        return *this;
+    }
+    Coro(const Coro&) = delete;
+    Coro& operator=(const Coro&) = delete;
+    ~Coro() { reset(); }
+
+    /// Whether this object still holds a coroutine frame.
+    bool valid() const { return bool(_h); }
+
+    struct Awaiter {
+        Handle h;
+        bool await_ready() const noexcept { return !h || h.done(); }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+            detail::PromiseBase& pp = parent.promise();
+            detail::PromiseBase& cp = h.promise();
+            cp.root = pp.root;
+            cp.parent = &pp;
+            cp.continuation = parent;
+            pp.child = &cp;
+            return h;
+        }
+        T await_resume() { return h.promise().take(); }
+    };
+
+    /// Awaits the coroutine as a child of the current one; yields its result.
+    Awaiter operator co_await() && noexcept { return Awaiter{_h}; }
+
+    /// Hands the frame over (to the scheduler).
+    Handle release() { return std::exchange(_h, nullptr); }
+
+private:
+    explicit Coro(Handle h) : _h(h) {}
+    void reset() {
+        if (_h) _h.destroy();
+        _h = nullptr;
+    }
+    Handle _h;
+};
+
+namespace detail {
+/// Registers and runs a root chain; see `start`.
+CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner);
+}  // namespace detail
+
+/// Runs a coroutine as a root chain until its first suspension. With an owner, the chain ends silently
+/// once the owner is gone (as it does when the coroutine's own object is gone).
+template <class T>
+CoroRef start(Coro<T>&& coro, const Object* owner = nullptr) {
+    auto h = coro.release();
+    if (!h) return {};
+    return detail::start_root(h, &h.promise(), const_cast<Object*>(owner));
+}
+
+/// Destroys the chains that were cancelled or whose owner is gone; the tree calls it every frame.
+void sweep_coroutines();
+
+/// Number of root chains alive (for tests and monitors).
+std::size_t running_coroutine_count();
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/scene/deletion_queue.h"
+
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+
+namespace {
+std::vector<Weak<Node>>& queue() {
+    static std::vector<Weak<Node>> q;
+    return q;
+}
+}  // namespace
+
+void DeletionQueue::push(Node* node) { queue().emplace_back(node); }
+
+void DeletionQueue::flush() {
+    // Freeing may queue more nodes (exit handlers); they are freed in this flush too.
+    std::vector<Weak<Node>> batch;
+    while (!queue().empty()) {
+        batch.swap(queue());
+        for (auto& handle : batch) {
+            Node* node = handle.get();
+            if (!node) continue;
+            Node* parent = node->get_parent();
+            if (!parent) {
+                push_warning(str("Node '", node->get_name(), "' was queued for deletion without a parent; its owner frees it."));
+                continue;
+            }
+            node->free_from_parent();
+        }
+        batch.clear();
+    }
+}
+
+std::size_t DeletionQueue::size() { return queue().size(); }
+
+}  // namespace eng

@@ -1,0 +1,333 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/message_queue.h"
+#include "engine/scene/deletion_queue.h"
+#include "engine/scene/viewport.h"
+
+namespace eng {
+
+namespace {
+
+SceneTree* g_main_tree = nullptr;
+
+// Physics accumulates in units of steps; this slack absorbs rounding of fractional deltas.
+constexpr double kStepSlack = 1e-6;
+
+std::vector<int> index_path(const Node* node) {
+    std::vector<int> path;
+    for (const Node* n = node; n->get_parent(); n = n->get_parent()) path.push_back(n->get_index(true));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+// Friends of Node read its flags through these.
+struct NodeFlags {
+    static bool process(const Node& n) { return n._process_on && !n._process_unused; }
+    static bool physics(const Node& n) { return n._physics_on && !n._physics_unused; }
+    static bool input(const Node& n) { return n._input_on && !n._input_unused; }
+    static bool unhandled(const Node& n) { return n._unhandled_input_on && !n._unhandled_input_unused; }
+};
+
+namespace {
+bool wants_process(const Node& n) { return NodeFlags::process(n); }
+bool wants_physics(const Node& n) { return NodeFlags::physics(n); }
+bool wants_input(const Node& n) { return NodeFlags::input(n) || NodeFlags::unhandled(n); }
+}  // namespace
+
+SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
+    _previous_main = g_main_tree;
+    g_main_tree = this;
+    _root->set_name("root");
+    _root->propagate_enter_tree(this);
+    _root->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    cancel_waiters(_frame_waiters);
+    cancel_waiters(_physics_waiters);
+    _root->propagate_freeing();
+    _root->propagate_exit_tree();
+    _root->propagate_after_exit();
+    _root.reset();
+    _timers.clear();
+    MessageQueue::clear();
+    DeletionQueue::flush();
+    sweep_coroutines();
+    _services.clear();
+    if (g_main_tree == this) g_main_tree = _previous_main;
+}
+
+SceneTree* SceneTree::get_main() { return g_main_tree; }
+
+Node* SceneTree::change_scene(std::unique_ptr<Node> scene) {
+    if (Node* old = _current_scene.get()) old->queue_free();
+    Node* added = _root->add_child_node(std::move(scene));
+    _current_scene = added;
+    return added;
+}
+
+Node* SceneTree::add_singleton_node(std::unique_ptr<Node> singleton) {
+    Node* added = _root->add_child_node(std::move(singleton));
+    if (Node* scene = _current_scene.get(); scene && scene->get_parent() == _root.get())
+        _root->move_child(added, scene->get_index());
+    return added;
+}
+
+void SceneTree::set_physics_ticks_per_second(int ticks) {
+    assert(ticks > 0);
+    _physics_ticks = ticks;
+}
+
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always, bool process_in_physics,
+                                                        bool ignore_time_scale) {
+    auto timer = std::make_shared<SceneTreeTimer>(seconds, process_always, process_in_physics, ignore_time_scale);
+    _timers.push_back(timer);
+    return timer;
+}
+
+Coro<> SceneTree::frames(int count) {
+    for (int i = 0; i < count; ++i) co_await next_frame();
+}
+
+void SceneTree::quit(int exit_code) {
+    _quit = true;
+    _exit_code = exit_code;
+}
+
+// ------------------------------------------------------------------ frame loop
+
+void SceneTree::step(double delta) {
+    const double scaled = delta * _time_scale;
+    ++_process_frames;
+    process_frame.emit();
+    resume_waiters(_frame_waiters);
+
+    _physics_accumulator += scaled * _physics_ticks;
+    const double step_length = 1.0 / _physics_ticks;
+    int steps = 0;
+    while (_physics_accumulator >= 1.0 - kStepSlack && steps < _max_physics_steps) {
+        _physics_accumulator = std::max(0.0, _physics_accumulator - 1.0);
+        physics_step(step_length);
+        ++steps;
+    }
+    // A long frame drops the backlog it could not step instead of spiralling.
+    if (_physics_accumulator >= 1.0) _physics_accumulator = 0.0;
+
+    process_nodes(scaled);
+    advance_timers(false, scaled, delta);
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->process(scaled, delta);
+    MessageQueue::flush();
+    flush_deletions();
+    sweep_coroutines();
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->draw();
+    frame_post_draw.emit();
+}
+
+void SceneTree::step_frames(int count, double delta) {
+    for (int i = 0; i < count; ++i) step(delta);
+}
+
+void SceneTree::physics_step(double step_length) {
+    _in_physics = true;
+    ++_physics_frames;
+    physics_frame.emit();
+    resume_waiters(_physics_waiters);
+    if (_physics_list.dirty) rebuild(_physics_list, &Node::_physics_slot, wants_physics);
+    for (std::size_t i = 0; i < _physics_list.nodes.size(); ++i) {
+        Node* n = _physics_list.nodes[i];
+        if (n && NodeFlags::physics(*n) && n->can_process()) n->_physics_process(step_length);
+    }
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->physics_step(step_length);
+    const double real = _time_scale > 0 ? step_length / _time_scale : step_length;
+    advance_timers(true, step_length, real);
+    _in_physics = false;
+}
+
+void SceneTree::process_nodes(double delta) {
+    if (_process_list.dirty) rebuild(_process_list, &Node::_process_slot, wants_process);
+    for (std::size_t i = 0; i < _process_list.nodes.size(); ++i) {
+        Node* n = _process_list.nodes[i];
+        if (n && NodeFlags::process(*n) && n->can_process()) n->_process(delta);
+    }
+}
+
+void SceneTree::advance_timers(bool physics, double scaled, double real) {
+    std::vector<SceneTreeTimer*> fired;
+    // Timers made by a timeout handler start counting at the next advance.
+    const std::size_t count = _timers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<SceneTreeTimer> timer = _timers[i];
+        if (timer->is_process_in_physics() != physics) continue;
+        if (_paused && !timer->is_process_always()) continue;
+        double left = timer->get_time_left() - (timer->is_ignore_time_scale() ? real : scaled);
+        timer->set_time_left(std::max(0.0, left));
+        if (left > 0) continue;
+        fired.push_back(timer.get());
+        timer->timeout.emit();
+    }
+    if (fired.empty()) return;
+    std::erase_if(_timers, [&](const std::shared_ptr<SceneTreeTimer>& t) {
+        return std::find(fired.begin(), fired.end(), t.get()) != fired.end();
+    });
+}
+
+void SceneTree::resume_waiters(WaitList& list) {
+    // Waiters that await again land in `list` for the next frame, not in this batch.
+    WaitList batch;
+    list.splice_into(batch);
+    while (!batch.empty()) {
+        auto* waiter = static_cast<FrameAwaiter*>(batch.pop_front());
+        detail::resume_leaf(waiter->leaf);
+    }
+}
+
+void SceneTree::cancel_waiters(WaitList& list) {
+    while (!list.empty()) {
+        auto* waiter = static_cast<FrameAwaiter*>(list.pop_front());
+        detail::cancel_chain(waiter->leaf);
+    }
+}
+
+void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&)) {
+    for (Node* n : list.nodes)
+        if (n) n->*slot = -1;
+    list.nodes.clear();
+    std::vector<Node*> stack{_root.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (wanted(*n)) {
+            n->*slot = static_cast<int>(list.nodes.size());
+            list.nodes.push_back(n);
+        }
+        for (std::size_t i = n->_children.size(); i-- > 0;) stack.push_back(n->_children[i].get());
+    }
+    list.dirty = false;
+}
+
+void SceneTree::flush_deletions() { DeletionQueue::flush(); }
+
+// ------------------------------------------------------------------ membership
+
+void SceneTree::node_entered(Node* node) {
+    _process_list.dirty = true;
+    _physics_list.dirty = true;
+    _input_list.dirty = true;
+    for (const auto& g : node->_groups) group_add(node, g);
+    node_added.emit(node);
+}
+
+void SceneTree::node_exited(Node* node) {
+    if (node->_process_slot >= 0) _process_list.nodes[static_cast<std::size_t>(node->_process_slot)] = nullptr;
+    if (node->_physics_slot >= 0) _physics_list.nodes[static_cast<std::size_t>(node->_physics_slot)] = nullptr;
+    if (node->_input_slot >= 0) _input_list.nodes[static_cast<std::size_t>(node->_input_slot)] = nullptr;
+    node->_process_slot = node->_physics_slot = node->_input_slot = -1;
+    _process_list.dirty = true;
+    _physics_list.dirty = true;
+    _input_list.dirty = true;
+    for (const auto& g : node->_groups) group_remove(node, g);
+    node_removed.emit(node);
+}
+
+void SceneTree::group_add(Node* node, const std::string& group) {
+    Group& g = _groups[group];
+    // Spawning appends at the end of the tree, which keeps the list sorted for free.
+    if (g.sorted && !g.nodes.empty() && !node->is_greater_than(g.nodes.back())) g.sorted = false;
+    g.nodes.push_back(node);
+}
+
+void SceneTree::group_remove(Node* node, const std::string& group) {
+    auto it = _groups.find(group);
+    if (it == _groups.end()) return;
+    auto& nodes = it->second.nodes;
+    auto found = std::find(nodes.begin(), nodes.end(), node);
+    if (found != nodes.end()) nodes.erase(found);
+    if (nodes.empty()) _groups.erase(it);
+}
+
+void SceneTree::groups_reordered(Node* subtree) {
+    auto mark = [this](Node* n) {
+        for (const auto& g : n->_groups) {
+            auto it = _groups.find(g);
+            if (it != _groups.end()) it->second.sorted = false;
+        }
+        return true;
+    };
+    mark(subtree);
+    subtree->visit_descendants(true, mark);
+}
+
+SceneTree::Group* SceneTree::sorted_group(std::string_view group) {
+    auto it = _groups.find(std::string(group));
+    if (it == _groups.end()) return nullptr;
+    Group& g = it->second;
+    if (!g.sorted) {
+        std::vector<std::pair<std::vector<int>, Node*>> keyed;
+        keyed.reserve(g.nodes.size());
+        for (Node* n : g.nodes) keyed.emplace_back(index_path(n), n);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) g.nodes[i] = keyed[i].second;
+        g.sorted = true;
+    }
+    return &g;
+}
+
+std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) {
+    Group* g = sorted_group(group);
+    return g ? g->nodes : std::vector<Node*>{};
+}
+
+Node* SceneTree::get_first_node_in_group(std::string_view group) {
+    Group* g = sorted_group(group);
+    return g && !g->nodes.empty() ? g->nodes.front() : nullptr;
+}
+
+int SceneTree::get_node_count_in_group(std::string_view group) const {
+    auto it = _groups.find(std::string(group));
+    return it == _groups.end() ? 0 : static_cast<int>(it->second.nodes.size());
+}
+
+void SceneTree::call_group(std::string_view group, const std::function<void(Node*)>& fn) {
+    std::vector<Weak<Node>> members;
+    for (Node* n : get_nodes_in_group(group)) members.emplace_back(n);
+    for (auto& m : members)
+        if (Node* n = m.get()) fn(n);
+}
+
+void SceneTree::queue_free_group(std::string_view group) {
+    for (Node* n : get_nodes_in_group(group)) n->queue_free();
+}
+
+// ------------------------------------------------------------------ input and notifications
+
+void SceneTree::push_input(const InputEvent& event) {
+    _input_handled = false;
+    if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
+    std::vector<Weak<Node>> nodes;
+    nodes.reserve(_input_list.nodes.size());
+    for (auto it = _input_list.nodes.rbegin(); it != _input_list.nodes.rend(); ++it)
+        if (*it) nodes.emplace_back(*it);
+    for (auto& w : nodes) {
+        Node* n = w.get();
+        if (n && n->_tree && NodeFlags::input(*n) && n->can_process()) n->_input(event);
+        if (_input_handled) return;
+    }
+    if (_gui_input && _gui_input(event)) {
+        _input_handled = true;
+        return;
+    }
+    for (auto& w : nodes) {
+        Node* n = w.get();
+        if (n && n->_tree && NodeFlags::unhandled(*n) && n->can_process()) n->_unhandled_input(event);
+        if (_input_handled) return;
+    }
+}
+
+void SceneTree::propagate_notification(int what) { _root->propagate_notification(what); }
+
+}  // namespace eng

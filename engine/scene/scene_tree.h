@@ -1,0 +1,241 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/coro/await_signal.h"
+#include "engine/coro/coro.h"
+#include "engine/coro/wait_list.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree_timer.h"
+#include "engine/scene/tree_service.h"
+
+namespace eng {
+
+class Window;
+class SceneTree;
+
+/// Resumes a coroutine at the start of the next process frame or physics step.
+class FrameAwaiter : public WaitLink {
+public:
+    FrameAwaiter(WaitList& list) : _list(&list) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        leaf = &h.promise();
+        _list->push_back(this);
+    }
+    void await_resume() const noexcept {}
+
+    detail::PromiseBase* leaf = nullptr;
+
+private:
+    WaitList* _list;
+};
+
+/// Waits on a tree timer; the awaiter keeps the timer alive.
+class TimerAwaiter {
+public:
+    explicit TimerAwaiter(std::shared_ptr<SceneTreeTimer> timer) : _timer(std::move(timer)), _wait(_timer->timeout) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        _wait.await_suspend(h);
+    }
+    void await_resume() {}
+
+private:
+    std::shared_ptr<SceneTreeTimer> _timer;
+    SignalAwaiter<> _wait;
+};
+
+/// The scene tree: the root viewport, the current scene, the frame loop, pause and time scale, timers,
+/// groups, global singletons, per-tree services and input dispatch.
+///
+/// One frame: resume process-frame waiters; run the fixed physics steps the scaled time asks for (each:
+/// resume physics waiters, `_physics_process` in tree order, services' physics step, physics timers);
+/// `_process` in tree order; timers and services advance; deferred calls; queued frees; draw.
+class SceneTree : public Object {
+public:
+    SceneTree();
+    ~SceneTree() override;
+
+    /// The tree of the running game (the last one made that still exists); null when none.
+    static SceneTree* get_main();
+
+    /// The root viewport.
+    Window* get_root() const { return _root.get(); }
+    /// The current scene, or null.
+    Node* get_current_scene() const { return _current_scene.get(); }
+    /// Adds `scene` under the root as the current scene; the previous one is freed at the end of the frame.
+    Node* change_scene(std::unique_ptr<Node> scene);
+    /// Marks an existing node as the current scene.
+    void set_current_scene(Node* scene) { _current_scene = scene; }
+    /// Adds a node that lives for the whole run under the root, before the current scene.
+    template <class T>
+    T* add_singleton(std::unique_ptr<T> singleton) {
+        return static_cast<T*>(add_singleton_node(std::move(singleton)));
+    }
+    Node* add_singleton_node(std::unique_ptr<Node> singleton);
+
+    /// Pause: pausable nodes, their timers and tweens stop.
+    bool is_paused() const { return _paused; }
+    void set_paused(bool paused) { _paused = paused; }
+    /// Multiplies process and physics time, timers and tweens (unless they ignore it).
+    double get_time_scale() const { return _time_scale; }
+    void set_time_scale(double scale) { _time_scale = scale < 0 ? 0 : scale; }
+    /// Fixed physics rate, 60 by default.
+    int get_physics_ticks_per_second() const { return _physics_ticks; }
+    void set_physics_ticks_per_second(int ticks);
+    /// Upper bound of physics steps in one frame, 8 by default.
+    int get_max_physics_steps_per_frame() const { return _max_physics_steps; }
+    void set_max_physics_steps_per_frame(int steps) { _max_physics_steps = steps < 1 ? 1 : steps; }
+    /// Frames and physics steps run so far.
+    std::uint64_t get_process_frames() const { return _process_frames; }
+    std::uint64_t get_physics_frames() const { return _physics_frames; }
+    /// Whether a physics step is running now.
+    bool is_in_physics_frame() const { return _in_physics; }
+
+    /// A one-shot timer; by default it runs while paused, in process frames, in scaled time.
+    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = true,
+                                                 bool process_in_physics = false, bool ignore_time_scale = false);
+    /// A tween bound to the tree, not to a node.
+    std::shared_ptr<Tween> create_tween();
+
+    /// `co_await tree.next_frame()`: resumes at the start of the next process frame.
+    FrameAwaiter next_frame() { return FrameAwaiter(_frame_waiters); }
+    /// `co_await tree.next_physics_frame()`: resumes at the start of the next physics step.
+    FrameAwaiter next_physics_frame() { return FrameAwaiter(_physics_waiters); }
+    /// `co_await tree.seconds(0.5)`: waits on a tree timer (same flags as `create_timer`).
+    TimerAwaiter seconds(double seconds, bool process_always = true, bool process_in_physics = false,
+                         bool ignore_time_scale = false) {
+        return TimerAwaiter(create_timer(seconds, process_always, process_in_physics, ignore_time_scale));
+    }
+    /// `co_await tree.frames(n)`: resumes after n process frames.
+    Coro<> frames(int count);
+
+    /// Asks the main loop to stop after this frame.
+    void quit(int exit_code = 0);
+    bool is_quitting() const { return _quit; }
+    int get_exit_code() const { return _exit_code; }
+
+    /// Runs one frame of `delta` real seconds (the main loop and the headless stepper call it).
+    void step(double delta);
+    /// Runs `count` frames of `delta` seconds each.
+    void step_frames(int count, double delta = 1.0 / 60.0);
+
+    /// The members of a group, in tree order.
+    std::vector<Node*> get_nodes_in_group(std::string_view group);
+    /// The first member of a group in tree order, or null.
+    Node* get_first_node_in_group(std::string_view group);
+    /// The number of members of a group.
+    int get_node_count_in_group(std::string_view group) const;
+    /// Whether a group has members.
+    bool has_group(std::string_view group) const { return get_node_count_in_group(group) > 0; }
+    /// Calls `fn` on every member of a group in tree order (on a snapshot: members may leave meanwhile).
+    void call_group(std::string_view group, const std::function<void(Node*)>& fn);
+    /// Queues every member of a group for deletion.
+    void queue_free_group(std::string_view group);
+
+    /// The service of type T of this tree, made on first use.
+    template <class T>
+    T& service() {
+        auto it = _service_index.find(std::type_index(typeid(T)));
+        if (it != _service_index.end()) return static_cast<T&>(*_services[it->second]);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        _service_index.emplace(std::type_index(typeid(T)), _services.size());
+        _services.push_back(std::move(made));
+        return ref;
+    }
+    /// The service of type T if it exists.
+    template <class T>
+    T* find_service() const {
+        auto it = _service_index.find(std::type_index(typeid(T)));
+        return it == _service_index.end() ? nullptr : static_cast<T*>(_services[it->second].get());
+    }
+
+    /// Sends an input event: `_input` of nodes (last in tree order first), then the interface, then
+    /// `_unhandled_input`; stops once handled.
+    void push_input(const InputEvent& event);
+    /// Marks the event being dispatched as handled.
+    void set_input_as_handled() { _input_handled = true; }
+    bool is_input_handled() const { return _input_handled; }
+    /// The interface's part of input dispatch; returns true when a control took the event.
+    void set_gui_input_handler(std::function<bool(const InputEvent&)> handler) { _gui_input = std::move(handler); }
+
+    /// Sends a notification to every node in the tree.
+    void propagate_notification(int what);
+
+    /// Emitted at the start of every process frame, before node processing.
+    Signal<> process_frame;
+    /// Emitted at the start of every physics step.
+    Signal<> physics_frame;
+    /// Emitted after the frame is drawn.
+    Signal<> frame_post_draw;
+    /// Emitted when a node enters or leaves the tree.
+    Signal<Node*> node_added;
+    Signal<Node*> node_removed;
+
+private:
+    friend class Node;
+
+    struct ProcessList {
+        std::vector<Node*> nodes;
+        bool dirty = true;
+    };
+    struct Group {
+        std::vector<Node*> nodes;
+        bool sorted = true;
+    };
+
+    void physics_step(double step);
+    void process_nodes(double delta);
+    void advance_timers(bool physics, double scaled, double real);
+    void resume_waiters(WaitList& list);
+    void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
+    void flush_deletions();
+    void cancel_waiters(WaitList& list);
+
+    void groups_reordered(Node* subtree);
+    void group_add(Node* node, const std::string& group);
+    void group_remove(Node* node, const std::string& group);
+    Group* sorted_group(std::string_view group);
+    void node_entered(Node* node);
+    void node_exited(Node* node);
+
+    std::unique_ptr<Window> _root;
+    Weak<Node> _current_scene;
+    std::vector<std::unique_ptr<TreeService>> _services;
+    std::unordered_map<std::type_index, std::size_t> _service_index;
+    std::vector<std::shared_ptr<SceneTreeTimer>> _timers;
+    std::unordered_map<std::string, Group> _groups;
+    ProcessList _process_list;
+    ProcessList _physics_list;
+    ProcessList _input_list;
+    WaitList _frame_waiters;
+    WaitList _physics_waiters;
+    std::function<bool(const InputEvent&)> _gui_input;
+
+    bool _paused = false;
+    bool _in_physics = false;
+    bool _input_handled = false;
+    bool _quit = false;
+    int _exit_code = 0;
+    double _time_scale = 1.0;
+    double _physics_accumulator = 0.0;
+    int _physics_ticks = 60;
+    int _max_physics_steps = 8;
+    std::uint64_t _process_frames = 0;
+    std::uint64_t _physics_frames = 0;
+    SceneTree* _previous_main = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/object.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+
+/// One 3-D world: the state that engine modules keep per world (a physics space, a render scenario).
+class World3D : public Object {
+public:
+    /// Per-world state of a module, made on first use.
+    template <class T>
+    T& ext() {
+        auto it = _parts.find(std::type_index(typeid(T)));
+        if (it != _parts.end()) return *static_cast<T*>(it->second.get());
+        auto made = std::shared_ptr<T>(new T(*this));
+        T& ref = *made;
+        _parts.emplace(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+    /// The module state of type T if it exists.
+    template <class T>
+    T* find_ext() const {
+        auto it = _parts.find(std::type_index(typeid(T)));
+        return it == _parts.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _parts;
+};
+
+/// A node that owns a 3-D world or shares its parent viewport's; the tree's root is one, and so is the
+/// level's sub-viewport.
+class Viewport : public Clones<Viewport, Node> {
+public:
+    Viewport() = default;
+    Viewport(const Viewport& other) : Clones(other), _own_world(other._own_world) {}
+
+    /// The world this viewport draws and simulates: its own, or the one of the viewport above it.
+    World3D* get_world_3d() const;
+    /// Gives the viewport a world of its own.
+    void set_use_own_world_3d(bool own);
+    bool is_using_own_world_3d() const { return _own_world; }
+
+private:
+    bool _own_world = false;
+    mutable std::shared_ptr<World3D> _world;
+};
+
+/// The root viewport of a tree.
+class Window : public Clones<Window, Viewport> {
+public:
+    Window() { set_use_own_world_3d(true); }
+};
+
+}  // namespace eng
