@@ -1,1 +1,105 @@
-int main() { return 0; }
+// The kv7 executable: parses the command line, builds the start-up scene and runs the frame loop,
+// headless (fixed steps, no window, GPU or sound device) or in a desktop window.
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/desktop_loop.h"
+#include "engine/scene/scene_tree.h"
+#include "game/startup/startup_scene.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kv7 [options]\n"
+    "  --headless        run without window, GPU or sound device\n"
+    "  --frames N        stop after N frames (headless runs stop after 600 by default)\n"
+    "  --user-dir DIR    folder for settings and saves\n"
+    "  --level PATH      start in the level description at PATH\n"
+    "  --scene PATH      start in the scene at PATH instead of the start-up scene\n"
+    "  --help            print this text\n";
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<long> frames;
+    std::string user_dir;
+    std::string level;
+    std::string scene;
+};
+
+std::optional<long> parse_count(std::string_view text) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+// Returns the options, or an error line for the first bad argument.
+std::optional<Options> parse(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.frames = parse_count(*v);
+            if (!o.frames) {
+                error = "--frames needs a whole number of frames, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--user-dir" || arg == "--level" || arg == "--scene") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = std::string(arg) + " needs a non-empty value";
+                return std::nullopt;
+            }
+            (arg == "--user-dir" ? o.user_dir : arg == "--level" ? o.level : o.scene) = std::string(*v);
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    std::optional<Options> options = parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "kv7: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    eng::SceneTree tree;
+    kv7::StartupOptions startup{options->user_dir, options->level, options->scene};
+    if (!kv7::install_startup_scene(tree, startup)) return 2;
+
+    if (options->headless) {
+        const long frames = options->frames.value_or(600);
+        for (long i = 0; i < frames && !tree.is_quitting(); ++i) tree.step(1.0 / 60.0);
+        return tree.get_exit_code();
+    }
+    return eng::run_desktop_loop(tree, options->frames);
+}

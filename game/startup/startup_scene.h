@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene_tree.h"
+
+namespace kv7 {
+
+/// What the command line asks of the start-up.
+struct StartupOptions {
+    std::string user_dir;  ///< folder for settings and saves ("" for the default)
+    std::string level;     ///< level description to open first ("" for the normal start)
+    std::string scene;     ///< scene to run instead of the start-up scene ("" for none)
+};
+
+/// Builds the start-up scene in `tree`. Returns false (after printing why) when the options cannot be met.
+bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options);
+
+}  // namespace kv7
