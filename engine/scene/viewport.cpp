@@ -12,6 +12,12 @@ World3D* Viewport::get_world_3d() const {
     return above ? above->get_world_3d() : nullptr;
 }
 
+void Viewport::set_size(Vector2i size) {
+    if (size == _size) return;
+    _size = size;
+    size_changed.emit();
+}
+
 void Viewport::set_use_own_world_3d(bool own) {
     _own_world = own;
     if (!own) _world.reset();

@@ -5,6 +5,9 @@
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/math/rect2.h"
+#include "engine/math/vector2.h"
 #include "engine/scene/node.h"
 
 namespace eng {
@@ -38,7 +41,15 @@ private:
 class Viewport : public Clones<Viewport, Node> {
 public:
     Viewport() = default;
-    Viewport(const Viewport& other) : Clones(other), _own_world(other._own_world) {}
+    Viewport(const Viewport& other) : Clones(other), _own_world(other._own_world), _size(other._size) {}
+
+    /// Size in pixels (the window's for the root; the sub-viewport's own otherwise).
+    Vector2i get_size() const { return _size; }
+    void set_size(Vector2i size);
+    /// The rectangle the viewport shows, from (0, 0) to its size.
+    Rect2 get_visible_rect() const { return Rect2(Vector2(), Vector2(float(_size.x), float(_size.y))); }
+    /// Emitted when the size changes.
+    Signal<> size_changed;
 
     /// The world this viewport draws and simulates: its own, or the one of the viewport above it.
     World3D* get_world_3d() const;
@@ -48,6 +59,7 @@ public:
 
 private:
     bool _own_world = false;
+    Vector2i _size{720, 1280};
     mutable std::shared_ptr<World3D> _world;
 };
 
