@@ -13,7 +13,7 @@ namespace {
 
 SceneTree* g_main_tree = nullptr;
 
-// Physics accumulates in units of steps; this slack absorbs rounding of fractional deltas.
+// Physics accumulates in units of steps; this slack absorbs rounding of summed deltas.
 constexpr double kStepSlack = 1e-6;
 
 std::vector<int> index_path(const Node* node) {
@@ -166,7 +166,7 @@ void SceneTree::advance_timers(bool physics, double scaled, double real) {
         if (_paused && !timer->is_process_always()) continue;
         double left = timer->get_time_left() - (timer->is_ignore_time_scale() ? real : scaled);
         timer->set_time_left(std::max(0.0, left));
-        if (left > 0) continue;
+        if (left > TIMER_EPSILON) continue;
         fired.push_back(timer.get());
         timer->timeout.emit();
     }

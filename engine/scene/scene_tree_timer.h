@@ -5,6 +5,9 @@
 
 namespace eng {
 
+/// Timers fire once this little time is left, so summed frame deltas land on the expected frame.
+inline constexpr double TIMER_EPSILON = 1e-9;
+
 /// A one-shot timer made by `SceneTree::create_timer`; the tree holds it until it fires.
 class SceneTreeTimer : public Object {
 public:

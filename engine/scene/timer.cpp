@@ -1,5 +1,7 @@
 #include "engine/scene/timer.h"
 
+#include "engine/scene/scene_tree_timer.h"
+
 namespace eng {
 
 Timer::Timer(const Timer& other)
@@ -34,13 +36,13 @@ void Timer::_physics_process(double delta) {
 void Timer::advance(double delta) {
     if (!_running || _paused) return;
     _time_left -= delta;
-    if (_time_left > 0) return;
+    if (_time_left > TIMER_EPSILON) return;
     if (one_shot) {
         _running = false;
         _time_left = 0;
     } else {
         _time_left += wait_time;
-        if (_time_left <= 0) _time_left = wait_time;
+        if (_time_left <= TIMER_EPSILON) _time_left = wait_time;
     }
     timeout.emit();
 }

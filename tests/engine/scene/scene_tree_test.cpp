@@ -11,45 +11,175 @@ using namespace eng;
 
 namespace {
 
-std::vector<std::string> g_log;
+constexpr double kFrame = 1.0 / 60.0;
 
-class Probe : public Clones<Probe, Node> {
+class Recorder : public Clones<Recorder, Node> {
 public:
-    explicit Probe(std::string n = "") { set_name(std::move(n)); }
-    int processed = 0;
-    int physics = 0;
+    Recorder(std::string name, std::vector<std::string>* log) : _log(log) { set_name(std::move(name)); }
+    int physics_steps = 0;
+    std::function<void()> on_process;
 
 protected:
-    void _enter_tree() override { g_log.push_back("enter " + get_name()); }
-    void _ready() override { g_log.push_back("ready " + get_name()); }
-    void _exit_tree() override { g_log.push_back("exit " + get_name()); }
     void _process(double) override {
-        ++processed;
-        g_log.push_back("process " + get_name());
+        _log->push_back("process " + get_name());
+        if (on_process) on_process();
     }
-    void _physics_process(double) override { ++physics; }
+    void _physics_process(double) override {
+        ++physics_steps;
+        _log->push_back("physics " + get_name());
+    }
+
+private:
+    std::vector<std::string>* _log;
 };
 
-Coro<> wait_frames(std::vector<std::string>* log, SceneTree* tree, int n) {
-    for (int i = 0; i < n; ++i) {
-        co_await tree->next_frame();
-        log->push_back("coro " + std::to_string(i));
-    }
+class Quiet : public Clones<Quiet, Node> {};
+
+Coro<> frame_waiter(SceneTree* tree, std::vector<std::string>* log) {
+    co_await tree->next_frame();
+    log->push_back("waiter");
 }
 
 }  // namespace
 
-TEST(SceneTree, SmokeLifecycleProcessAndCoroutine) {
-    g_log.clear();
+TEST(SceneTree, FrameWaitersResumeBeforePhysicsAndProcess) {
     SceneTree tree;
-    auto parent = std::make_unique<Probe>("P");
-    parent->add_new<Probe>("C");
-    tree.get_root()->add_child(std::move(parent));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"enter P", "enter C", "ready C", "ready P"}));
-    g_log.clear();
-    start(wait_frames(&g_log, &tree, 2));
-    tree.step(1.0 / 60);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"coro 0", "process P", "process C"}));
-    tree.step(1.0 / 60);
-    EXPECT_EQ(running_coroutine_count(), 0u);
+    std::vector<std::string> log;
+    tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
+    start(frame_waiter(&tree, &log));
+    tree.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"waiter", "physics A", "process A"}));
+}
+
+TEST(SceneTree, NodeAddedDuringProcessFirstUpdatesNextFrame) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto* a = tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
+    bool added = false;
+    a->on_process = [&] {
+        if (added) return;
+        added = true;
+        tree.get_root()->add_child(std::make_unique<Recorder>("B", &log));
+    };
+    tree.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics A", "process A"}));
+    log.clear();
+    tree.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics A", "physics B", "process A", "process B"}));
+}
+
+TEST(SceneTree, PhysicsStepsFollowTheScaledTime) {
+    struct Case {
+        double scale;
+        int frames;
+        int steps;
+    };
+    for (const Case c : {Case{1.0, 60, 60}, Case{2.0, 60, 120}, Case{0.05, 60, 3}, Case{0.0, 30, 0}}) {
+        SceneTree tree;
+        std::vector<std::string> log;
+        auto* r = tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
+        tree.set_time_scale(c.scale);
+        tree.step_frames(c.frames, kFrame);
+        EXPECT_EQ(r->physics_steps, c.steps) << "scale " << c.scale;
+    }
+}
+
+TEST(SceneTree, PausedTreeStopsPausableNodes) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    tree.get_root()->add_child(std::make_unique<Recorder>("World", &log));
+    auto* menu = tree.get_root()->add_child(std::make_unique<Recorder>("Menu", &log));
+    menu->set_process_mode(Node::ProcessMode::Always);
+    tree.set_paused(true);
+    tree.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics Menu", "process Menu"}));
+}
+
+TEST(SceneTree, NodesThatDoNotOverrideProcessingAreNotCalled) {
+    SceneTree tree;
+    auto* quiet = tree.get_root()->add_new<Quiet>();
+    EXPECT_TRUE(quiet->is_processing());
+    tree.step(kFrame);
+    EXPECT_FALSE(quiet->is_processing());
+    EXPECT_FALSE(quiet->is_physics_processing());
+}
+
+TEST(SceneTree, TimersHonourPauseTimeScaleAndPhysicsFlags) {
+    struct Case {
+        const char* name;
+        bool process_always;
+        bool in_physics;
+        bool ignore_scale;
+        bool paused;
+        double scale;
+        int frames_to_fire;  // 0.5 s at 60 frames per second, as the flags see it
+    };
+    const Case cases[] = {
+        {"plain", true, false, false, false, 1.0, 30},
+        {"pausable timer in a paused tree", false, false, false, true, 1.0, -1},
+        {"runs while paused", true, false, false, true, 1.0, 30},
+        {"half speed", true, false, false, false, 0.5, 60},
+        {"ignores time scale", true, false, true, false, 0.5, 30},
+        {"physics", true, true, false, false, 1.0, 30},
+        {"physics, slowed", true, true, false, false, 0.5, 60},
+        {"physics, ignores time scale", true, true, true, false, 0.5, 30},
+    };
+    for (const auto& c : cases) {
+        SceneTree tree;
+        tree.set_paused(c.paused);
+        tree.set_time_scale(c.scale);
+        int fired_at = -1;
+        int frame = 0;
+        auto timer = tree.create_timer(0.5, c.process_always, c.in_physics, c.ignore_scale);
+        timer->timeout.connect([&] { fired_at = frame; });
+        for (frame = 1; frame <= 120 && fired_at < 0; ++frame) tree.step(kFrame);
+        EXPECT_EQ(fired_at, c.frames_to_fire) << c.name;
+    }
+}
+
+TEST(SceneTree, GroupsListMembersInTreeOrderAfterMoves) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    std::vector<Node*> nodes;
+    for (const char* name : {"a", "b", "c"}) {
+        auto n = std::make_unique<Quiet>();
+        n->set_name(name);
+        n->add_to_group("enemy");
+        nodes.push_back(root->add_child(std::move(n)));
+    }
+    Node* nested = nodes[0]->add_new<Quiet>();
+    nested->set_name("a1");
+    nested->add_to_group("enemy");
+    root->move_child(nodes[2], 0);
+    std::vector<std::string> names;
+    for (Node* n : tree.get_nodes_in_group("enemy")) names.push_back(n->get_name());
+    EXPECT_EQ(names, (std::vector<std::string>{"c", "a", "a1", "b"}));
+    nodes[1]->remove_from_group("enemy");
+    EXPECT_EQ(tree.get_node_count_in_group("enemy"), 3);
+    std::unique_ptr<Node> taken = root->remove_child(nodes[0]);
+    EXPECT_EQ(tree.get_node_count_in_group("enemy"), 1);
+    EXPECT_EQ(tree.get_first_node_in_group("enemy"), nodes[2]);
+}
+
+TEST(SceneTree, SingletonsSitBeforeTheCurrentScene) {
+    SceneTree tree;
+    auto scene = std::make_unique<Quiet>();
+    scene->set_name("Level");
+    tree.change_scene(std::move(scene));
+    auto manager = std::make_unique<Quiet>();
+    manager->set_name("LevelManager");
+    tree.add_singleton(std::move(manager));
+    EXPECT_EQ(tree.get_root()->get_child(0)->get_name(), "LevelManager");
+    EXPECT_EQ(tree.get_current_scene()->get_name(), "Level");
+}
+
+TEST(SceneTree, ChangeSceneFreesTheOldSceneAtTheEndOfTheFrame) {
+    SceneTree tree;
+    Node* first = tree.change_scene(std::make_unique<Quiet>());
+    Weak<Node> old(first);
+    tree.change_scene(std::make_unique<Quiet>());
+    EXPECT_NE(old.get(), nullptr);
+    tree.step(kFrame);
+    EXPECT_EQ(old.get(), nullptr);
+    EXPECT_EQ(tree.get_root()->get_child_count(), 1);
 }

@@ -1,0 +1,142 @@
+#include "engine/core/signal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/message_queue.h"
+
+using namespace eng;
+
+namespace {
+
+struct Listener : Object {
+    std::vector<int> got;
+    void on_value(int v) { got.push_back(v); }
+    void on_nothing() { got.push_back(-1); }
+    void on_bound(int v, int extra) { got.push_back(v * 100 + extra); }
+};
+
+}  // namespace
+
+TEST(Signal, HandlersMayTakeFewerArgumentsThanEmitted) {
+    Signal<int, std::string> sig;
+    std::vector<std::string> seen;
+    sig.connect([&](int v, const std::string& s) { seen.push_back(std::to_string(v) + s); });
+    sig.connect([&](int v) { seen.push_back(std::to_string(v)); });
+    sig.connect([&] { seen.push_back("none"); });
+    sig.emit(3, "x");
+    EXPECT_EQ(seen, (std::vector<std::string>{"3x", "3", "none"}));
+}
+
+TEST(Signal, MemberConnectionsDedupeAndCarryBoundArguments) {
+    Signal<int> sig;
+    Listener l;
+    auto first = sig.connect(&l, &Listener::on_value);
+    auto second = sig.connect(&l, &Listener::on_value);
+    EXPECT_EQ(first, second);
+    sig.connect(&l, &Listener::on_bound, 0, 7);
+    EXPECT_TRUE(sig.is_connected(&l, &Listener::on_value));
+    sig.emit(2);
+    EXPECT_EQ(l.got, (std::vector<int>{2, 207}));
+    sig.disconnect(&l, &Listener::on_value);
+    EXPECT_FALSE(sig.is_connected(&l, &Listener::on_value));
+    sig.emit(1);
+    EXPECT_EQ(l.got, (std::vector<int>{2, 207, 107}));
+}
+
+TEST(Signal, ConnectionDiesWithItsTarget) {
+    Signal<int> sig;
+    auto l = std::make_unique<Listener>();
+    int calls = 0;
+    sig.connect(l.get(), [&](int) { ++calls; });
+    sig.connect(l.get(), &Listener::on_value);
+    EXPECT_EQ(sig.get_connection_count(), 2u);
+    l.reset();
+    sig.emit(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(sig.get_connection_count(), 0u);
+}
+
+TEST(Signal, OneShotRunsOnceEvenWhenEmittedFromItsOwnHandler) {
+    Signal<> sig;
+    int calls = 0;
+    sig.connect(
+        [&] {
+            ++calls;
+            sig.emit();
+        },
+        CONNECT_ONE_SHOT);
+    sig.emit();
+    sig.emit();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Signal, EmissionSeesTheConnectionsPresentWhenItStarted) {
+    Signal<> sig;
+    std::vector<std::string> order;
+    std::uint64_t second = 0;
+    sig.connect([&] {
+        order.push_back("a");
+        sig.disconnect(second);                       // removed before its turn: not called
+        sig.connect([&] { order.push_back("new"); });  // added during emission: next time only
+    });
+    second = sig.connect([&] { order.push_back("b"); });
+    sig.connect([&] { order.push_back("c"); });
+    sig.emit();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    order.clear();
+    sig.emit();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "new"}));
+}
+
+TEST(Signal, OwnerDestroyedByAHandlerEndsTheEmissionSafely) {
+    struct Owner : Object {
+        Signal<> sig;
+    };
+    auto owner = std::make_unique<Owner>();
+    int later = 0;
+    owner->sig.connect([&] { owner.reset(); });
+    owner->sig.connect([&] { ++later; });
+    owner->sig.emit();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(later, 0);
+}
+
+TEST(Signal, DeferredConnectionRunsAtTheFlushWithCopiedArguments) {
+    Signal<std::string> sig;
+    std::vector<std::string> got;
+    Listener target;
+    sig.connect(&target, [&](const std::string& s) { got.push_back(s); }, CONNECT_DEFERRED);
+    {
+        std::string temporary = "value";
+        sig.emit(temporary);
+    }
+    EXPECT_TRUE(got.empty());
+    MessageQueue::flush();
+    EXPECT_EQ(got, (std::vector<std::string>{"value"}));
+}
+
+TEST(Signal, CopiesAsEmpty) {
+    Signal<> sig;
+    sig.connect([] {});
+    Signal<> copy(sig);
+    EXPECT_EQ(copy.get_connection_count(), 0u);
+    EXPECT_EQ(sig.get_connection_count(), 1u);
+}
+
+TEST(Signal, CallableConnectionsUseTheCallableIdentity) {
+    Signal<int> sig;
+    Listener l;
+    Callable<void(int)> c(&l, &Listener::on_value, "on_value");
+    sig.connect(c);
+    sig.connect(c);
+    EXPECT_EQ(sig.get_connection_count(), 1u);
+    EXPECT_TRUE(sig.is_connected(c));
+    sig.emit(4);
+    sig.disconnect(c);
+    sig.emit(5);
+    EXPECT_EQ(l.got, (std::vector<int>{4}));
+}

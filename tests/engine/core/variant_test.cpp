@@ -1,0 +1,62 @@
+#include "engine/core/variant.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+TEST(Variant, NumbersCompareAcrossIntAndFloat) {
+    EXPECT_TRUE(Variant(1) == Variant(1.0));
+    EXPECT_FALSE(Variant(1) == Variant("1"));
+    EXPECT_EQ(Variant::compare(Variant(2), Variant(2.5)), -1);
+    EXPECT_EQ(Variant::compare(Variant("b"), Variant("a")), 1);
+    EXPECT_EQ(Variant::compare(Variant("1"), Variant(1)), std::nullopt);
+}
+
+TEST(Variant, ConversionsAndText) {
+    struct Case {
+        Variant v;
+        bool truth;
+        std::int64_t as_int;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Variant(), false, 0, "<null>"},      {Variant(true), true, 1, "true"},
+        {Variant(2.5), true, 2, "2.5"},       {Variant(3.0), true, 3, "3"},
+        {Variant("12"), true, 12, "12"},      {Variant(""), false, 0, ""},
+        {Variant(Array{1, "a"}), true, 0, "[1, a]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.v.as_bool(), c.truth) << c.text;
+        EXPECT_EQ(c.v.as_int(), c.as_int) << c.text;
+        EXPECT_EQ(c.v.as_string(), c.text);
+    }
+}
+
+TEST(Variant, ContainersAreSharedByReference) {
+    Variant a(Array{1});
+    Variant b = a;
+    b.as_array().push_back(2);
+    EXPECT_EQ(a.as_array().size(), 2u);
+}
+
+TEST(Variant, ObjectReferenceGoesNullWithTheObject) {
+    auto o = std::make_unique<Object>();
+    Variant v(o.get());
+    EXPECT_EQ(v.as_object(), o.get());
+    o.reset();
+    EXPECT_EQ(v.as_object(), nullptr);
+    EXPECT_FALSE(v.as_bool());
+}
+
+TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {
+    Dictionary d;
+    d.set("b", 1);
+    d.set("a", 2);
+    d.set("b", 3);
+    ASSERT_EQ(d.keys().size(), 2u);
+    EXPECT_EQ(d.keys()[0].as_string(), "b");
+    EXPECT_EQ(d.get("b").as_int(), 3);
+    EXPECT_EQ(d.get("missing", 9).as_int(), 9);
+    EXPECT_TRUE(d.erase("a"));
+    EXPECT_FALSE(d.has("a"));
+}

@@ -1,0 +1,224 @@
+#include "engine/coro/coro.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/coro/await_signal.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A node whose member coroutines are owned by it.
+class Actor : public Clones<Actor, Node> {
+public:
+    std::vector<std::string> log;
+    Signal<int, std::string> hit;
+    Signal<> done;
+
+    Coro<> wait_frames(int n) {
+        for (int i = 0; i < n; ++i) co_await get_tree()->next_frame();
+        log.push_back("frames done");
+    }
+    Coro<> wait_physics() {
+        co_await get_tree()->next_physics_frame();
+        log.push_back("physics");
+    }
+    Coro<> wait_seconds(double s) {
+        co_await get_tree()->seconds(s);
+        log.push_back("seconds");
+    }
+    Coro<> wait_hit() {
+        auto [amount, origin] = co_await hit;
+        log.push_back(origin + std::to_string(amount));
+    }
+    Coro<int> doubled_after_a_frame(int v) {
+        co_await get_tree()->next_frame();
+        co_return v * 2;
+    }
+    Coro<> awaits_child() {
+        int r = co_await doubled_after_a_frame(21);
+        log.push_back("child gave " + std::to_string(r));
+    }
+    Coro<> wait_leaving(Node* other) {
+        co_await other->tree_exiting;
+        log.push_back("left");
+    }
+};
+
+struct CoroFixture : ::testing::Test {
+    SceneTree tree;
+    Actor* actor = tree.get_root()->add_new<Actor>();
+};
+
+Coro<int> immediate(int v) { co_return v + 1; }
+
+Coro<> free_coroutine(SceneTree* tree, std::vector<std::string>* log) {
+    int v = co_await immediate(1);
+    log->push_back("immediate " + std::to_string(v));
+    co_await tree->frames(2);
+    log->push_back("two frames");
+}
+
+}  // namespace
+
+TEST_F(CoroFixture, FrameAwaitablesResumeOnTheFramesTheyName) {
+    start(actor->wait_frames(3));
+    start(actor->wait_physics());
+    tree.step(kFrame);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"physics"}));
+    tree.step_frames(2);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"physics", "frames done"}));
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+TEST_F(CoroFixture, TimerAwaitFollowsTheTreeTimer) {
+    start(actor->wait_seconds(0.5));
+    tree.step_frames(29);
+    EXPECT_TRUE(actor->log.empty());
+    tree.step(kFrame);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"seconds"}));
+}
+
+TEST_F(CoroFixture, SignalAwaitYieldsTheEmittedArguments) {
+    start(actor->wait_hit());
+    actor->hit.emit(3, "boss");
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"boss3"}));
+    actor->hit.emit(4, "again");  // the awaiter was one-shot
+    EXPECT_EQ(actor->log.size(), 1u);
+}
+
+TEST_F(CoroFixture, AwaitedCoroutineHandsBackItsResult) {
+    start(actor->awaits_child());
+    tree.step(kFrame);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"child gave 42"}));
+    std::vector<std::string> log;
+    start(free_coroutine(&tree, &log));
+    EXPECT_EQ(log, (std::vector<std::string>{"immediate 2"}));
+    tree.step_frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"immediate 2", "two frames"}));
+}
+
+TEST_F(CoroFixture, NodeLeavingTheTreeCanBeAwaited) {
+    Node* other = tree.get_root()->add_new<Actor>();
+    start(actor->wait_leaving(other));
+    other->queue_free();
+    tree.step(kFrame);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"left"}));
+}
+
+TEST_F(CoroFixture, ChainEndsSilentlyWhenItsOwnerIsFreedMidWait) {
+    Weak<Actor> handle(actor);
+    start(actor->wait_frames(5));
+    start(actor->wait_hit());
+    start(actor->awaits_child());
+    EXPECT_EQ(running_coroutine_count(), 3u);
+    actor->queue_free();
+    tree.step_frames(6);
+    EXPECT_EQ(handle.get(), nullptr);
+    EXPECT_EQ(running_coroutine_count(), 0u);  // frames destroyed; ASan would report a leak otherwise
+}
+
+TEST_F(CoroFixture, StartedWithAnOwnerEndsWithThatOwner) {
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Object>();
+    start(free_coroutine(&tree, &log), owner.get());
+    owner.reset();
+    tree.step_frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"immediate 2"}));
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+TEST_F(CoroFixture, ChainEndsWhenTheAwaitedSignalIsDestroyed) {
+    auto* other = tree.get_root()->add_new<Actor>();
+    struct Waiter : Object {
+        Coro<> wait_on(Actor* a) {
+            co_await a->done;
+            reached = true;
+        }
+        bool reached = false;
+    } waiter;
+    start(waiter.wait_on(other));
+    other->queue_free();
+    tree.step_frames(2);
+    EXPECT_FALSE(waiter.reached);
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+TEST_F(CoroFixture, CancelledReferenceStopsTheChain) {
+    CoroRef ref = start(actor->wait_frames(3));
+    EXPECT_TRUE(ref.is_running());
+    ref.cancel();
+    EXPECT_FALSE(ref.is_running());
+    tree.step_frames(4);
+    EXPECT_TRUE(actor->log.empty());
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+namespace {
+Coro<> any_then_log(Signal<>* a, Signal<int>* b, std::vector<std::string>* log) {
+    // The list is built in its own statement: g++ 12 miscompiles braced lists inside co_await.
+    std::vector<SignalRef> signals{*a, *b};
+    int first = co_await any_of(std::move(signals));
+    log->push_back("any " + std::to_string(first));
+}
+Coro<> all_then_log(Signal<>* a, Signal<int>* b, std::vector<std::string>* log) {
+    std::vector<SignalRef> signals{*a, *b, *a};
+    int first = co_await all_of(std::move(signals));
+    log->push_back("all, first " + std::to_string(first));
+}
+Coro<> empty_lists(std::vector<std::string>* log) {
+    std::vector<SignalRef> none;
+    co_await all_of(none);
+    co_await any_of(none);
+    log->push_back("empty");
+}
+}  // namespace
+
+TEST(AwaitSignals, AnyOfReturnsTheFirstAndLetsGoOfTheOthers) {
+    Signal<> a;
+    Signal<int> b;
+    std::vector<std::string> log;
+    start(any_then_log(&a, &b, &log));
+    b.emit(1);
+    a.emit();
+    EXPECT_EQ(log, (std::vector<std::string>{"any 1"}));
+    EXPECT_EQ(a.get_connection_count(), 0u);
+}
+
+TEST(AwaitSignals, AllOfWaitsForEverySignalOnceCountingRepeatsOnce) {
+    Signal<> a;
+    Signal<int> b;
+    std::vector<std::string> log;
+    start(all_then_log(&a, &b, &log));
+    a.emit();
+    a.emit();
+    EXPECT_TRUE(log.empty());
+    b.emit(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"all, first 0"}));
+}
+
+TEST(AwaitSignals, EmptyListsReturnAtOnce) {
+    std::vector<std::string> log;
+    start(empty_lists(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"empty"}));
+}
+
+TEST(AwaitSignals, AllOfEndsTheChainWhenASignalDiesFirst) {
+    auto a = std::make_unique<Signal<>>();
+    Signal<int> b;
+    std::vector<std::string> log;
+    start(all_then_log(a.get(), &b, &log));
+    a.reset();
+    sweep_coroutines();
+    EXPECT_EQ(running_coroutine_count(), 0u);
+    b.emit(1);
+    EXPECT_TRUE(log.empty());
+}

@@ -1,0 +1,171 @@
+#include "engine/scene/node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Clones<Probe, Node> {
+public:
+    explicit Probe(std::string n = "") { set_name(std::move(n)); }
+    int health = 3;
+
+protected:
+    void _enter_tree() override { log("enter"); }
+    void _ready() override { log("ready"); }
+    void _exit_tree() override { log(is_being_freed() ? "exit(freed)" : "exit"); }
+
+private:
+    void log(const char* what) {
+        if (g_events) g_events->push_back(std::string(what) + " " + get_name());
+    }
+};
+
+struct NodeFixture : ::testing::Test {
+    std::vector<std::string> events;
+    SceneTree tree;
+    Node* root = tree.get_root();
+    void SetUp() override { g_events = &events; }
+    void TearDown() override { g_events = nullptr; }
+};
+
+std::unique_ptr<Probe> branch(const char* parent, std::initializer_list<const char*> children) {
+    auto p = std::make_unique<Probe>(parent);
+    for (const char* c : children) p->add_new<Probe>(c);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(NodeFixture, ReadyRunsOnceChildrenFirstAndEnterExitOnEveryEntry) {
+    Node* a = root->add_child(branch("A", {"B", "C"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C", "ready A"}));
+    events.clear();
+    std::unique_ptr<Node> taken = root->remove_child(a);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit C", "exit B", "exit A"}));
+    EXPECT_FALSE(taken->is_inside_tree());
+    events.clear();
+    root->add_child_node(std::move(taken));
+    EXPECT_EQ(events, (std::vector<std::string>{"enter A", "enter B", "enter C"}));
+}
+
+TEST_F(NodeFixture, QueueFreeWaitsForTheEndOfTheFrameAndTellsTheNodeItIsFreed) {
+    Probe* a = root->add_child(branch("A", {"B"}));
+    Weak<Node> handle(a);
+    events.clear();
+    a->queue_free();
+    EXPECT_TRUE(a->is_queued_for_deletion());
+    EXPECT_EQ(handle.get(), a);
+    EXPECT_EQ(handle.get_live(), nullptr);
+    EXPECT_EQ(root->get_child_count(), 1);
+    tree.step(1.0 / 60);
+    EXPECT_EQ(handle.get(), nullptr);
+    EXPECT_EQ(root->get_child_count(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit(freed) B", "exit(freed) A"}));
+}
+
+TEST_F(NodeFixture, DeferredRemovalHandsTheNodeToItsReceiverAtTheEndOfTheFrame) {
+    Node* a = root->add_new<Probe>("A");
+    std::unique_ptr<Node> received;
+    root->remove_child_deferred(a, [&](std::unique_ptr<Node> n) { received = std::move(n); });
+    EXPECT_EQ(a->get_parent(), root);
+    tree.step(1.0 / 60);
+    ASSERT_EQ(received.get(), a);
+    EXPECT_FALSE(received->is_inside_tree());
+}
+
+TEST_F(NodeFixture, PathsUniqueNamesAndTypedLookups) {
+    auto scene = branch("Level", {"elements", "Camera"});
+    Node* camera = scene->get_child(1);
+    Node* deep = camera->add_new<Probe>("Shaker");
+    for (Node* n : {scene->get_child(0), camera, deep}) n->set_owner(scene.get());
+    deep->set_unique_name_in_owner(true);
+    Node* level = root->add_child_node(std::move(scene));
+    EXPECT_EQ(level->get_node_or_null("Camera/Shaker"), deep);
+    EXPECT_EQ(deep->get_node_or_null("../../elements"), level->get_child(0));
+    EXPECT_EQ(level->get_child(0)->get_node_or_null("%Shaker"), deep);
+    EXPECT_EQ(level->get_node_or_null("/root/Level/Camera"), camera);
+    EXPECT_EQ(level->get_node_or_null("Missing/Path"), nullptr);
+    EXPECT_EQ(deep->get_path(), "/root/Level/Camera/Shaker");
+    EXPECT_EQ(level->get_child(0)->get_path_to(deep), "../Camera/Shaker");
+    EXPECT_EQ(level->find_child_of_type<Probe>(), level->get_child(0));
+    EXPECT_EQ(level->find_children_of_type<Probe>().size(), 3u);
+    EXPECT_EQ(deep->find_parent_of_type<Probe>(), camera);
+}
+
+TEST_F(NodeFixture, InternalChildrenAreSkippedByChildQueries) {
+    Node* a = root->add_new<Probe>("A");
+    a->add_new<Probe>("normal");
+    a->add_child(std::make_unique<Probe>("hidden"), true);
+    EXPECT_EQ(a->get_child_count(), 1);
+    EXPECT_EQ(a->get_child_count(true), 2);
+    EXPECT_EQ(a->get_child(0)->get_name(), "normal");
+    EXPECT_EQ(a->get_child(0, true)->get_name(), "hidden");
+    EXPECT_EQ(a->find_child("hidden"), nullptr);
+}
+
+TEST_F(NodeFixture, MoveChildAndSiblingsKeepIndexesAndSignalTheOrder) {
+    Node* a = root->add_child(branch("A", {"x", "y", "z"}));
+    int order_changes = 0;
+    a->child_order_changed.connect([&] { ++order_changes; });
+    a->move_child(a->get_child(2), 0);
+    a->get_child(0)->add_sibling(std::make_unique<Probe>("w"));
+    std::vector<std::string> names;
+    for (Node* c : a->get_children()) names.push_back(c->get_name() + std::to_string(c->get_index()));
+    EXPECT_EQ(names, (std::vector<std::string>{"z0", "w1", "x2", "y3"}));
+    EXPECT_EQ(order_changes, 2);
+    EXPECT_TRUE(a->get_child(3)->is_greater_than(a->get_child(1)));
+}
+
+TEST_F(NodeFixture, DuplicateCopiesFieldsAndGroupsButNotConnections) {
+    auto original = branch("A", {"B"});
+    original->health = 9;
+    original->add_to_group("enemy_healths");
+    int fired = 0;
+    original->ready.connect([&] { ++fired; });
+    std::unique_ptr<Node> copy = original->duplicate();
+    auto* probe = dynamic_cast<Probe*>(copy.get());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->health, 9);
+    EXPECT_TRUE(probe->is_in_group("enemy_healths"));
+    ASSERT_EQ(probe->get_child_count(), 1);
+    EXPECT_NE(dynamic_cast<Probe*>(probe->get_child(0)), nullptr);
+    EXPECT_EQ(probe->get_child(0)->get_owner(), nullptr);  // the original child had no owner either
+    root->add_child_node(std::move(copy));
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(tree.get_node_count_in_group("enemy_healths"), 1);
+}
+
+TEST_F(NodeFixture, ReparentMovesTheSubtreeWithoutReadyingItAgain) {
+    Node* a = root->add_new<Probe>("A");
+    Node* b = root->add_child(branch("B", {"C"}));
+    events.clear();
+    b->reparent(a);
+    EXPECT_EQ(b->get_parent(), a);
+    EXPECT_EQ(events, (std::vector<std::string>{"exit C", "exit B", "enter B", "enter C"}));
+}
+
+TEST_F(NodeFixture, ProcessModesFollowPauseAndInheritance) {
+    Node* menu = root->add_new<Probe>("Menu");
+    Node* item = menu->add_new<Probe>("Item");
+    Node* world = root->add_new<Probe>("World");
+    menu->set_process_mode(Node::ProcessMode::Always);
+    tree.set_paused(true);
+    EXPECT_TRUE(item->can_process());
+    EXPECT_FALSE(world->can_process());
+    world->set_process_mode(Node::ProcessMode::WhenPaused);
+    EXPECT_TRUE(world->can_process());
+    tree.set_paused(false);
+    EXPECT_FALSE(world->can_process());
+    menu->set_process_mode(Node::ProcessMode::Disabled);
+    EXPECT_FALSE(item->can_process());
+}
