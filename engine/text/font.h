@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/scene/resource.h"
+
+namespace eng {
+
+/// Decodes the UTF-8 character at `pos` and moves `pos` past it; a malformed sequence gives U+FFFD and
+/// moves one byte.
+char32_t utf8_next(std::string_view text, std::size_t& pos);
+/// Appends the UTF-8 encoding of `c` to `out`.
+void utf8_append(std::string& out, char32_t c);
+/// The number of characters (code points) in UTF-8 text.
+std::size_t utf8_length(std::string_view text);
+
+/// One glyph of a font at one pixel size: its advance and its rasterised 8-bit coverage bitmap.
+struct Glyph {
+    std::uint64_t id = 0;                ///< Unique for the run (a key for glyph atlases).
+    char32_t codepoint = 0;              ///< The character it draws.
+    int font_size = 0;                   ///< Pixel size it was rasterised at.
+    float advance = 0.0f;                ///< Horizontal pen advance in pixels.
+    Vector2i offset;                     ///< Top-left of the bitmap from the pen on the baseline (+Y down).
+    Vector2i size;                       ///< Bitmap width and height in pixels (zero for blanks).
+    std::vector<std::uint8_t> coverage;  ///< size.x * size.y coverage values, row by row from the top.
+    bool found = true;                   ///< False when no font of the chain has the character.
+};
+
+/// A glyph placed on a line: `x` is the pen position of its origin on the baseline.
+struct PlacedGlyph {
+    const Glyph* glyph = nullptr;  ///< The glyph (owned by its font, valid while the font lives).
+    float x = 0.0f;                ///< Pen position from the start of the line, kerning included.
+};
+
+/// A font face loaded with FreeType, usable at any pixel size without a window or GPU. Characters the
+/// face lacks come from its fallback fonts in order; if none has one, the face's missing-glyph box is used.
+/// Metrics and glyphs are cached per size; every call is safe from any thread.
+class Font : public Resource {
+public:
+    /// Style of the default faces.
+    enum class Style : std::uint8_t { Regular, Bold, Italic, BoldItalic };
+
+    /// Opens the face in the file at `path`; on failure the font is invalid (an error is pushed) and
+    /// measures every string as empty.
+    explicit Font(std::string path);
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font() override;
+
+    /// The font in the file at `path`, shared with every other caller while anyone holds it.
+    static std::shared_ptr<Font> load(const std::string& path);
+    /// The default face of a style (DejaVu Sans unless `set_default_path` changed it).
+    static std::shared_ptr<Font> get_default(Style style = Style::Regular);
+    /// Changes the file of a default face; later `get_default` calls open it.
+    static void set_default_path(Style style, std::string path);
+    /// The file of a default face.
+    static std::string get_default_path(Style style);
+
+    /// Whether the face opened.
+    bool is_valid() const { return _face != nullptr; }
+    /// The face's family name ("DejaVu Sans"), empty when invalid.
+    const std::string& get_family_name() const { return _family; }
+    /// Adds a font asked for characters this one lacks (searched in the order added).
+    void add_fallback(std::shared_ptr<Font> fallback);
+    /// The fallback fonts in search order.
+    std::vector<std::shared_ptr<Font>> get_fallbacks() const;
+    /// Whether this face or one of its fallbacks has the character.
+    bool has_char(char32_t c) const;
+
+    /// Distance from the baseline up to the top of the tallest glyphs, in pixels.
+    float get_ascent(int size) const;
+    /// Distance from the baseline down to the bottom of the lowest glyphs, in pixels (positive).
+    float get_descent(int size) const;
+    /// Height of one line: ascent plus descent.
+    float get_height(int size) const;
+
+    /// Pen advance of one character at a size.
+    float get_char_advance(char32_t c, int size) const;
+    /// Kerning adjustment added between two characters (usually negative or zero).
+    float get_kerning(char32_t left, char32_t right, int size) const;
+    /// Width of one line of UTF-8 text, kerning included; line breaks count as nothing.
+    float get_string_width(std::string_view text, int size) const;
+    /// Width and line height of one line of text.
+    Vector2 get_string_size(std::string_view text, int size) const;
+    /// Size of text broken at '\n': the widest line by the number of lines times the line height.
+    Vector2 get_multiline_string_size(std::string_view text, int size) const;
+    /// The rasterised glyph of a character at a size (cached; valid while the font lives).
+    const Glyph& get_glyph(char32_t c, int size) const;
+    /// The glyphs of one line of text with their pen positions, kerning included.
+    std::vector<PlacedGlyph> shape_string(std::string_view text, int size) const;
+
+private:
+    struct SizeCache;
+    struct Resolved;
+
+    SizeCache& size_cache(int size) const;
+    Resolved resolve(char32_t c) const;
+    float advance_locked(SizeCache& cache, char32_t c) const;
+    float kerning_locked(SizeCache& cache, char32_t left, char32_t right) const;
+    void activate_size(int size) const;
+
+    void* _face = nullptr;  // FT_Face; kept opaque so users need no FreeType headers
+    std::string _family;
+    std::vector<std::shared_ptr<Font>> _fallbacks;
+    mutable std::mutex _mutex;
+    mutable std::vector<std::unique_ptr<SizeCache>> _sizes;
+    mutable SizeCache* _last_size = nullptr;
+    mutable int _active_size = 0;
+};
+
+}  // namespace eng
