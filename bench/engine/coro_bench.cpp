@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/coro/coro.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+namespace {
+
+class Looper : public Clones<Looper, Node> {
+public:
+    long frames = 0;
+    Coro<> loop() {
+        for (;;) {
+            co_await get_tree()->next_frame();
+            ++frames;
+        }
+    }
+};
+
+// 10,000 coroutines each awaiting the next frame: the cost of resuming them all in one frame.
+void BM_Resume10000FrameWaiters(benchmark::State& state) {
+    SceneTree tree;
+    Looper* looper = tree.get_root()->add_new<Looper>();
+    for (int i = 0; i < 10000; ++i) start(looper->loop());
+    tree.step(1.0 / 60);
+    for (auto _ : state) tree.step(1.0 / 60);
+    benchmark::DoNotOptimize(looper->frames);
+}
+BENCHMARK(BM_Resume10000FrameWaiters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
