@@ -46,8 +46,9 @@ public:
     /// Size in pixels (the window's for the root; the sub-viewport's own otherwise).
     Vector2i get_size() const { return _size; }
     void set_size(Vector2i size);
-    /// The rectangle the viewport shows, from (0, 0) to its size.
-    Rect2 get_visible_rect() const { return Rect2(Vector2(), Vector2(float(_size.x), float(_size.y))); }
+    /// The rectangle the viewport shows, from (0, 0) to its size: the space its cameras project into and
+    /// its canvas draws in.
+    virtual Rect2 get_visible_rect() const { return Rect2(Vector2(), Vector2(float(_size.x), float(_size.y))); }
     /// Emitted when the size changes.
     Signal<> size_changed;
 
@@ -63,10 +64,43 @@ private:
     mutable std::shared_ptr<World3D> _world;
 };
 
-/// The root viewport of a tree.
+/// The root viewport of a tree. Its size is the window's, in window pixels. With a content scale size (the
+/// base resolution) the visible rectangle is that size fitted to the window by the aspect rule, and the
+/// canvas, cameras and interface work in it; the picture is stretched onto the window.
 class Window : public Clones<Window, Viewport> {
 public:
+    /// Whether the content scale applies.
+    enum class ContentScaleMode { Disabled, CanvasItems, Viewport };
+    /// How the base resolution is fitted to the window.
+    enum class ContentScaleAspect {
+        Ignore,  ///< the base resolution stretched to the window, distorting
+        Keep,    ///< the base resolution, scaled uniformly and centred with bars
+        Expand,  ///< scaled uniformly so the base fits; the visible size grows on the longer side
+    };
+
     Window() { set_use_own_world_3d(true); }
+
+    /// The base resolution (0 by 0 for none).
+    Vector2i get_content_scale_size() const { return _content_size; }
+    void set_content_scale_size(Vector2i size);
+    ContentScaleMode get_content_scale_mode() const { return _content_mode; }
+    void set_content_scale_mode(ContentScaleMode mode);
+    ContentScaleAspect get_content_scale_aspect() const { return _content_aspect; }
+    void set_content_scale_aspect(ContentScaleAspect aspect);
+
+    // See Viewport::get_visible_rect
+    Rect2 get_visible_rect() const override;
+    /// Where the visible rectangle lands in the window, in window pixels.
+    Rect2 get_stretch_rect() const;
+    /// A point in window pixels (a mouse or touch position) in visible-rectangle coordinates.
+    Vector2 window_to_viewport(Vector2 window_point) const;
+
+private:
+    bool scaled() const;
+
+    Vector2i _content_size;
+    ContentScaleMode _content_mode = ContentScaleMode::Disabled;
+    ContentScaleAspect _content_aspect = ContentScaleAspect::Ignore;
 };
 
 }  // namespace eng

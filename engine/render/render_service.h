@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/render/canvas_draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/render_frame.h"
+#include "engine/scene/tree_service.h"
+
+namespace eng {
+
+class SceneTree;
+class Viewport;
+
+/// The rendering part of a scene tree. Every frame, in the tree's draw step, it gathers what the root
+/// window and the sub-viewports show (3-D drawables of their worlds seen by their current cameras, then the
+/// canvas lists submitted during the frame), sorts it and hands it to the rendering back-end.
+/// It also resizes the root window whenever the display's window changes size.
+class RenderService : public TreeService, public Object {
+public:
+    explicit RenderService(SceneTree& tree);
+    ~RenderService() override;
+
+    /// The render service of `tree` (made on first use).
+    static RenderService& of(SceneTree& tree);
+
+    /// Draws `list` this frame on canvas layer `layer` of `viewport` (null: the root window), above its 3-D
+    /// picture; lower layers first, lists of one layer in submission order. The list is copied. Lists
+    /// submitted before the draw step (or from `before_draw`) show in this frame; later ones in the next.
+    void canvas_submit(int layer, const CanvasDrawList& list, const Viewport* viewport = nullptr);
+    /// Emitted at the start of the draw step: the last moment to submit canvas lists for the frame.
+    Signal<> before_draw;
+
+    /// What the viewport showed in the last frame drawn, canvas included (see
+    /// RenderingServer::get_viewport_image). Take it after `frame_post_draw` for the frame just drawn.
+    std::shared_ptr<Image> get_viewport_image(const Viewport* viewport) const;
+    /// The frame handed to the back-end last (tests read draw order from it).
+    const RenderFrame& get_last_frame() const { return _last_frame; }
+
+    // See TreeService::process
+    void process(double delta, double real_delta) override;
+    // See TreeService::draw
+    void draw() override;
+
+private:
+    struct Pending {
+        ObjectId viewport;
+        CanvasSubmission submission;
+    };
+
+    void sync_root_size();
+
+    SceneTree& _tree;
+    std::vector<Pending> _pending;
+    RenderFrame _last_frame;
+};
+
+}  // namespace eng
