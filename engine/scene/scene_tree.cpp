@@ -103,6 +103,7 @@ void SceneTree::quit(int exit_code) {
 
 void SceneTree::step(double delta) {
     const double scaled = delta * _time_scale;
+    _in_frame = true;
     ++_process_frames;
     process_frame.emit();
     resume_waiters(_frame_waiters);
@@ -126,6 +127,7 @@ void SceneTree::step(double delta) {
     sweep_coroutines();
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->draw();
     frame_post_draw.emit();
+    _in_frame = false;
 }
 
 void SceneTree::step_frames(int count, double delta) {

@@ -102,6 +102,8 @@ public:
     std::uint64_t get_physics_frames() const { return _physics_frames; }
     /// Whether a physics step is running now.
     bool is_in_physics_frame() const { return _in_physics; }
+    /// Whether a frame is running now (from the start of `step` to its end), as opposed to between frames.
+    bool is_in_frame() const { return _in_frame; }
 
     /// A one-shot timer; by default it runs while paused, in process frames, in scaled time.
     std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = true,
@@ -226,6 +228,7 @@ private:
 
     bool _paused = false;
     bool _in_physics = false;
+    bool _in_frame = false;
     bool _input_handled = false;
     bool _quit = false;
     int _exit_code = 0;
