@@ -104,6 +104,8 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
+    /// An empty coroutine (what an invalid coroutine callable returns): awaiting it returns at once.
+    Coro() = default;
     Coro(Coro&& other) noexcept : _h(std::exchange(other._h, nullptr)) {}
     Coro& operator=(Coro&& other) noexcept {
         if (this != &other) {
@@ -132,7 +134,13 @@ public:
             pp.child = &cp;
             return h;
         }
-        T await_resume() { return h.promise().take(); }
+        T await_resume() {
+            if constexpr (std::is_void_v<T>) {
+                if (h) h.promise().take();
+            } else {
+                return h ? h.promise().take() : T{};
+            }
+        }
     };
 
     /// Awaits the coroutine as a child of the current one; yields its result.
@@ -147,7 +155,7 @@ private:
         if (_h) _h.destroy();
         _h = nullptr;
     }
-    Handle _h;
+    Handle _h{};
 };
 
 namespace detail {

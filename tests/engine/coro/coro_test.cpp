@@ -163,6 +163,28 @@ TEST_F(CoroFixture, CancelledReferenceStopsTheChain) {
 }
 
 namespace {
+Coro<> await_callables(Callable<Coro<>()> valid, Callable<Coro<int>()> invalid, std::vector<std::string>* log) {
+    Coro<> first = valid.call();
+    co_await std::move(first);
+    Coro<int> second = invalid.call();
+    int value = co_await std::move(second);
+    log->push_back("invalid gave " + std::to_string(value));
+}
+}  // namespace
+
+TEST_F(CoroFixture, CoroutineCallablesAreAwaitedAndAnInvalidOneReturnsAtOnce) {
+    auto dead = std::make_unique<Actor>();
+    Callable<Coro<int>()> invalid = Callable<Coro<int>()>::bind(dead.get(), [] { return Coro<int>(); });
+    dead.reset();
+    Log::set_console_enabled(false);
+    start(await_callables(Callable<Coro<>()>(actor, &Actor::wait_physics), invalid, &actor->log));
+    tree.step(kFrame);
+    Log::set_console_enabled(true);
+    EXPECT_EQ(actor->log, (std::vector<std::string>{"physics", "invalid gave 0"}));
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+namespace {
 Coro<> any_then_log(Signal<>* a, Signal<int>* b, std::vector<std::string>* log) {
     // The list is built in its own statement: g++ 12 miscompiles braced lists inside co_await.
     std::vector<SignalRef> signals{*a, *b};
