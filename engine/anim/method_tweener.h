@@ -1,0 +1,67 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/anim/easing.h"
+#include "engine/anim/interpolate.h"
+#include "engine/anim/tweener.h"
+#include "engine/core/callable.h"
+
+namespace eng {
+
+/// Calls a method every frame with a value moving from one end to the other over a duration.
+template <class V>
+class MethodTweener final : public Tweener {
+public:
+    using Value = std::remove_cvref_t<V>;
+
+    /// Calls `method` with values from `from` to `to` over `duration` seconds.
+    MethodTweener(Callable<void(V)> method, const Value& from, const Value& to, double duration, Trans trans,
+                  Ease ease)
+        : _method(std::move(method)), _from(from), _to(to), _duration(duration), _trans(trans), _ease(ease) {}
+
+    /// The easing shape.
+    MethodTweener& set_trans(Trans trans) {
+        _trans = trans;
+        return *this;
+    }
+    /// Which end the easing shapes.
+    MethodTweener& set_ease(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
+    /// Waits `seconds` before the first call.
+    MethodTweener& set_delay(double seconds) {
+        _delay = seconds;
+        return *this;
+    }
+
+    // See Tweener::step
+    bool step(double& delta) override {
+        if (_finished) return false;
+        const double local = advance_clock(delta);
+        if (local < 0) {
+            delta = 0;
+            return true;
+        }
+        if (local + TIME_SLACK >= _duration) {
+            _method.call(_to);
+            return finish(delta, local, _duration);
+        }
+        _method.call(interpolate_value(_from, _to, ease_value(_trans, _ease, local / _duration)));
+        delta = 0;
+        return true;
+    }
+    // See Tweener::is_target_valid
+    bool is_target_valid() const override { return _method.is_valid(); }
+
+private:
+    Callable<void(V)> _method;
+    Value _from;
+    Value _to;
+    double _duration;
+    Trans _trans;
+    Ease _ease;
+};
+
+}  // namespace eng

@@ -1,0 +1,284 @@
+#include "engine/anim/tween.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween_service.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_tree.h"
+
+namespace eng {
+
+Tween::~Tween() = default;
+
+// ------------------------------------------------------------------ building
+
+void Tween::place(std::unique_ptr<Tweener> tweener) {
+    if (_started || _dead) {
+        push_error(_dead ? "Tween: cannot add to a tween that is no longer valid."
+                         : "Tween: cannot add to a tween that has started; stop() it first.");
+        _refused.push_back(std::move(tweener));
+        return;
+    }
+    const bool join = !_steps.empty() && !_chain_once && (_parallel || _parallel_once);
+    if (!join) _steps.emplace_back();
+    _steps.back().push_back(std::move(tweener));
+    _parallel_once = false;
+    _chain_once = false;
+}
+
+SubtweenTweener& Tween::tween_subtween(std::shared_ptr<Tween> subtween) {
+    if (!subtween || subtween.get() == this) {
+        push_error("Tween: a tween cannot nest itself or nothing.");
+        _refused.push_back(std::make_unique<SubtweenTweener>(std::make_shared<Tween>()));
+        return static_cast<SubtweenTweener&>(*_refused.back());
+    }
+    subtween->_in_service = false;
+    return append<SubtweenTweener>(std::move(subtween));
+}
+
+Tween& Tween::set_parallel(bool parallel) {
+    _parallel = parallel;
+    return *this;
+}
+
+Tween& Tween::parallel() {
+    _parallel_once = true;
+    return *this;
+}
+
+Tween& Tween::chain() {
+    _chain_once = true;
+    return *this;
+}
+
+Tween& Tween::set_loops(int loops) {
+    _loops = loops < 0 ? 0 : loops;
+    return *this;
+}
+
+Tween& Tween::set_speed_scale(double speed) {
+    assert(speed >= 0 && "a tween cannot run backwards");
+    _speed_scale = speed;
+    return *this;
+}
+
+Tween& Tween::set_trans(Trans trans) {
+    _trans = trans;
+    return *this;
+}
+
+Tween& Tween::set_ease(Ease ease) {
+    _ease = ease;
+    return *this;
+}
+
+Tween& Tween::set_process_mode(ProcessMode mode) {
+    _process_mode = mode;
+    return *this;
+}
+
+Tween& Tween::set_pause_mode(PauseMode mode) {
+    _pause_mode = mode;
+    return *this;
+}
+
+Tween& Tween::set_ignore_time_scale(bool ignore) {
+    _ignore_time_scale = ignore;
+    return *this;
+}
+
+Tween& Tween::bind_node(Node* node) {
+    _bound = node;
+    _is_bound = node != nullptr;
+    return *this;
+}
+
+void Tween::register_in(SceneTree& tree) {
+    _tree = &tree;
+    tree.service<TweenService>().add(shared_from_this());
+}
+
+// ------------------------------------------------------------------ control
+
+void Tween::pause() { _running = false; }
+
+void Tween::play() {
+    if (!_dead) _running = true;
+}
+
+void Tween::stop() {
+    if (_killed) return;
+    _running = false;
+    _dead = false;
+    rewind();
+}
+
+void Tween::rewind() {
+    _started = false;
+    _current_step = 0;
+    _loops_done = 0;
+    _total_time = 0;
+    _loop_time = 0;
+}
+
+void Tween::kill() {
+    _running = false;
+    _dead = true;
+    _killed = true;
+}
+
+bool Tween::custom_step(double delta) {
+    if (_in_step) {
+        push_error("Tween: custom_step() cannot run inside the tween's own step.");
+        return true;
+    }
+    const bool was_running = _running;
+    _running = true;
+    const bool more = advance(delta);
+    // Finishing clears the flag; otherwise the tween goes back to the state it had.
+    _running = _running && was_running;
+    return more;
+}
+
+bool Tween::can_step(const SceneTree& tree) const {
+    if (_is_bound && _pause_mode == PauseMode::Bound) {
+        const Node* node = _bound.get();
+        return node && node->can_process();
+    }
+    if (_pause_mode == PauseMode::Process) return true;
+    return !tree.is_paused();
+}
+
+// ------------------------------------------------------------------ stepping
+
+bool Tween::current_step_valid() const {
+    for (const auto& t : _steps[_current_step])
+        if (!t->is_target_valid()) return false;
+    return true;
+}
+
+void Tween::start_current_step() {
+    for (const auto& t : _steps[_current_step]) t->start();
+}
+
+bool Tween::advance(double delta, double* leftover) {
+    if (_dead) return false;
+    if (!_running) return true;
+    if (_is_bound && !_bound.get()) {
+        kill();
+        return false;
+    }
+    if (!_started) {
+        if (_steps.empty()) {
+            push_error("Tween: started without tweeners; it is killed.");
+            kill();
+            return false;
+        }
+        rewind();
+        _started = true;
+        start_current_step();
+    }
+
+    double rem = delta * _speed_scale;
+    _in_step = true;
+    while (rem > 0 && _running && _started && !_dead) {
+        if (!current_step_valid()) {
+            // A target is gone: stop here, before touching anything.
+            kill();
+            break;
+        }
+        double step_rem = rem;
+        bool active = false;
+        for (const auto& t : _steps[_current_step]) {
+            double d = rem;
+            active = t->step(d) || active;
+            step_rem = std::min(step_rem, d);
+            if (_dead || !_started) break;
+        }
+        if (_dead || !_started) break;
+        _total_time += rem - step_rem;
+        _loop_time += rem - step_rem;
+        rem = step_rem;
+        if (active) continue;
+
+        const int finished_step = static_cast<int>(_current_step);
+        ++_current_step;
+        step_finished.emit(finished_step);
+        if (_dead || !_started) break;
+        if (_current_step < _steps.size()) {
+            start_current_step();
+            continue;
+        }
+        ++_loops_done;
+        if (_loops_done == _loops) {
+            _running = false;
+            _dead = true;
+            if (leftover) *leftover = _speed_scale > 0 ? rem / _speed_scale : 0;
+            _in_step = false;
+            finished.emit();
+            return false;
+        }
+        loop_finished.emit(_loops_done);
+        if (_dead || !_started) break;
+        _current_step = 0;
+        start_current_step();
+        const bool took_no_time = _loop_time == 0;
+        _loop_time = 0;
+        if (took_no_time) break;
+    }
+    _in_step = false;
+    return !_dead;
+}
+
+// ------------------------------------------------------------------ nesting
+
+void SubtweenTweener::start() {
+    Tweener::start();
+    _subtween->stop();
+    _subtween->play();
+}
+
+bool SubtweenTweener::step(double& delta) {
+    if (_finished) return false;
+    const double local = advance_clock(delta);
+    if (local < 0) {
+        delta = 0;
+        return true;
+    }
+    // The part of this frame that falls after the delay.
+    const double into = std::min(delta, local);
+    double left = 0;
+    if (_subtween->advance(into, &left)) {
+        delta = 0;
+        return true;
+    }
+    delta = left;
+    _finished = true;
+    return false;
+}
+
+bool SubtweenTweener::is_target_valid() const { return !_subtween->_killed; }
+
+// ------------------------------------------------------------------ creation
+
+std::shared_ptr<Tween> SceneTree::create_tween() {
+    auto tween = std::make_shared<Tween>();
+    tween->register_in(*this);
+    return tween;
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    SceneTree* tree = get_tree() ? get_tree() : SceneTree::get_main();
+    auto tween = std::make_shared<Tween>();
+    if (!tree) {
+        push_error(str("Tween: no scene tree to run a tween of '", get_name(), "'."));
+        tween->kill();
+        return tween;
+    }
+    tween->bind_node(this);
+    tween->register_in(*tree);
+    return tween;
+}
+
+}  // namespace eng

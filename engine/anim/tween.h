@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/anim/callback_tweener.h"
+#include "engine/anim/easing.h"
+#include "engine/anim/interval_tweener.h"
+#include "engine/anim/method_tweener.h"
+#include "engine/anim/property.h"
+#include "engine/anim/property_tweener.h"
+#include "engine/anim/subtween_tweener.h"
+#include "engine/anim/tweener.h"
+#include "engine/core/callable.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+
+namespace eng {
+
+class Node;
+class SceneTree;
+
+/// A scripted sequence of property moves, method calls, pauses and callbacks, held as
+/// `std::shared_ptr<Tween>` from `Node::create_tween()` (bound to the node: it stops while the node cannot
+/// process and dies with it) or `SceneTree::create_tween()` (follows the tree's pause).
+///
+/// Tweeners run one after the other; `set_parallel()` (or `parallel()` before one tweener) runs them side
+/// by side, `chain()` starts a new step. The tween starts by itself at the next stepping of its tree (in
+/// process frames, or physics steps with `set_process_mode`); every tweener must be added before that.
+/// Time left over when a step ends flows into the next one. Tweens of one tree step in creation order, so
+/// of several tweens on one property the newest writes last.
+class Tween : public Object, public std::enable_shared_from_this<Tween> {
+public:
+    using Trans = eng::Trans;
+    using Ease = eng::Ease;
+    /// Which clock steps the tween.
+    enum class ProcessMode : std::uint8_t { Idle, Physics };
+    /// What pause does to the tween: `Bound` follows the bound node's `can_process` (the tree's pause when
+    /// unbound), `Stop` stops while the tree is paused, `Process` ignores pause.
+    enum class PauseMode : std::uint8_t { Bound, Stop, Process };
+
+    /// A tween that nothing steps yet: register it with `TweenService::add`, drive it by `custom_step`,
+    /// or nest it with `tween_subtween`.
+    Tween() = default;
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+    ~Tween() override;
+
+    // ---------------------------------------------------------------- tweeners
+
+    /// Moves `property` of `object` to `to` over `duration` seconds.
+    template <class C, class V>
+    PropertyTweener<C, V>& tween_property(std::type_identity_t<C>* object, const Property<C, V>& property,
+                                          const std::type_identity_t<V>& to, double duration) {
+        return append<PropertyTweener<C, V>>(object, property, to, duration, _trans, _ease);
+    }
+    /// Moves a property of a shared object (a resource such as a material).
+    template <class C, class V, class D>
+        requires std::is_convertible_v<D*, C*>
+    PropertyTweener<C, V>& tween_property(const std::shared_ptr<D>& object, const Property<C, V>& property,
+                                          const std::type_identity_t<V>& to, double duration) {
+        return tween_property<C, V>(object.get(), property, to, duration);
+    }
+    /// Calls `method` every step with a value going from `from` to `to` over `duration` seconds.
+    template <class V>
+    MethodTweener<V>& tween_method(Callable<void(V)> method, const std::remove_cvref_t<V>& from,
+                                   const std::remove_cvref_t<V>& to, double duration) {
+        return append<MethodTweener<V>>(std::move(method), from, to, duration, _trans, _ease);
+    }
+    /// Waits `seconds`.
+    IntervalTweener& tween_interval(double seconds) { return append<IntervalTweener>(seconds); }
+    /// Calls `callback` once.
+    CallbackTweener& tween_callback(Callable<void()> callback) { return append<CallbackTweener>(std::move(callback)); }
+    /// Runs `subtween` as one step; it leaves its tree's stepping and only this tween drives it.
+    SubtweenTweener& tween_subtween(std::shared_ptr<Tween> subtween);
+
+    // ---------------------------------------------------------------- settings
+
+    /// Runs the tweeners added from now on side by side (or one after the other again).
+    Tween& set_parallel(bool parallel = true);
+    /// Runs the next tweener alongside the previous one.
+    Tween& parallel();
+    /// Starts a new step with the next tweener, even in parallel mode.
+    Tween& chain();
+    /// Runs the whole sequence `loops` times; 0 loops forever. A loop that takes no time ends the frame's
+    /// stepping, so an endless tween of callbacks runs once per frame instead of hanging.
+    Tween& set_loops(int loops = 0);
+    /// Multiplies the time the tween sees (not negative).
+    Tween& set_speed_scale(double speed);
+    /// Default easing shape of tweeners added from now on (linear at first).
+    Tween& set_trans(Trans trans);
+    /// Default easing end of tweeners added from now on (in-out at first).
+    Tween& set_ease(Ease ease);
+    /// Process frames or physics steps.
+    Tween& set_process_mode(ProcessMode mode);
+    /// Behaviour under pause.
+    Tween& set_pause_mode(PauseMode mode);
+    /// Steps in real time, ignoring the tree's time scale.
+    Tween& set_ignore_time_scale(bool ignore = true);
+    /// Binds the tween to `node`: it stops while the node cannot process and dies with it.
+    Tween& bind_node(Node* node);
+
+    ProcessMode get_process_mode() const { return _process_mode; }
+    PauseMode get_pause_mode() const { return _pause_mode; }
+    bool is_ignoring_time_scale() const { return _ignore_time_scale; }
+    /// Loops left to run, including the current one; -1 when endless.
+    int get_loops_left() const { return _loops <= 0 ? -1 : _loops - _loops_done; }
+    /// Seconds the tween has run in this play, across loops (in its own, speed-scaled time).
+    double get_total_elapsed_time() const { return _total_time; }
+
+    // ---------------------------------------------------------------- control
+
+    /// Holds the tween where it is.
+    void pause();
+    /// Resumes after `pause` or `stop`.
+    void play();
+    /// Stops and rewinds: `play` runs it again from the start (a finished tween included).
+    void stop();
+    /// Ends the tween for good, without `finished`.
+    void kill();
+    /// Whether the tween can still run: false once it finished or was killed.
+    bool is_valid() const { return !_dead; }
+    /// Whether it is valid and not paused or stopped.
+    bool is_running() const { return _running && !_dead; }
+    /// Advances by `delta` seconds now, also while paused or stopped; returns whether it still has work.
+    bool custom_step(double delta);
+
+    /// Whether the tween would step now in `tree` (pause, its bound node).
+    bool can_step(const SceneTree& tree) const;
+
+    // ---------------------------------------------------------------- signals
+
+    /// Emitted when a step ends, with its index.
+    Signal<int> step_finished;
+    /// Emitted when a loop ends and another follows, with the number of loops done.
+    Signal<int> loop_finished;
+    /// Emitted once when the last loop ends.
+    Signal<> finished;
+
+private:
+    friend class TweenService;
+    friend class SubtweenTweener;
+    friend class Node;
+    friend class SceneTree;
+
+    template <class T, class... A>
+    T& append(A&&... args) {
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *made;
+        place(std::move(made));
+        return ref;
+    }
+    void place(std::unique_ptr<Tweener> tweener);
+    // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
+    bool advance(double delta, double* leftover = nullptr);
+    bool current_step_valid() const;
+    void start_current_step();
+    void rewind();
+    void register_in(SceneTree& tree);
+
+    std::vector<std::vector<std::unique_ptr<Tweener>>> _steps;
+    // Tweeners refused because they came after the start; kept so the references handed out stay valid.
+    std::vector<std::unique_ptr<Tweener>> _refused;
+    Weak<Node> _bound;
+    Weak<SceneTree> _tree;
+    std::size_t _current_step = 0;
+    int _loops = 1;
+    int _loops_done = 0;
+    double _speed_scale = 1.0;
+    double _total_time = 0.0;
+    double _loop_time = 0.0;
+    Trans _trans = Trans::Linear;
+    Ease _ease = Ease::InOut;
+    ProcessMode _process_mode = ProcessMode::Idle;
+    PauseMode _pause_mode = PauseMode::Bound;
+    bool _ignore_time_scale = false;
+    bool _is_bound = false;
+    bool _parallel = false;
+    bool _parallel_once = false;
+    bool _chain_once = false;
+    bool _started = false;
+    bool _running = true;
+    bool _dead = false;
+    bool _killed = false;
+    bool _in_service = false;
+    bool _in_step = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/tween.h"
+#include "engine/scene/tree_service.h"
+
+namespace eng {
+
+class SceneTree;
+
+/// Steps a tree's tweens after the nodes' processing (or after each physics step), in creation order, and
+/// lets go of those that finished, were killed, or lost their bound node.
+class TweenService : public TreeService {
+public:
+    /// The service of `tree`.
+    explicit TweenService(SceneTree& tree) : _tree(tree) {}
+
+    /// Starts stepping `tween` (`create_tween` does this).
+    void add(std::shared_ptr<Tween> tween);
+    /// Number of tweens held (running, paused or stopped).
+    std::size_t get_tween_count() const { return _tweens.size(); }
+
+    // See TreeService::physics_step
+    void physics_step(double step) override;
+    // See TreeService::process
+    void process(double delta, double real_delta) override;
+
+private:
+    void run(Tween::ProcessMode mode, double delta, double real_delta);
+
+    SceneTree& _tree;
+    std::vector<std::shared_ptr<Tween>> _tweens;
+};
+
+}  // namespace eng
