@@ -3,10 +3,23 @@
 #include <cstdio>
 
 #include "engine/scene/resource_loader.h"
+#include "game/modules/social_platform_system/social_platform_manager.h"
 
 namespace kv7 {
 
+namespace {
+
+// The global singletons live for the whole run, before any level. The social platform manager must be
+// initialised on every platform: no save document loads before it is.
+void add_singletons(eng::SceneTree& tree) {
+    auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
+    eng::start(social->initialize(), social);
+}
+
+}  // namespace
+
 bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) {
+    add_singletons(tree);
     if (!options.scene.empty()) {
         if (!eng::ResourceLoader::exists(options.scene)) {
             std::fprintf(stderr, "kv7: no scene at '%s'\n", options.scene.c_str());
