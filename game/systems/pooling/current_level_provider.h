@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/scene/node_3d.h"
+
+/// What the pool and the spawning functions need of the level manager: where the running level is.
+/// The level manager implements it and installs itself; tests install a double.
+class CurrentLevelProvider {
+public:
+    virtual ~CurrentLevelProvider();
+
+    /// The level being played, or null between levels.
+    virtual eng::Node* get_current_level() = 0;
+    /// The 3-D node named "elements" under the current level that holds loose spawned objects, made on
+    /// demand (again once the previous one has left the tree); null without a level.
+    virtual eng::Node3D* get_topmost_node() = 0;
+
+    /// The provider in force, or null.
+    static CurrentLevelProvider* get();
+    /// Installs a provider (null removes it); a provider that is destroyed removes itself.
+    static void set(CurrentLevelProvider* provider);
+
+private:
+    static CurrentLevelProvider* _current;
+};
