@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_track.h"
+#include "engine/anim/method_track.h"
+#include "engine/anim/property.h"
+#include "engine/anim/value_track.h"
+#include "engine/scene/resource.h"
+
+namespace eng {
+
+/// Keyed changes over time, authored in code: value tracks on typed properties and method tracks, over a
+/// length in seconds, played once or looped. Shared between players (copies of a scene play one animation).
+class Animation : public ResourceClones<Animation> {
+public:
+    /// An animation of `length` seconds.
+    explicit Animation(double length = 1.0) : _length(length) {}
+    /// A copy with copies of the tracks.
+    Animation(const Animation& other);
+
+    /// Length in seconds.
+    double get_length() const { return _length; }
+    void set_length(double length);
+    /// Whether playback wraps around at the end (a looping animation never finishes).
+    bool has_loop() const { return _loop; }
+    void set_loop(bool loop) { _loop = loop; }
+
+    /// Adds a track on `property` of the node at `path` (relative to the player's root node).
+    template <class C, class V>
+    ValueTrack<C, V>& add_value_track(std::string path, const Property<C, V>& property,
+                                      Interpolation interpolation = Interpolation::Linear) {
+        auto track = std::make_unique<ValueTrack<C, V>>(std::move(path), property, interpolation);
+        ValueTrack<C, V>& ref = *track;
+        _tracks.push_back(std::move(track));
+        return ref;
+    }
+    /// Adds a track of calls on the node at `path`.
+    MethodTrack& add_method_track(std::string path);
+
+    /// Number of tracks.
+    int get_track_count() const { return static_cast<int>(_tracks.size()); }
+    /// Track `index`, in the order added.
+    const AnimationTrack& get_track(int index) const { return *_tracks[static_cast<std::size_t>(index)]; }
+
+private:
+    std::vector<std::unique_ptr<AnimationTrack>> _tracks;
+    double _length;
+    bool _loop = false;
+};
+
+}  // namespace eng
