@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -20,18 +20,9 @@ FileInfoRef copy(const std::string& device, std::int64_t time) {
 
 class FileManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FileManager::reset();
-        eng::Log::set_console_enabled(false);
-        listener = eng::Log::add_listener([this](const eng::LogLine& line) { lines.push_back(line.text); });
-    }
-    void TearDown() override {
-        eng::Log::remove_listener(listener);
-        eng::Log::set_console_enabled(true);
-        FileManager::reset();
-    }
-    int listener = 0;
-    std::vector<std::string> lines;
+    void SetUp() override { FileManager::reset(); }
+    void TearDown() override { FileManager::reset(); }
+    LogCapture log;
 };
 
 TEST_F(FileManagerTest, WithoutAMainSystemEveryRequestFailsAtOnceNamingTheFile) {
@@ -58,7 +49,7 @@ TEST_F(FileManagerTest, TheDefaultResolverKeepsTheNewestAndTheLaterOfEqualTimes)
         FileManager::resolve_file_conflicts(copies, [&](const FileInfoRef& info) { kept = info; });
         EXPECT_EQ(kept, copies[c.kept]);
     }
-    EXPECT_EQ(lines.back(), "[FileManager - Default ConflictResolver] Selected most recent file: "
+    EXPECT_EQ(log.last(), "[FileManager - Default ConflictResolver] Selected most recent file: "
                             "FileInfo(slot_1 on phone at 1970-01-01T00:00:40 [40])");
 }
 
@@ -67,12 +58,12 @@ TEST_F(FileManagerTest, AMissingResolverIsReportedAndLeavesTheConflictOpen) {
     bool answered = false;
     FileManager::resolve_file_conflicts({copy("a", 1), copy("b", 2)}, [&](const FileInfoRef&) { answered = true; });
     EXPECT_FALSE(answered);
-    EXPECT_EQ(lines.back(), "[FileManager] No Conflict Resolver found!");
+    EXPECT_EQ(log.last(), "[FileManager] No Conflict Resolver found!");
 }
 
 TEST_F(FileManagerTest, ACopyChangedElsewhereIsLogged) {
     FileManager::call_file_changed_externally_callback(copy("tablet", 1798678923));
-    EXPECT_EQ(lines.back(),
+    EXPECT_EQ(log.last(),
               "[FileManager] File has changed externally! FileInfo(slot_1 on tablet at 2026-12-31T01:02:03 [1798678923])");
 }
 

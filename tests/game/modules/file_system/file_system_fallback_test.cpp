@@ -11,6 +11,7 @@
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_system_social.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -55,12 +56,10 @@ public:
 class FileSystemChain : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::set_console_enabled(false);
         manager = tree.get_root()->add_new<SocialPlatformManager>();
         chain.main_file_system = std::make_shared<FileSystemSocial>();
         chain.fallback_file_system = local;
     }
-    void TearDown() override { eng::Log::set_console_enabled(true); }
 
     // A fresh manager with its own service, initialised.
     void use_cloud(bool signed_in, bool failing) {
@@ -91,6 +90,7 @@ protected:
         return answer;
     }
 
+    LogCapture log;
     eng::SceneTree tree;
     SocialPlatformManager* manager = nullptr;
     std::map<std::string, std::string> cloud_copies;

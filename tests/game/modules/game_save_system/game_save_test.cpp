@@ -6,28 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/prompt_system/prompt_window.h"
 #include "tests/game/modules/game_save_system/memory_file_system.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 class GameSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::set_console_enabled(false);
-        listener = eng::Log::add_listener([this](const eng::LogLine& line) { lines.push_back(line.text); });
-        FileManager::set_main_system(files);
-    }
-    void TearDown() override {
-        eng::Log::remove_listener(listener);
-        eng::Log::set_console_enabled(true);
-        FileManager::reset();
-    }
+    void SetUp() override { FileManager::set_main_system(files); }
+    void TearDown() override { FileManager::reset(); }
 
     GameSave* open(const std::string& name) {
         auto* save = tree.get_root()->add_new<GameSave>();
@@ -36,12 +28,10 @@ protected:
         return save;
     }
     std::vector<PromptWindow*> prompts() { return tree.get_root()->find_children_of_type<PromptWindow>(false); }
-    int count_lines(const std::string& text) const { return int(std::count(lines.begin(), lines.end(), text)); }
 
     eng::SceneTree tree;
     std::shared_ptr<MemoryFileSystem> files = std::make_shared<MemoryFileSystem>();
-    int listener = 0;
-    std::vector<std::string> lines;
+    LogCapture log;
 };
 
 TEST_F(GameSaveTest, AMissingFileIsAReadyEmptyDocument) {
@@ -49,7 +39,7 @@ TEST_F(GameSaveTest, AMissingFileIsAReadyEmptyDocument) {
     EXPECT_TRUE(save->is_data_ready());
     EXPECT_TRUE(save->is_empty());
     EXPECT_EQ(save->get_data("META.COINS.AMOUNT", "7"), "7");
-    EXPECT_EQ(lines.back(), "[GameSave] LOADED: slot_1, with 0 entries!");
+    EXPECT_EQ(log.last(), "[GameSave] LOADED: slot_1, with 0 entries!");
 }
 
 TEST_F(GameSaveTest, StoresCompactJsonWithSortedKeysAndValuesOfJsonTextAsStrings) {
@@ -79,7 +69,7 @@ TEST_F(GameSaveTest, OnlyChangesMakeItDirtyAndTwoChangesWriteOnce) {
     save->save_to_file();
     save->save_to_file();
     EXPECT_EQ(files->writes, (std::vector<std::string>{"slot_1"}));
-    EXPECT_EQ(count_lines("[GameSave] set_data slot_1 _is_dirty TRUE (became)"), 1);
+    EXPECT_EQ(log.count("[GameSave] set_data slot_1 _is_dirty TRUE (became)"), 1);
 }
 
 TEST_F(GameSaveTest, JsonParsedDataKeepsTheEmptyTextAndGivesNilForBadJson) {
@@ -134,7 +124,7 @@ TEST_F(GameSaveTest, AFailedWriteKeepsTheDocumentDirtyAndTheNextSaveWritesAgain)
     save->save_to_file();
     EXPECT_FALSE(save->is_dirty());
     EXPECT_EQ(files->files["slot_2"], R"({"A":"1"})");
-    EXPECT_EQ(lines.back(), "[GameSave] SAVED (0): slot_2, with 1 entries!");
+    EXPECT_EQ(log.last(), "[GameSave] SAVED (0): slot_2, with 1 entries!");
 }
 
 TEST_F(GameSaveTest, ASecondLoadWhileLoadingIsRefusedAndTheFirstFinishesOnce) {
@@ -148,7 +138,7 @@ TEST_F(GameSaveTest, ASecondLoadWhileLoadingIsRefusedAndTheFirstFinishesOnce) {
     tree.step_frames(2);
     EXPECT_EQ(started, 2);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(count_lines("[GameSave] Trying to load a file when it's already loading: slot_3"), 1);
+    EXPECT_EQ(log.count("[GameSave] Trying to load a file when it's already loading: slot_3"), 1);
 }
 
 TEST_F(GameSaveTest, LoadingOverADirtyDocumentWritesItFirstAndLogsTheWaitOnceASecond) {
@@ -164,7 +154,7 @@ TEST_F(GameSaveTest, LoadingOverADirtyDocumentWritesItFirstAndLogsTheWaitOnceASe
     }
     const std::string waiting =
         "[GameSave] slot_1 waiting dirty, _is_data_ready(true), _is_dirty(true), _is_loading(false)";
-    EXPECT_EQ(count_lines(waiting), 2);
+    EXPECT_EQ(log.count(waiting), 2);
     EXPECT_EQ(files->writes.size(), 1u);
 
     files->fail_writes_with.clear();

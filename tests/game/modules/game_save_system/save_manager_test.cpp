@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/prompt_conflict_resolver.h"
 #include "game/modules/prompt_system/prompt_window.h"
 #include "tests/game/modules/game_save_system/memory_file_system.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -26,16 +26,8 @@ FileInfoRef copy_of(const std::string& file, const std::string& device, std::int
 
 class SaveManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Log::set_console_enabled(false);
-        listener = eng::Log::add_listener([this](const eng::LogLine& line) { lines.push_back(line.text); });
-        FileManager::set_main_system(files);
-    }
-    void TearDown() override {
-        eng::Log::remove_listener(listener);
-        eng::Log::set_console_enabled(true);
-        FileManager::reset();
-    }
+    void SetUp() override { FileManager::set_main_system(files); }
+    void TearDown() override { FileManager::reset(); }
 
     SaveManager* start_manager() {
         manager = tree.add_singleton(std::make_unique<SaveManager>());
@@ -54,8 +46,7 @@ protected:
     eng::SceneTree tree;
     std::shared_ptr<MemoryFileSystem> files = std::make_shared<MemoryFileSystem>();
     SaveManager* manager = nullptr;
-    int listener = 0;
-    std::vector<std::string> lines;
+    LogCapture log;
 };
 
 TEST_F(SaveManagerTest, CallersOfOneDocumentShareItAndEarlyCallersWaitForTheStart) {
@@ -117,7 +108,7 @@ TEST_F(SaveManagerTest, CloseSavesThenQuitsAndBackDoesNothing) {
     tree.step_frames(3);
     EXPECT_EQ(files->files["slot_1"], R"({"META.COINS.AMOUNT":"5"})");
     EXPECT_TRUE(tree.is_quitting());
-    EXPECT_EQ(lines.back(), "[GAME SAVE MANAGER] Will quit!");
+    EXPECT_EQ(log.last(), "[GAME SAVE MANAGER] Will quit!");
 }
 
 TEST_F(SaveManagerTest, FocusLossSaves) {

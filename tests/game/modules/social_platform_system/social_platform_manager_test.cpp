@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ public:
 
 class SocialPlatformManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { eng::Log::set_console_enabled(false); }
-    void TearDown() override { eng::Log::set_console_enabled(true); }
+    LogCapture log;
     eng::SceneTree tree;
     SocialPlatformManager* manager = tree.get_root()->add_new<SocialPlatformManager>();
 };
