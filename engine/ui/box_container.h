@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/container.h"
+
+namespace eng {
+
+/// A container that lines its children up in a row or a column, `separation` pixels apart (theme
+/// constant "separation"). Expanding children share the room left over by their stretch ratios; without
+/// any, `alignment` places the line at the start, middle or end.
+class BoxContainer : public Clones<BoxContainer, Container> {
+public:
+    /// Where the children go when none expands.
+    enum class Alignment : std::uint8_t { Begin, Center, End };
+
+    /// A row, or a column when `vertical`.
+    explicit BoxContainer(bool vertical = false) : _vertical(vertical) {}
+
+    /// Whether the children form a column.
+    bool is_vertical() const { return _vertical; }
+    void set_vertical(bool vertical);
+    /// Where the children go when none expands.
+    Alignment get_alignment() const { return _alignment; }
+    void set_alignment(Alignment alignment);
+
+protected:
+    // See Control::_get_minimum_size
+    Vector2 _get_minimum_size() const override;
+    // See Container::_sort_children
+    void _sort_children() override;
+    // See Control::_theme_types
+    std::span<const std::string_view> _theme_types() const override;
+
+private:
+    bool _vertical = false;
+    Alignment _alignment = Alignment::Begin;
+};
+
+}  // namespace eng

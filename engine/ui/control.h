@@ -1,0 +1,369 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/math/color.h"
+#include "engine/math/rect2.h"
+#include "engine/math/vector2.h"
+#include "engine/render/canvas_transform.h"
+#include "engine/scene/node.h"
+#include "engine/ui/theme.h"
+
+namespace eng {
+
+class CanvasDrawList;
+class CanvasLayer;
+class Container;
+class Gui;
+class InputEvent;
+class Texture2D;
+
+/// Horizontal placement of text or content inside a control.
+enum class HorizontalAlignment : std::uint8_t { Left, Center, Right, Fill };
+/// Vertical placement of text or content inside a control.
+enum class VerticalAlignment : std::uint8_t { Top, Center, Bottom, Fill };
+
+/// The base of every interface element: a rectangle placed by anchors and offsets inside its parent
+/// control (or the viewport), with a minimum size, layout flags for containers, a transform about a
+/// pivot, tints, a theme and pointer routing.
+///
+/// Geometry reads (`get_size`, `get_global_rect`, ...) first finish any layout that is pending in the
+/// tree, so they always answer with the laid-out values.
+class Control : public Clones<Control, Node> {
+public:
+    /// Whether the control takes pointer events: stop consumes them, pass lets them go on to the parent
+    /// control and then the world, ignore makes the control invisible to the pointer (not its children).
+    enum class MouseFilter : std::uint8_t { Stop, Pass, Ignore };
+    /// How a container sizes the control: bit flags.
+    enum SizeFlags : int {
+        SIZE_SHRINK_BEGIN = 0,   ///< at the start, at its minimum size
+        SIZE_FILL = 1,           ///< fills its cell
+        SIZE_EXPAND = 2,         ///< takes a share of the container's spare room
+        SIZE_EXPAND_FILL = 3,    ///< both
+        SIZE_SHRINK_CENTER = 4,  ///< centred, at its minimum size
+        SIZE_SHRINK_END = 8,     ///< at the end, at its minimum size
+    };
+    /// The anchor and offset presets.
+    enum class LayoutPreset : std::uint8_t {
+        TopLeft, TopRight, BottomLeft, BottomRight, CenterLeft, CenterTop, CenterRight, CenterBottom, Center,
+        LeftWide, TopWide, RightWide, BottomWide, VCenterWide, HCenterWide, FullRect,
+    };
+    /// Sides of the rectangle.
+    enum Side : int { SIDE_LEFT, SIDE_TOP, SIDE_RIGHT, SIDE_BOTTOM };
+    /// Whether the control can take the keyboard focus: never, by a press on it, or also by ui_left/right.
+    enum class FocusMode : std::uint8_t { None, Click, All };
+
+    Control();
+    /// Copies the control's own fields (not its place in the tree or its connections).
+    Control(const Control& other);
+    ~Control() override;
+
+    // ---------------------------------------------------------------- placement
+
+    /// An anchor: where on the parent's rectangle (0 = left/top, 1 = right/bottom) a side is measured from.
+    float get_anchor(Side side) const { return _anchor[side]; }
+    /// Sets an anchor; with `keep_offset` the offset stays and the side moves, otherwise the side stays.
+    void set_anchor(Side side, float anchor, bool keep_offset = false);
+    /// The distance of a side from its anchor, in pixels.
+    float get_offset(Side side) const { return _offset[side]; }
+    void set_offset(Side side, float offset);
+    /// Sets the anchors of a preset; the offsets stay (so the rectangle moves with the anchors), or with
+    /// `keep_rect` they change so that the rectangle stays where it is.
+    void set_anchors_preset(LayoutPreset preset, bool keep_rect = false);
+    /// Sets the offsets so that the control sits at the preset at its minimum size, plus `margin`.
+    void set_offsets_preset(LayoutPreset preset, int margin = 0);
+    /// Both: anchors and offsets of a preset (FullRect fills the parent).
+    void set_anchors_and_offsets_preset(LayoutPreset preset, int margin = 0);
+
+    /// Top-left corner in the parent's space (before scale and rotation).
+    Vector2 get_position() const;
+    void set_position(Vector2 position);
+    /// Width and height (never below the combined minimum size).
+    Vector2 get_size() const;
+    void set_size(Vector2 size);
+    /// Position and size.
+    Rect2 get_rect() const { return {get_position(), get_size()}; }
+    /// Sets position and size together.
+    void set_rect(Rect2 rect);
+    /// Top-left corner on the canvas.
+    Vector2 get_global_position() const;
+    void set_global_position(Vector2 position);
+    /// The rectangle on the canvas (its bounding box when rotated).
+    Rect2 get_global_rect() const;
+    /// The size of the rectangle the anchors refer to (the parent control's, or the viewport's).
+    Vector2 get_parent_area_size() const;
+
+    /// Scale about the pivot.
+    Vector2 get_scale() const { return _scale; }
+    void set_scale(Vector2 scale);
+    /// Rotation about the pivot, in radians (clockwise on screen).
+    float get_rotation() const { return _rotation; }
+    void set_rotation(float radians);
+    float get_rotation_degrees() const;
+    void set_rotation_degrees(float degrees);
+    /// The point, from the top-left corner, that scale and rotation turn about.
+    Vector2 get_pivot_offset() const { return _pivot; }
+    void set_pivot_offset(Vector2 pivot);
+    /// From the control's own space to its parent control's (or the canvas for top-level controls).
+    CanvasTransform get_transform() const;
+    /// From the control's own space to the canvas.
+    CanvasTransform get_global_transform() const;
+    /// Whether a point in the control's own space lies inside it.
+    virtual bool has_point(Vector2 local_point) const;
+
+    // ---------------------------------------------------------------- sizing
+
+    /// The minimum size set by hand.
+    Vector2 get_custom_minimum_size() const { return _custom_min; }
+    void set_custom_minimum_size(Vector2 size);
+    /// The minimum size the control's content needs.
+    Vector2 get_minimum_size() const { return _get_minimum_size(); }
+    /// The larger of the content's and the custom minimum size, per axis.
+    Vector2 get_combined_minimum_size() const;
+    /// Tells the layout that the content's minimum size may have changed.
+    void update_minimum_size();
+    /// Container flags of each axis (`SizeFlags`).
+    int get_h_size_flags() const { return _size_flags[0]; }
+    void set_h_size_flags(int flags);
+    int get_v_size_flags() const { return _size_flags[1]; }
+    void set_v_size_flags(int flags);
+    /// The share of spare room an expanding control takes relative to its siblings.
+    float get_stretch_ratio() const { return _stretch_ratio; }
+    void set_stretch_ratio(float ratio);
+
+    // ---------------------------------------------------------------- look
+
+    /// Shown or hidden (hidden controls take no room in containers and no input).
+    bool is_visible() const { return _visible; }
+    void set_visible(bool visible);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Whether the control and every control and canvas layer above it are visible.
+    bool is_visible_in_tree() const;
+    /// Tint of the control and its children.
+    Color get_modulate() const { return _modulate; }
+    void set_modulate(Color color);
+    /// Tint of the control alone.
+    Color get_self_modulate() const { return _self_modulate; }
+    void set_self_modulate(Color color);
+    /// Drawing order among the controls of one canvas layer: higher draws later (on top).
+    int get_z_index() const { return _z_index; }
+    void set_z_index(int z);
+    /// Whether the z index adds to the parent control's.
+    bool is_z_relative() const { return _z_relative; }
+    void set_z_as_relative(bool relative) { _z_relative = relative; }
+    /// The z index after adding the parents' where relative.
+    int get_effective_z_index() const;
+    /// Whether children are cut to the control's rectangle when drawn (and picked).
+    bool is_clipping_contents() const { return _clip_contents; }
+    void set_clip_contents(bool clip) { _clip_contents = clip; }
+
+    // ---------------------------------------------------------------- input
+
+    MouseFilter get_mouse_filter() const { return _mouse_filter; }
+    void set_mouse_filter(MouseFilter filter) { _mouse_filter = filter; }
+    FocusMode get_focus_mode() const { return _focus_mode; }
+    void set_focus_mode(FocusMode mode);
+    /// Takes the keyboard focus (when the focus mode allows it and the control is in the tree).
+    void grab_focus();
+    /// Gives the focus up.
+    void release_focus();
+    bool has_focus() const;
+    /// Marks the event being handled as taken: it goes to no further control and not to the world.
+    void accept_event();
+    /// Whether a pointer is over the control.
+    bool is_hovered() const;
+
+    // ---------------------------------------------------------------- theme
+
+    /// The theme of this subtree (null: the nearest ancestor's).
+    const std::shared_ptr<Theme>& get_theme() const { return _theme; }
+    void set_theme(std::shared_ptr<Theme> theme);
+    /// A variation of the control's theme type ("button_magenta"); empty for none.
+    const std::string& get_theme_type_variation() const { return _type_variation; }
+    void set_theme_type_variation(std::string variation);
+
+    /// A colour item for this control, or one of `type` when given; black when none defines it.
+    Color get_theme_color(std::string_view name, std::string_view type = {}) const;
+    /// A constant item; 0 when none defines it.
+    int get_theme_constant(std::string_view name, std::string_view type = {}) const;
+    /// A font item; the themes' default font when none defines it.
+    std::shared_ptr<Font> get_theme_font(std::string_view name, std::string_view type = {}) const;
+    /// A font size item; the themes' default size when none defines it.
+    int get_theme_font_size(std::string_view name, std::string_view type = {}) const;
+    /// A style box item; an empty box when none defines it.
+    std::shared_ptr<StyleBoxFlat> get_theme_stylebox(std::string_view name, std::string_view type = {}) const;
+    /// Whether some theme (or an override) defines the item.
+    bool has_theme_color(std::string_view name, std::string_view type = {}) const;
+    bool has_theme_constant(std::string_view name, std::string_view type = {}) const;
+
+    /// Items of this control alone that win over every theme.
+    void add_theme_color_override(std::string_view name, Color color);
+    void add_theme_constant_override(std::string_view name, int value);
+    void add_theme_font_override(std::string_view name, std::shared_ptr<Font> font);
+    void add_theme_font_size_override(std::string_view name, int size);
+    void add_theme_stylebox_override(std::string_view name, std::shared_ptr<StyleBoxFlat> box);
+    void remove_theme_color_override(std::string_view name);
+    void remove_theme_constant_override(std::string_view name);
+    void remove_theme_font_size_override(std::string_view name);
+    void remove_theme_stylebox_override(std::string_view name);
+
+    // ---------------------------------------------------------------- drawing helpers for `_draw`
+
+    /// A filled rectangle in the control's own space.
+    void draw_rect(Rect2 rect, Color color);
+    /// A style box over a rectangle.
+    void draw_style_box(const StyleBoxFlat& box, Rect2 rect);
+    /// The outline of a rectangle, `width` pixels wide inside it.
+    void draw_rect_outline(Rect2 rect, Color color, float width = 1.0f);
+    /// A texture stretched over a rectangle.
+    void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Color modulate = Color::WHITE);
+    /// One line of text with its baseline starting at `baseline_origin`.
+    void draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size, Color color);
+    /// The list the control draws into during `_draw` (null outside it).
+    CanvasDrawList* get_draw_list() const { return _draw_list; }
+
+    // ---------------------------------------------------------------- signals
+
+    /// The size changed.
+    Signal<> resized;
+    /// The combined minimum size changed.
+    Signal<> minimum_size_changed;
+    /// A size flag or the stretch ratio changed.
+    Signal<> size_flags_changed;
+    /// `visible` changed.
+    Signal<> visibility_changed;
+    /// An input event reached the control (positions in its own space); shared so deferred handlers can
+    /// keep it.
+    Signal<std::shared_ptr<const InputEvent>> gui_input;
+    /// A pointer (mouse or finger) came over the control.
+    Signal<> mouse_entered;
+    /// The pointer left it.
+    Signal<> mouse_exited;
+    /// The control took the focus.
+    Signal<> focus_entered;
+    /// The control lost the focus.
+    Signal<> focus_exited;
+    /// The look changed (theme, variation or override).
+    Signal<> theme_changed;
+
+protected:
+    /// The minimum size of the content (none by default).
+    virtual Vector2 _get_minimum_size() const { return {}; }
+    /// An input event in the control's own space; the control's own reaction.
+    virtual void _gui_input(const InputEvent& /*event*/) {}
+    /// Draws the control with the drawing helpers, in its own space.
+    virtual void _draw() {}
+    /// After the look changed.
+    virtual void _theme_changed() {}
+    /// After the size changed.
+    virtual void _resized() {}
+    /// After `visible` changed.
+    virtual void _visibility_changed() {}
+    /// After the focus came or went.
+    virtual void _focus_changed() {}
+    /// After a pointer came or went.
+    virtual void _hover_changed() {}
+    /// The theme types of the class, most specific first ("CheckBox", "Button"); see `kThemeTypes`.
+    virtual std::span<const std::string_view> _theme_types() const;
+    /// A pressed pointer was taken over by another control (a scroll drag): forget the press.
+    virtual void _pointer_cancelled() {}
+
+    // See Node::_parent_changed
+    void _parent_changed() override;
+
+    /// The size as it stands, without finishing pending layout (for use while layout runs).
+    Vector2 get_current_size() const { return _size; }
+    /// The Gui of the tree the control is in (null outside).
+    Gui* get_gui() const { return _gui; }
+    /// The nearest ancestor control (null for top-level controls).
+    Control* get_parent_control() const { return _parent_control; }
+
+private:
+    friend class Gui;
+    friend class Container;
+
+    enum ThemeKind : int { KIND_COLOR, KIND_CONSTANT, KIND_FONT, KIND_FONT_SIZE, KIND_STYLEBOX, KIND_COUNT };
+
+    void on_enter_tree();
+    void on_exit_tree();
+    void wire_self();
+    void flush_layout() const;
+    // Re-checks the minimum size in the next layout pass (a child that is leaving still counts now).
+    void recheck_minimum_size();
+    Rect2 parent_rect() const;
+    // Places the control from anchors and offsets (growing to its minimum size).
+    void size_changed();
+    // Moves and resizes to `rect` (parent space); tells children and containers.
+    void apply_rect(Vector2 position, Vector2 size);
+    void compute_offsets(Vector2 position, Vector2 size);
+    void propagate_theme_changed();
+    void propagate_visibility_changed();
+    void theme_types(std::vector<std::string_view>& out, std::string_view type) const;
+    template <class T, class Map, class Find>
+    const T* lookup(ThemeKind kind, const Map& overrides, std::string_view name, std::string_view type,
+                    Find find) const;
+    template <class T, class Find>
+    const T* search(std::string_view name, const std::vector<std::string_view>& types, Find find) const;
+    void draw_tree(CanvasDrawList& list, const CanvasTransform& parent, Color parent_modulate);
+
+    float _anchor[4] = {0, 0, 0, 0};
+    float _offset[4] = {0, 0, 0, 0};
+    Vector2 _pos;
+    Vector2 _size;
+    Vector2 _custom_min;
+    mutable Vector2 _min_cache;
+    mutable bool _min_valid = false;
+    int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
+    float _stretch_ratio = 1.0f;
+    Vector2 _scale{1, 1};
+    float _rotation = 0.0f;
+    Vector2 _pivot;
+
+    bool _visible = true;
+    Color _modulate = Color::WHITE;
+    Color _self_modulate = Color::WHITE;
+    int _z_index = 0;
+    bool _z_relative = true;
+    bool _clip_contents = false;
+    MouseFilter _mouse_filter = MouseFilter::Stop;
+    FocusMode _focus_mode = FocusMode::None;
+
+    std::shared_ptr<Theme> _theme;
+    std::string _type_variation;
+    std::uint64_t _theme_connection = 0;
+    struct Overrides {
+        std::unordered_map<std::string, Color, StringKeyHash, std::equal_to<>> colors;
+        std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> constants;
+        std::unordered_map<std::string, std::shared_ptr<Font>, StringKeyHash, std::equal_to<>> fonts;
+        std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> font_sizes;
+        std::unordered_map<std::string, std::shared_ptr<StyleBoxFlat>, StringKeyHash, std::equal_to<>> styleboxes;
+    };
+    Overrides _overrides;
+    struct CachedItem {
+        std::variant<Color, int, std::shared_ptr<Font>, std::shared_ptr<StyleBoxFlat>> value;
+        bool found = false;
+    };
+    mutable std::unordered_map<std::string, CachedItem, StringKeyHash, std::equal_to<>> _theme_cache[KIND_COUNT];
+
+    Control* _parent_control = nullptr;
+    Container* _parent_container = nullptr;
+    Gui* _gui = nullptr;
+    std::uint64_t _viewport_connection = 0;
+    bool _layout_pending = false;
+    bool _min_recheck = false;
+    Color _draw_modulate = Color::WHITE;
+    bool _sort_pending = false;
+    CanvasDrawList* _draw_list = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,349 @@
+#include "engine/ui/gui.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/input/input_event.h"
+#include "engine/render/canvas_draw_list.h"
+#include "engine/render/render_service.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+#include "engine/ui/canvas_layer.h"
+#include "engine/ui/container.h"
+#include "engine/ui/control.h"
+
+namespace eng {
+
+namespace {
+
+// The mouse's own capture slot, apart from the fingers (which count up from 0).
+constexpr int kMouseCapture = -1;
+// Layout that keeps queuing more layout after this many passes is a loop between controls.
+constexpr int kMaxLayoutPasses = 64;
+
+int depth_of(const Node* node) {
+    int depth = 0;
+    for (const Node* n = node; n; n = n->get_parent()) ++depth;
+    return depth;
+}
+
+// The event with its positions moved into a control's own space.
+std::unique_ptr<InputEvent> localized(const InputEvent& event, const CanvasTransform& to_local) {
+    std::unique_ptr<InputEvent> copy = event.clone();
+    if (auto* e = dynamic_cast<InputEventScreenTouch*>(copy.get())) {
+        e->position = to_local.xform(e->position);
+    } else if (auto* e = dynamic_cast<InputEventScreenDrag*>(copy.get())) {
+        e->position = to_local.xform(e->position);
+        e->relative = to_local.basis_xform(e->relative);
+    } else if (auto* e = dynamic_cast<InputEventMouseButton*>(copy.get())) {
+        e->position = to_local.xform(e->position);
+    } else if (auto* e = dynamic_cast<InputEventMouseMotion*>(copy.get())) {
+        e->position = to_local.xform(e->position);
+        e->relative = to_local.basis_xform(e->relative);
+    }
+    return copy;
+}
+
+const CanvasLayer* layer_of(const Control* root) { return root->find_parent_of_type<CanvasLayer>(); }
+
+Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
+    Rect2 box(t.xform(Vector2()), Vector2());
+    return box.expand(t.xform(Vector2(size.x, 0))).expand(t.xform(Vector2(0, size.y))).expand(t.xform(size));
+}
+
+}  // namespace
+
+Gui::Gui(SceneTree& tree) : _tree(tree) {
+    _tree.set_gui_input_handler([this](const InputEvent& event) { return route_input(event); });
+    RenderService::of(_tree).before_draw.connect(this, [this] { submit_drawing(); });
+}
+
+Gui::~Gui() { _tree.set_gui_input_handler({}); }
+
+Gui& Gui::of(SceneTree& tree) { return tree.service<Gui>(); }
+
+// ------------------------------------------------------------------ layout
+
+void Gui::queue_layout(Control* control) {
+    if (control->_layout_pending) return;
+    control->_layout_pending = true;
+    _pending.emplace_back(control);
+}
+
+// Shallow controls go first in every pass, so a container places its children before they place theirs;
+// work queued during a pass runs in the next one.
+void Gui::flush_layout() {
+    if (_flushing) return;
+    _flushing = true;
+    for (int pass = 0; !_pending.empty(); ++pass) {
+        if (pass == kMaxLayoutPasses) {
+            push_error("[GUI] Layout did not settle; controls keep resizing each other.");
+            for (auto& w : _pending)
+                if (Control* c = w.get()) c->_layout_pending = false;
+            _pending.clear();
+            break;
+        }
+        std::vector<std::pair<int, Control*>> batch;
+        batch.reserve(_pending.size());
+        std::vector<Weak<Control>> held = std::move(_pending);
+        _pending.clear();
+        for (auto& w : held) {
+            Control* c = w.get();
+            if (!c) continue;
+            c->_layout_pending = false;
+            if (c->is_inside_tree()) batch.emplace_back(depth_of(c), c);
+        }
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [depth, c] : batch) {
+            if (c->_min_recheck) {
+                c->_min_recheck = false;
+                c->update_minimum_size();
+            }
+            if (!c->_parent_container) c->size_changed();
+            if (auto* container = dynamic_cast<Container*>(c)) container->run_sort();
+        }
+    }
+    _flushing = false;
+}
+
+void Gui::process(double, double real_delta) {
+    _time += real_delta;
+    flush_layout();
+}
+
+// ------------------------------------------------------------------ tracking
+
+void Gui::control_entered(Control* control) {
+    if (!control->_parent_control) _roots.push_back(control);
+}
+
+void Gui::control_exited(Control* control) {
+    std::erase(_roots, control);
+    if (_focus.get() == control) set_focus(nullptr);
+    if (_hover.get() == control) _hover = nullptr;
+    std::erase_if(_captures, [control](const auto& entry) { return entry.second.get() == control; });
+}
+
+void Gui::control_hidden(Control* control) {
+    auto inside = [control](Control* c) { return c && (c == control || control->is_ancestor_of(c)); };
+    if (inside(_focus.get())) set_focus(nullptr);
+    if (inside(_hover.get())) set_hover(nullptr);
+    for (auto it = _captures.begin(); it != _captures.end();) {
+        Control* c = it->second.get();
+        if (inside(c)) {
+            it = _captures.erase(it);
+            c->_pointer_cancelled();
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Gui::set_focus(Control* control) {
+    Weak<Control> old = _focus;
+    if (old.get() == control) return;
+    _focus = control;
+    if (Control* o = old.get()) {
+        o->_focus_changed();
+        o->focus_exited.emit();
+    }
+    if (control) {
+        control->_focus_changed();
+        control->focus_entered.emit();
+    }
+}
+
+void Gui::set_hover(Control* control) {
+    Weak<Control> old = _hover;
+    if (old.get() == control) return;
+    _hover = control;
+    if (Control* o = old.get()) {
+        o->_hover_changed();
+        o->mouse_exited.emit();
+    }
+    if (control) {
+        control->_hover_changed();
+        control->mouse_entered.emit();
+    }
+}
+
+void Gui::take_over_pointer(int finger, Control* taker) {
+    auto it = _captures.find(finger);
+    Control* old = it == _captures.end() ? nullptr : it->second.get();
+    _captures[finger] = taker;
+    if (old && old != taker) old->_pointer_cancelled();
+}
+
+// ------------------------------------------------------------------ drawing order
+
+std::vector<Gui::CanvasItem> Gui::collect_canvas_items() {
+    flush_layout();
+    struct Root {
+        Control* control;
+        const Viewport* viewport;
+        int layer;
+    };
+    std::vector<Root> roots;
+    roots.reserve(_roots.size());
+    for (Control* r : _roots) {
+        const CanvasLayer* layer = layer_of(r);
+        if (layer && !layer->is_visible()) continue;
+        roots.push_back({r, r->get_viewport(), layer ? layer->get_layer() : 0});
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return b.control->is_greater_than(a.control);
+    });
+    std::vector<CanvasItem> out;
+    for (const Root& r : roots) collect(r.control, r.viewport, r.layer, CanvasTransform(), Color::WHITE, {}, false, out);
+    std::stable_sort(out.begin(), out.end(), [](const CanvasItem& a, const CanvasItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.z < b.z;
+    });
+    return out;
+}
+
+void Gui::collect(Control* control, const Viewport* viewport, int layer, const CanvasTransform& parent,
+                  Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out) {
+    if (!control->_visible) return;
+    const CanvasTransform t = parent * control->get_transform();
+    const Color tint = modulate * control->_modulate;
+    out.push_back({control, viewport, layer, control->get_effective_z_index(), t, tint * control->_self_modulate,
+                   clip, clipped});
+    if (control->_clip_contents) {
+        const Rect2 own = bounds_on_canvas(t, control->_size);
+        clip = clipped ? clip.intersection(own) : own;
+        clipped = true;
+    }
+    for (int i = 0, n = control->get_child_count(true); i < n; ++i) {
+        auto* child = dynamic_cast<Control*>(control->get_child(i, true));
+        if (child && child->_parent_control == control)
+            collect(child, viewport, layer, t, tint, clip, clipped, out);
+    }
+}
+
+void Gui::submit_drawing() {
+    std::vector<CanvasItem> items = collect_canvas_items();
+    std::map<std::pair<const Viewport*, int>, CanvasDrawList> lists;
+    for (const CanvasItem& item : items) {
+        CanvasDrawList& list = lists[{item.viewport, item.layer}];
+        if (item.clipped) list.push_clip(item.clip);
+        list.push_transform(item.transform);
+        Control* c = item.control;
+        c->_draw_list = &list;
+        c->_draw_modulate = item.modulate;
+        c->_draw();
+        c->_draw_list = nullptr;
+        list.pop_transform();
+        if (item.clipped) list.pop_clip();
+    }
+    RenderService& render = RenderService::of(_tree);
+    for (auto& [key, list] : lists) render.canvas_submit(key.second, list, key.first);
+}
+
+// ------------------------------------------------------------------ input
+
+Control* Gui::find_control_at(Vector2 point) {
+    std::vector<CanvasItem> items = collect_canvas_items();
+    const Viewport* root = _tree.get_root();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Control* c = it->control;
+        if (it->viewport != root || c->get_mouse_filter() == Control::MouseFilter::Ignore) continue;
+        if (it->clipped && !it->clip.has_point(point)) continue;
+        if (c->has_point(it->transform.affine_inverse().xform(point))) return c;
+    }
+    return nullptr;
+}
+
+bool Gui::deliver(Control* target, const InputEvent& event) {
+    _accepted = false;
+    Weak<Control> alive = target;
+    std::shared_ptr<const InputEvent> local = localized(event, target->get_global_transform().affine_inverse());
+    target->_gui_input(*local);
+    if (Control* still = alive.get()) still->gui_input.emit(local);
+    return _accepted;
+}
+
+bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, bool press, bool release) {
+    Control* target = nullptr;
+    auto captured = _captures.find(finger);
+    if (!press && captured != _captures.end()) target = captured->second.get();
+    if (!target) target = find_control_at(position);
+    if (press) {
+        if (target) {
+            _captures[finger] = target;
+        } else {
+            _captures.erase(finger);
+        }
+        if (target && target->get_focus_mode() != Control::FocusMode::None) target->grab_focus();
+    }
+    if (release) _captures.erase(finger);
+    Weak<Control> at = target;
+    while (Control* c = at.get()) {
+        Weak<Control> parent = c->_parent_control;
+        if (c->get_mouse_filter() != Control::MouseFilter::Ignore) {
+            const bool stops = c->get_mouse_filter() == Control::MouseFilter::Stop;
+            if (deliver(c, event) || stops) return true;
+        }
+        at = parent;
+    }
+    return false;
+}
+
+bool Gui::route_input(const InputEvent& event) {
+    if (const auto* touch = event.as<InputEventScreenTouch>()) {
+        const bool taken = route_pointer(event, touch->position, touch->index, touch->pressed, !touch->pressed);
+        if (touch->pressed) {
+            set_hover(find_control_at(touch->position));
+        } else {
+            set_hover(nullptr);
+        }
+        return taken;
+    }
+    if (const auto* drag = event.as<InputEventScreenDrag>()) {
+        set_hover(find_control_at(drag->position));
+        return route_pointer(event, drag->position, drag->index, false, false);
+    }
+    if (const auto* button = event.as<InputEventMouseButton>()) {
+        const bool left = button->button_index == MouseButton::Left;
+        return route_pointer(event, button->position, kMouseCapture, left && button->pressed,
+                             left && !button->pressed);
+    }
+    if (const auto* motion = event.as<InputEventMouseMotion>()) {
+        set_hover(find_control_at(motion->position));
+        return route_pointer(event, motion->position, kMouseCapture, false, false);
+    }
+    return route_focus(event);
+}
+
+bool Gui::route_focus(const InputEvent& event) {
+    Control* focus = _focus.get();
+    if (focus && focus->is_visible_in_tree() && deliver(focus, event)) return true;
+    if (event.is_action_pressed("ui_right", true)) return move_focus(1);
+    if (event.is_action_pressed("ui_left", true)) return move_focus(-1);
+    return false;
+}
+
+// Focus moves through the controls that take it from the keys, in drawing order, wrapping around.
+bool Gui::move_focus(int direction) {
+    std::vector<Control*> focusable;
+    for (const CanvasItem& item : collect_canvas_items()) {
+        Control* c = item.control;
+        if (c->get_focus_mode() == Control::FocusMode::All && c->is_visible_in_tree()) focusable.push_back(c);
+    }
+    if (focusable.empty()) return false;
+    const auto n = static_cast<int>(focusable.size());
+    auto at = std::find(focusable.begin(), focusable.end(), _focus.get());
+    int next = 0;
+    if (at == focusable.end()) {
+        next = direction > 0 ? 0 : n - 1;
+    } else {
+        next = (static_cast<int>(at - focusable.begin()) + direction + n) % n;
+    }
+    set_focus(focusable[static_cast<std::size_t>(next)]);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+#include "engine/ui/text_layout.h"
+
+namespace eng {
+
+/// A control that shows plain text in the theme's font, broken into lines at line breaks and, when asked,
+/// wherever the text meets the control's width.
+///
+/// Theme items ("Label"): colour "font_color", font "font", size "font_size", constant "line_spacing",
+/// style box "normal".
+class Label : public Clones<Label, Control> {
+public:
+    Label();
+    /// A label showing `text`.
+    explicit Label(std::string text);
+
+    /// The text shown.
+    const std::string& get_text() const { return _text; }
+    void set_text(std::string text);
+    /// How lines wrap at the control's width.
+    AutowrapMode get_autowrap_mode() const { return _autowrap; }
+    void set_autowrap_mode(AutowrapMode mode);
+    /// What a line too wide for the control does when not wrapped.
+    OverrunBehavior get_text_overrun_behavior() const { return _overrun; }
+    void set_text_overrun_behavior(OverrunBehavior behavior);
+    /// Placement of each line across the control.
+    HorizontalAlignment get_horizontal_alignment() const { return _h_align; }
+    void set_horizontal_alignment(HorizontalAlignment alignment);
+    /// Placement of the block of lines down the control.
+    VerticalAlignment get_vertical_alignment() const { return _v_align; }
+    void set_vertical_alignment(VerticalAlignment alignment);
+
+    /// The lines the text is broken into at the current width.
+    const std::vector<std::string>& get_lines() const;
+    /// Number of lines at the current width.
+    int get_line_count() const { return static_cast<int>(get_lines().size()); }
+    /// Height of one line with its spacing, in pixels.
+    float get_line_height() const;
+
+protected:
+    // See Control::_get_minimum_size
+    Vector2 _get_minimum_size() const override;
+    // See Control::_draw
+    void _draw() override;
+    // See Control::_resized
+    void _resized() override;
+    // See Control::_theme_changed
+    void _theme_changed() override;
+    // See Control::_theme_types
+    std::span<const std::string_view> _theme_types() const override;
+
+private:
+    float wrap_width() const;
+    void text_changed();
+
+    std::string _text;
+    AutowrapMode _autowrap = AutowrapMode::Off;
+    OverrunBehavior _overrun = OverrunBehavior::NoTrimming;
+    HorizontalAlignment _h_align = HorizontalAlignment::Left;
+    VerticalAlignment _v_align = VerticalAlignment::Top;
+    mutable std::vector<std::string> _lines;
+    mutable float _lines_width = -1.0f;
+    mutable bool _lines_valid = false;
+};
+
+}  // namespace eng

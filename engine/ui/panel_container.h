@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/container.h"
+
+namespace eng {
+
+/// A container that draws the theme's "panel" style box and fits every child inside the box's content
+/// margins; it is as small as its largest child plus the margins.
+class PanelContainer : public Clones<PanelContainer, Container> {
+public:
+    PanelContainer();
+
+protected:
+    // See Control::_get_minimum_size
+    Vector2 _get_minimum_size() const override;
+    // See Container::_sort_children
+    void _sort_children() override;
+    // See Control::_draw
+    void _draw() override;
+    // See Control::_theme_types
+    std::span<const std::string_view> _theme_types() const override;
+};
+
+}  // namespace eng

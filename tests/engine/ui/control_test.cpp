@@ -1,0 +1,61 @@
+#include "engine/ui/control.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+// The root viewport is 720 by 1280 unless a test changes it.
+
+TEST(Control, AnchorsAndOffsetsPlaceTheRectangleAndFollowTheViewport) {
+    SceneTree tree;
+    auto* c = tree.get_root()->add_new<Control>();
+    c->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect, 10);
+    EXPECT_EQ(c->get_rect(), Rect2(10, 10, 700, 1260));
+    tree.get_root()->set_size({1000, 500});
+    EXPECT_EQ(c->get_rect(), Rect2(10, 10, 980, 480));
+
+    auto* corner = tree.get_root()->add_new<Control>();
+    corner->set_custom_minimum_size({100, 50});
+    corner->set_anchors_and_offsets_preset(Control::LayoutPreset::BottomRight);
+    EXPECT_EQ(corner->get_rect(), Rect2(900, 450, 100, 50));
+}
+
+TEST(Control, SizeNeverFallsBelowTheMinimumAndGrowsWhenItRises) {
+    SceneTree tree;
+    auto* c = tree.get_root()->add_new<Control>();
+    c->set_size({20, 20});
+    c->set_custom_minimum_size({50, 10});
+    EXPECT_EQ(c->get_size(), Vector2(50, 20));
+    c->set_size({5, 5});
+    EXPECT_EQ(c->get_size(), Vector2(50, 10));
+}
+
+TEST(Control, ChildrenFollowTheirParentAndScaleTurnsAboutThePivot) {
+    SceneTree tree;
+    auto* parent = tree.get_root()->add_new<Control>();
+    parent->set_rect(Rect2(100, 100, 200, 200));
+    auto* child = parent->add_new<Control>();
+    child->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
+    EXPECT_EQ(child->get_global_rect(), Rect2(100, 100, 200, 200));
+
+    parent->set_pivot_offset({100, 100});
+    parent->set_scale({0.5f, 0.5f});
+    EXPECT_EQ(child->get_global_rect(), Rect2(150, 150, 100, 100));
+}
+
+TEST(Control, HiddenAncestorHidesAndEffectiveZAddsUp) {
+    SceneTree tree;
+    auto* parent = tree.get_root()->add_new<Control>();
+    auto* child = parent->add_new<Control>();
+    parent->set_z_index(2);
+    child->set_z_index(3);
+    EXPECT_EQ(child->get_effective_z_index(), 5);
+    child->set_z_as_relative(false);
+    EXPECT_EQ(child->get_effective_z_index(), 3);
+    parent->hide();
+    EXPECT_TRUE(child->is_visible());
+    EXPECT_FALSE(child->is_visible_in_tree());
+}
