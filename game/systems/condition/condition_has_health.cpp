@@ -1,0 +1,8 @@
+#include "game/systems/condition/condition_has_health.h"
+
+#include "game/systems/condition/condition_player_source.h"
+
+bool Condition_HasHealth::is_condition() const {
+    const ConditionPlayerSource* player = ConditionPlayerSource::get_current();
+    return player && player->get_hp() > more_than;
+}

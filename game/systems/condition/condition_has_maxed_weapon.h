@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "game/systems/condition/condition.h"
+
+/// Never true; it announces its answer on every change of the player's weapons while it is in the tree.
+class Condition_HasMaxedWeapon : public eng::Clones<Condition_HasMaxedWeapon, Condition> {
+public:
+    // See Condition::is_condition
+    bool is_condition() const override { return false; }
+
+protected:
+    void _enter_tree() override;
+    void _exit_tree() override;
+
+private:
+    eng::Weak<eng::Object> _player_owner;
+    eng::Signal<>* _weapon_any_change = nullptr;
+};
