@@ -6,6 +6,10 @@ CurrentLevelProvider::~CurrentLevelProvider() {
     if (_current == this) _current = nullptr;
 }
 
-CurrentLevelProvider* CurrentLevelProvider::get() { return _current; }
+CurrentLevelProvider* CurrentLevelProvider::get() {
+    return _current;
+}
 
-void CurrentLevelProvider::set(CurrentLevelProvider* provider) { _current = provider; }
+void CurrentLevelProvider::set(CurrentLevelProvider* provider) {
+    _current = provider;
+}

@@ -21,7 +21,8 @@ eng::Node3D* spawn(const std::shared_ptr<eng::PackedScene>& what, eng::Node* par
         return nullptr;
     }
     if (!parent) {
-        eng::push_error(eng::str("[INSTANTIATE UTILS] No parent to instantiate ", what->get_path(), " under!"));
+        eng::push_error(
+            eng::str("[INSTANTIATE UTILS] No parent to instantiate ", what->get_path(), " under!"));
         return nullptr;
     }
     eng::Node* instance = nullptr;
@@ -29,7 +30,8 @@ eng::Node3D* spawn(const std::shared_ptr<eng::PackedScene>& what, eng::Node* par
         ObjectPool::PooledObject* entry = ObjectPool::instantiate(what);
         if (!entry) return nullptr;
         if (!dynamic_cast<eng::Node3D*>(entry->node.get())) {
-            eng::push_error(eng::str("[INSTANTIATE UTILS] The root of ", what->get_path(), " is not a 3D node!"));
+            eng::push_error(
+                eng::str("[INSTANTIATE UTILS] The root of ", what->get_path(), " is not a 3D node!"));
             return nullptr;
         }
         instance = entry->add_to(parent);
@@ -59,9 +61,9 @@ eng::Node3D* InstantiateUtils::InstantiateInSamePlace3D(const std::shared_ptr<en
     return inst;
 }
 
-eng::Node3D* InstantiateUtils::InstantiateInTree(const std::shared_ptr<eng::PackedScene>& what, eng::Node3D* where,
-                                                 eng::Vector3 positionOffset, bool ignoreRotation,
-                                                 bool objectPooling) {
+eng::Node3D* InstantiateUtils::InstantiateInTree(const std::shared_ptr<eng::PackedScene>& what,
+                                                 eng::Node3D* where, eng::Vector3 positionOffset,
+                                                 bool ignoreRotation, bool objectPooling) {
     assert(where && "spawning in the place of nothing");
     eng::Node3D* inst = spawn(what, get_topmost_instantiate_node(), objectPooling);
     if (!inst) return nullptr;
@@ -71,8 +73,8 @@ eng::Node3D* InstantiateUtils::InstantiateInTree(const std::shared_ptr<eng::Pack
 }
 
 eng::Node3D* InstantiateUtils::InstantiatePositionRotation(const std::shared_ptr<eng::PackedScene>& what,
-                                                           eng::Vector3 pos, eng::Vector3 rot, eng::Node* parent,
-                                                           bool objectPooling) {
+                                                           eng::Vector3 pos, eng::Vector3 rot,
+                                                           eng::Node* parent, bool objectPooling) {
     eng::Node3D* inst = spawn(what, parent_or_topmost(parent), objectPooling);
     if (!inst) return nullptr;
     inst->set_global_position(pos);

@@ -18,7 +18,8 @@ public:
                                     bool objectPooling);
     /// An instance under `where`'s parent at `where`'s local position plus `positionOffset`, with its
     /// local rotation unless `ignoreRotation`.
-    static eng::Node3D* InstantiateInSamePlace3D(const std::shared_ptr<eng::PackedScene>& what, eng::Node3D* where,
+    static eng::Node3D* InstantiateInSamePlace3D(const std::shared_ptr<eng::PackedScene>& what,
+                                                 eng::Node3D* where,
                                                  eng::Vector3 positionOffset = eng::Vector3::ZERO,
                                                  bool ignoreRotation = false, bool objectPooling = true);
     /// An instance under the topmost node at `where`'s world position plus `positionOffset`, with its world
@@ -28,8 +29,8 @@ public:
                                           bool ignoreRotation = false, bool objectPooling = true);
     /// An instance under `parent` (the topmost node when null) at world position `pos` with world
     /// rotation `rot` (Euler angles in radians, scale one).
-    static eng::Node3D* InstantiatePositionRotation(const std::shared_ptr<eng::PackedScene>& what, eng::Vector3 pos,
-                                                    eng::Vector3 rot = eng::Vector3::ZERO,
+    static eng::Node3D* InstantiatePositionRotation(const std::shared_ptr<eng::PackedScene>& what,
+                                                    eng::Vector3 pos, eng::Vector3 rot = eng::Vector3::ZERO,
                                                     eng::Node* parent = nullptr, bool objectPooling = true);
     /// An instance under `parent` (the topmost node when null) with world transform `where`.
     static eng::Node3D* InstantiateTransform3D(const std::shared_ptr<eng::PackedScene>& what,

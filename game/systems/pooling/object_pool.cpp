@@ -78,8 +78,8 @@ ObjectPool::PooledObject* ObjectPool::instantiate(const std::shared_ptr<eng::Pac
         if (per_scene_monitors && !eng::Performance::has_custom_monitor(slot->pool_name)) {
             const Pool* counted = slot.get();
             eng::Performance::add_custom_monitor(
-                slot->pool_name,
-                eng::Callable<double()>::bind(pool_node, [counted] { return double(counted->instances.size()); }));
+                slot->pool_name, eng::Callable<double()>::bind(
+                                     pool_node, [counted] { return double(counted->instances.size()); }));
             slot->monitored = true;
         }
     }
@@ -195,13 +195,15 @@ void ObjectPool::forget_pools(bool free_in_scene) {
 
 void ObjectPool::_ready() {
     _readied = true;
-    eng::Performance::add_custom_monitor(
-        MONITOR_TOTAL, eng::Callable<double()>::bind(this, [this] { return double(get_total_pooled_objects()); }));
-    eng::Performance::add_custom_monitor(
-        MONITOR_VALID, eng::Callable<double()>::bind(this, [this] { return double(get_total_valid_objects()); }));
-    eng::Performance::add_custom_monitor(
-        MONITOR_INVALID,
-        eng::Callable<double()>::bind(this, [this] { return double(get_total_invalid_objects()); }));
+    eng::Performance::add_custom_monitor(MONITOR_TOTAL, eng::Callable<double()>::bind(this, [this] {
+                                             return double(get_total_pooled_objects());
+                                         }));
+    eng::Performance::add_custom_monitor(MONITOR_VALID, eng::Callable<double()>::bind(this, [this] {
+                                             return double(get_total_valid_objects());
+                                         }));
+    eng::Performance::add_custom_monitor(MONITOR_INVALID, eng::Callable<double()>::bind(this, [this] {
+                                             return double(get_total_invalid_objects());
+                                         }));
     eng::print("[OBJECT POOL] readied object pool!!!");
 }
 
@@ -254,7 +256,9 @@ int ObjectPool::get_total_valid_objects() const {
     return total;
 }
 
-int ObjectPool::get_total_invalid_objects() const { return get_total_pooled_objects() - get_total_valid_objects(); }
+int ObjectPool::get_total_invalid_objects() const {
+    return get_total_pooled_objects() - get_total_valid_objects();
+}
 
 namespace {
 [[maybe_unused]] const bool registered = eng::ResourceLoader::register_scene(ObjectPool::SCENE_PATH, [] {

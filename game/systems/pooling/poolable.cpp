@@ -14,7 +14,9 @@ void Poolable::endPooled() {
     ended.emit();
 }
 
-void Poolable::_exit_tree() { endPooled(); }
+void Poolable::_exit_tree() {
+    endPooled();
+}
 
 Poolable* Poolable::FindPoolable(eng::Node* node, bool includeInternal, bool debug) {
     if (!node) return nullptr;

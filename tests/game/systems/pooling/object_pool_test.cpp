@@ -63,7 +63,8 @@ struct ObjectPoolTest : ::testing::Test {
     Node* spawn(const std::shared_ptr<PackedScene>& s) { return ObjectPool::instantiate(s)->add_to(level); }
     int count(LogLevel level_wanted, const std::string& part) const {
         int n = 0;
-        for (const LogLine& l : lines) n += (l.level == level_wanted && l.text.find(part) != std::string::npos);
+        for (const LogLine& l : lines)
+            n += (l.level == level_wanted && l.text.find(part) != std::string::npos);
         return n;
     }
 };

@@ -9,7 +9,9 @@
 /// made on demand. Installs itself while it lives.
 class TestLevelProvider : public CurrentLevelProvider {
 public:
-    explicit TestLevelProvider(eng::Node* level = nullptr) : _level(level) { CurrentLevelProvider::set(this); }
+    explicit TestLevelProvider(eng::Node* level = nullptr) : _level(level) {
+        CurrentLevelProvider::set(this);
+    }
 
     /// Makes `level` the current level (null: between levels).
     void set_level(eng::Node* level) { _level = level; }
@@ -20,7 +22,8 @@ public:
     eng::Node3D* get_topmost_node() override {
         eng::Node* level = _level.get();
         if (!level) return nullptr;
-        if (auto* elements = dynamic_cast<eng::Node3D*>(level->find_child("elements", false))) return elements;
+        if (auto* elements = dynamic_cast<eng::Node3D*>(level->find_child("elements", false)))
+            return elements;
         auto* elements = level->add_new<eng::Node3D>();
         elements->set_name("elements");
         return elements;
