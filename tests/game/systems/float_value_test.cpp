@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/game/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(FloatValue, ALinkBackToItselfIsRefusedWithAnError) {
     a->multiply = b;
     b->add = a;
     EXPECT_FLOAT_EQ(a->get_value(), 6.0f);
-    EXPECT_TRUE(log.has(eng::LogLevel::Error, "lead back"));
+    EXPECT_EQ(log.count("FloatValue links lead back to a value being read; the link is ignored."), 1);
     a->multiply.reset();
     b->add.reset();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
-#include "tests/game/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(Condition_Negate, WithoutAConditionItIsFalseWithAnError) {
     auto* negation = parent->add_new<Condition_Negate>();
     negation->set_name("Not");
     EXPECT_FALSE(negation->is_condition());
-    EXPECT_TRUE(log.has(eng::LogLevel::Error, "No condition in negate Not child of Button"));
+    EXPECT_EQ(log.last(), "No condition in negate Not child of Button");
 }
 
 }  // namespace

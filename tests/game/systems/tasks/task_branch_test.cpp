@@ -5,7 +5,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/systems/tasks/task_timer.h"
-#include "tests/game/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(TaskBranchTest, WithoutAConditionItReportsAnErrorAndRunsNeither) {
     eng::start(branch->start_task());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(true_runs, 0);
-    EXPECT_TRUE(log.has(eng::LogLevel::Error, "has no condition"));
+    EXPECT_EQ(log.last(), "Task_Branch '' has no condition.");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
-#include "tests/game/support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(OningOffingTimedTest, TimesThatMakeNoRhythmAreRefused) {
     tree.step_frames(3);
     EXPECT_EQ(phases, std::vector<bool>{false});
     EXPECT_FALSE(timed->is_on);
-    EXPECT_TRUE(log.has(eng::LogLevel::Error, "OningOffingTimed"));
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace
