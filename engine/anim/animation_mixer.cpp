@@ -1,5 +1,7 @@
 #include "engine/anim/animation_mixer.h"
 
+#include <algorithm>
+
 #include "engine/anim/animation.h"
 
 namespace eng {
@@ -66,7 +68,7 @@ void AnimationMixer::_physics_process(double delta) {
     if (_callback_mode == CallbackMode::Physics) _advance(delta);
 }
 
-Node* AnimationMixer::_find_root() const { return get_node_or_null(_root_node); }
+Node* AnimationMixer::find_root() const { return get_node_or_null(_root_node); }
 
 // ------------------------------------------------------------------ blending
 
@@ -77,6 +79,39 @@ void AnimationMixer::blend_animation(const Animation& animation, double time, do
 void AnimationMixer::queue_method_keys(const Animation& animation, double from, double to, bool include_end) {
     for (int i = 0; i < animation.get_track_count(); ++i)
         animation.get_track(i).queue_calls(*this, from, to, include_end);
+}
+
+AnimationMixer::PlayheadEnd AnimationMixer::move_playhead(const Animation& animation, double& position, double delta,
+                                                         bool run_keys) {
+    // Differences below this count as none, so sums of frame deltas land on the lengths they add up to.
+    constexpr double TIME_SLACK = 1e-9;
+    const double length = animation.get_length();
+    double from = position;
+    double to = from + delta;
+    auto keys = [&](double a, double b, bool include_end) {
+        if (run_keys) queue_method_keys(animation, a, b, include_end);
+    };
+    if (animation.has_loop() && length > 0) {
+        PlayheadEnd end = PlayheadEnd::None;
+        if (delta >= 0) {
+            for (; to + TIME_SLACK >= length; to -= length, from = 0, end = PlayheadEnd::Wrapped)
+                keys(from, length, false);
+        } else {
+            for (; to - TIME_SLACK < 0; to += length, from = length, end = PlayheadEnd::Wrapped) keys(from, 0, true);
+        }
+        to = std::clamp(to, 0.0, length);
+        keys(from, to, false);
+        position = to;
+        return end;
+    }
+    if (delta >= 0 ? to + TIME_SLACK >= length : to - TIME_SLACK <= 0) {
+        position = delta >= 0 ? length : 0;
+        keys(from, position, true);
+        return PlayheadEnd::Ended;
+    }
+    keys(from, to, false);
+    position = to;
+    return PlayheadEnd::None;
 }
 
 void AnimationMixer::apply_blend() {
@@ -128,7 +163,7 @@ void AnimationMixer::add_binding(const std::string& key, std::unique_ptr<TrackBi
 }
 
 Node* AnimationMixer::find_track_node(const AnimationTrack& track) {
-    Node* root = _find_root();
+    Node* root = find_root();
     if (!root) {
         report_track(track, str("the root node '", _root_node, "' is missing"));
         return nullptr;

@@ -54,6 +54,17 @@ public:
     void set_callback_mode_process(CallbackMode mode);
     /// Steps by `delta` seconds now, whatever the clock.
     void advance(double delta) { _advance(delta); }
+    /// The node that track paths start from, or null.
+    virtual Node* find_root() const;
+
+    /// What a playhead met while it moved.
+    enum class PlayheadEnd : std::uint8_t { None, Wrapped, Ended };
+    /// Moves `position` in `animation` by `delta` seconds of animation time (backwards when negative),
+    /// wrapping when the animation loops and stopping at its ends otherwise; queues the method keys passed
+    /// when `run_keys`. Each pass over a loop's end runs its keys once, however large `delta` is.
+    PlayheadEnd move_playhead(const Animation& animation, double& position, double delta, bool run_keys);
+    /// Adds the values of `animation` at `time` with `weight` to the frame's blend.
+    void blend_animation(const Animation& animation, double time, double weight);
 
     /// The binding where a track gathers its values for `property` of the node at its path; null while
     /// that node is missing or of another type (reported once per track).
@@ -89,13 +100,7 @@ public:
 protected:
     /// Steps playback by `delta` seconds.
     virtual void _advance(double delta) = 0;
-    /// The node that track paths start from, or null.
-    virtual Node* _find_root() const;
 
-    /// Adds the values of `animation` at `time` with `weight` to the frame's blend.
-    void blend_animation(const Animation& animation, double time, double weight);
-    /// Queues the method keys of `animation` passed from `from` to `to` (backward when `to` < `from`).
-    void queue_method_keys(const Animation& animation, double from, double to, bool include_end);
     /// Writes the frame's blended values.
     void apply_blend();
     /// Runs the queued calls in order; returns false when a call freed the mixer (stop touching it then).
@@ -116,6 +121,7 @@ private:
         std::function<void(Node&)> call;
     };
 
+    void queue_method_keys(const Animation& animation, double from, double to, bool include_end);
     static std::string binding_key(const std::string& path, std::uintptr_t setter, std::uintptr_t getter);
     TrackBinding* cached_binding(const AnimationTrack& track) const;
     TrackBinding* shared_binding(const std::string& key) const;

@@ -121,7 +121,7 @@ void AnimationPlayer::_advance(double delta) {
         _fade.position = fit_position(*_fade.animation, _fade.position + delta * _fade.speed);
         if (_fade.left <= 0) _fade = {};
     }
-    const bool ended = move(delta * get_playing_speed());
+    const bool ended = move_playhead(*_current, _position, delta * get_playing_speed(), true) == PlayheadEnd::Ended;
     if (_fade.animation) {
         const double w = _fade.left / _fade.total;
         blend_animation(*_fade.animation, _fade.position, w);
@@ -133,38 +133,6 @@ void AnimationPlayer::_advance(double delta) {
     const std::uint64_t serial = _serial;
     if (!run_calls()) return;
     if (ended && serial == _serial && _playing) end_reached();
-}
-
-bool AnimationPlayer::move(double delta) {
-    const Animation& animation = *_current;
-    const double length = animation.get_length();
-    double from = _position;
-    double to = from + delta;
-    if (animation.has_loop() && length > 0) {
-        // Each pass over the end (or the start, backwards) runs its keys once.
-        if (delta >= 0) {
-            for (; to >= length; to -= length, from = 0) queue_method_keys(animation, from, length, false);
-            queue_method_keys(animation, from, to, false);
-        } else {
-            for (; to < 0; to += length, from = length) queue_method_keys(animation, from, 0, true);
-            queue_method_keys(animation, from, to, false);
-        }
-        _position = to;
-        return false;
-    }
-    if (delta >= 0 && to >= length) {
-        queue_method_keys(animation, from, length, true);
-        _position = length;
-        return true;
-    }
-    if (delta < 0 && to <= 0) {
-        queue_method_keys(animation, from, 0, true);
-        _position = 0;
-        return true;
-    }
-    queue_method_keys(animation, from, to, false);
-    _position = to;
-    return false;
 }
 
 void AnimationPlayer::end_reached() {

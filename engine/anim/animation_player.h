@@ -83,8 +83,6 @@ private:
         double total = 0;
     };
 
-    // Moves the position by `delta` of animation time; queues passed method keys; true at the end.
-    bool move(double delta);
     void end_reached();
 
     std::shared_ptr<Animation> _current;
