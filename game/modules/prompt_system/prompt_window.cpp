@@ -3,6 +3,22 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/button.h"
+#include "engine/ui/button_group.h"
+#include "engine/ui/canvas_layer.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/hbox_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/vbox_container.h"
+
+namespace {
+
+// Prompts stand above every other layer of the interface.
+constexpr int PROMPT_LAYER = 128;
+constexpr float TEXT_WIDTH = 520.0f;
+
+}  // namespace
 
 PromptWindow* PromptWindow::new_prompt(const std::string& title, const std::string& text, Callback callback,
                                        const std::vector<std::string>& button_texts, bool allow_exit) {
@@ -40,7 +56,45 @@ PromptWindow* PromptWindow::_open(std::unique_ptr<PromptWindow> window) {
     return tree->get_root()->add_child(std::move(window));
 }
 
-void PromptWindow::_build_controls() {}
+void PromptWindow::_build_controls() {
+    auto* layer = add_new<eng::CanvasLayer>(PROMPT_LAYER);
+    // The backdrop takes every touch: nothing below a prompt reacts while it is open.
+    auto* backdrop = layer->add_new<eng::CenterContainer>();
+    backdrop->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
+    backdrop->set_mouse_filter(eng::Control::MouseFilter::Stop);
+    auto* panel = backdrop->add_new<eng::PanelContainer>();
+    auto* column = panel->add_new<eng::VBoxContainer>();
+
+    auto* header = column->add_new<eng::HBoxContainer>();
+    auto* title = header->add_new<eng::Label>(_title);
+    title->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    if (_allow_exit) {
+        auto* close = header->add_new<eng::Button>("X");
+        close->pressed.connect(this, [this]() { press_close(); });
+    }
+    auto* text = column->add_new<eng::Label>(_text);
+    text->set_autowrap_mode(eng::AutowrapMode::WordSmart);
+    text->set_custom_minimum_size(eng::Vector2(TEXT_WIDTH, 0.0f));
+
+    auto* buttons = column->add_new<eng::HBoxContainer>();
+    auto checks = std::make_shared<eng::ButtonGroup>();
+    checks->set_allow_unpress(true);
+    for (const PromptEntry& entry : _entries) {
+        auto* button = buttons->add_new<eng::Button>(entry.text);
+        button->set_icon(entry.icon);
+        button->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+        const int id = entry.entry_id;
+        if (entry.check) {
+            button->set_toggle_mode(true);
+            button->set_button_group(checks);
+            button->set_pressed_no_signal(entry.toggled);
+            button->toggled.connect(this, [this, id](bool on) { toggle_check(id, on); });
+        } else {
+            if (entry.bad_button) button->set_theme_type_variation("button_magenta");
+            button->pressed.connect(this, [this, id]() { press_entry(id); });
+        }
+    }
+}
 
 void PromptWindow::press_entry(int entry_id) { _answer(entry_id); }
 
