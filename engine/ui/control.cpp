@@ -672,6 +672,12 @@ void Control::draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2
     if (texture) _draw_list->draw_texture_rect(texture, rect, Rect2(0, 0, 1, 1), modulate * _draw_modulate);
 }
 
+void Control::draw_texture_region(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Rect2 src_uv,
+                                  Color modulate) {
+    assert(_draw_list && "drawing outside _draw");
+    if (texture) _draw_list->draw_texture_rect(texture, rect, src_uv, modulate * _draw_modulate);
+}
+
 void Control::draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size,
                           Color color) {
     assert(_draw_list && "drawing outside _draw");

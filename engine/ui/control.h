@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/anim/property.h"
 #include "engine/core/signal.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
@@ -227,6 +228,9 @@ public:
     void draw_rect_outline(Rect2 rect, Color color, float width = 1.0f);
     /// A texture stretched over a rectangle.
     void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Color modulate = Color::WHITE);
+    /// The part `src_uv` (0..1 texture coordinates) of a texture stretched over a rectangle.
+    void draw_texture_region(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Rect2 src_uv,
+                             Color modulate = Color::WHITE);
     /// One line of text with its baseline starting at `baseline_origin`.
     void draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size, Color color);
     /// The list the control draws into during `_draw` (null outside it).
@@ -365,5 +369,34 @@ private:
     bool _sort_pending = false;
     CanvasDrawList* _draw_list = nullptr;
 };
+
+/// The built-in property handles of Control. The geometry ones carry the `control_` prefix to stay apart
+/// from Node3D's.
+namespace prop {
+
+/// Tint of the control and its children.
+inline constexpr Property<Control, Color> modulate{
+    [](const Control& c) { return c.get_modulate(); }, [](Control& c, const Color& v) { c.set_modulate(v); },
+    "modulate"};
+/// Tint of the control alone.
+inline constexpr Property<Control, Color> self_modulate{
+    [](const Control& c) { return c.get_self_modulate(); },
+    [](Control& c, const Color& v) { c.set_self_modulate(v); }, "self_modulate"};
+/// Top-left corner in the parent's space.
+inline constexpr Property<Control, Vector2> control_position{
+    [](const Control& c) { return c.get_position(); }, [](Control& c, const Vector2& v) { c.set_position(v); },
+    "position"};
+/// Width and height.
+inline constexpr Property<Control, Vector2> control_size{
+    [](const Control& c) { return c.get_size(); }, [](Control& c, const Vector2& v) { c.set_size(v); }, "size"};
+/// Scale about the pivot.
+inline constexpr Property<Control, Vector2> control_scale{
+    [](const Control& c) { return c.get_scale(); }, [](Control& c, const Vector2& v) { c.set_scale(v); }, "scale"};
+/// Rotation about the pivot, in radians.
+inline constexpr Property<Control, float> control_rotation{
+    [](const Control& c) { return c.get_rotation(); }, [](Control& c, const float& v) { c.set_rotation(v); },
+    "rotation"};
+
+}  // namespace prop
 
 }  // namespace eng

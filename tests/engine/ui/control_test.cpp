@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/tween.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -58,4 +59,16 @@ TEST(Control, HiddenAncestorHidesAndEffectiveZAddsUp) {
     parent->hide();
     EXPECT_TRUE(child->is_visible());
     EXPECT_FALSE(child->is_visible_in_tree());
+}
+
+TEST(Control, ModulateAndScaleTweenThroughTheirHandles) {
+    SceneTree tree;
+    auto* c = tree.get_root()->add_new<Control>();
+    auto tween = tree.create_tween();
+    tween->set_parallel();
+    tween->tween_property(c, prop::modulate, Color(1, 1, 1, 0), 0.5);
+    tween->tween_property(c, prop::control_scale, Vector2(2, 2), 0.5);
+    tree.step_frames(40);
+    EXPECT_EQ(c->get_modulate(), Color(1, 1, 1, 0));
+    EXPECT_EQ(c->get_scale(), Vector2(2, 2));
 }
