@@ -1,0 +1,48 @@
+#include "game/systems/element_scene_structure/exposable_node_3d_child_scene.h"
+
+#include "engine/core/log.h"
+#include "engine/core/message_queue.h"
+
+namespace {
+
+const char* const SCENE_PROPERTY = "scene";
+
+// The old child may be running code right now (its own setter, a signal): free it with the frame's
+// other deletions.
+void free_at_end_of_frame(std::unique_ptr<eng::Node> node) {
+    auto holder = std::make_shared<std::unique_ptr<eng::Node>>(std::move(node));
+    eng::call_deferred([holder] { holder->reset(); });
+}
+
+}  // namespace
+
+void ExposableNode3DChildScene::set_scene(std::shared_ptr<eng::PackedScene> scene) {
+    _scene = std::move(scene);
+    resource_changed();
+}
+
+void ExposableNode3DChildScene::resource_changed() {
+    for (eng::Node* child : get_children()) {
+        // A child already made from the chosen scene keeps its state and edits.
+        if (_scene && !_scene->get_path().empty() && child->get_scene_file_path() == _scene->get_path())
+            return;
+        free_at_end_of_frame(remove_child(child));
+    }
+    if (!_scene) return;
+    if (std::unique_ptr<eng::Node> instance = _scene->instantiate()) add_child_node(std::move(instance));
+}
+
+std::shared_ptr<eng::Resource> ExposableNode3DChildScene::get_slot_property(
+    const std::string& property) const {
+    return property == SCENE_PROPERTY ? _scene : nullptr;
+}
+
+void ExposableNode3DChildScene::set_slot_property(const std::string& property,
+                                                  std::shared_ptr<eng::Resource> value) {
+    if (property == SCENE_PROPERTY) {
+        auto scene = std::dynamic_pointer_cast<eng::PackedScene>(value);
+        if (value && !scene) eng::push_error(eng::str("Slot ", get_name(), " holds scenes only."));
+        _scene = std::move(scene);
+    }
+    resource_changed();
+}
