@@ -337,17 +337,14 @@ std::uint32_t mask_from_sdl(std::uint32_t state) {
     return mask;
 }
 
-// Window pixels to root-viewport pixels: the root viewport covers the whole window.
-Vector2 window_scale(std::uint32_t window_id) {
-    SDL_Window* window = SDL_GetWindowFromID(window_id);
+// Window pixels to the root viewport's visible rectangle, which the content scale may stretch.
+Vector2 to_viewport(Vector2 window_point) {
     SceneTree* tree = SceneTree::get_main();
-    if (!window || !tree) return Vector2(1, 1);
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return Vector2(1, 1);
-    Vector2i size = tree->get_root()->get_size();
-    return Vector2(float(size.x) / float(w), float(size.y) / float(h));
+    return tree ? tree->get_root()->window_to_viewport(window_point) : window_point;
+}
+
+Vector2 to_viewport_motion(Vector2 window_motion) {
+    return to_viewport(window_motion) - to_viewport(Vector2());
 }
 
 // Decodes UTF-8 text into code points; malformed bytes are skipped.
@@ -403,10 +400,9 @@ void Input::feed_sdl_event(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             MouseButton button = button_from_sdl(event.button.button);
             if (button == MouseButton::None) return;
-            InputEventMouseButton press(
-                button,
-                Vector2(float(event.button.x), float(event.button.y)) * window_scale(event.button.windowID),
-                event.type == SDL_MOUSEBUTTONDOWN);
+            InputEventMouseButton press(button,
+                                        to_viewport(Vector2(float(event.button.x), float(event.button.y))),
+                                        event.type == SDL_MOUSEBUTTONDOWN);
             press.double_click = press.pressed && event.button.clicks >= 2;
             press.button_mask = press.pressed ? s->mouse_mask() | mouse_button_bit(button)
                                               : s->mouse_mask() & ~mouse_button_bit(button);
@@ -414,10 +410,10 @@ void Input::feed_sdl_event(const SDL_Event& event) {
             return;
         }
         case SDL_MOUSEMOTION: {
-            const Vector2 scale = window_scale(event.motion.windowID);
-            InputEventMouseMotion motion(Vector2(float(event.motion.x), float(event.motion.y)) * scale,
-                                         Vector2(float(event.motion.xrel), float(event.motion.yrel)) * scale,
-                                         mask_from_sdl(event.motion.state));
+            InputEventMouseMotion motion(
+                to_viewport(Vector2(float(event.motion.x), float(event.motion.y))),
+                to_viewport_motion(Vector2(float(event.motion.xrel), float(event.motion.yrel))),
+                mask_from_sdl(event.motion.state));
             if (s->last_motion_ms != 0 && event.motion.timestamp > s->last_motion_ms)
                 motion.velocity =
                     motion.relative / (float(event.motion.timestamp - s->last_motion_ms) / 1000.0f);
@@ -432,7 +428,7 @@ void Input::feed_sdl_event(const SDL_Event& event) {
             int x = 0;
             int y = 0;
             SDL_GetMouseState(&x, &y);
-            const Vector2 at = Vector2(float(x), float(y)) * window_scale(event.wheel.windowID);
+            const Vector2 at = to_viewport(Vector2(float(x), float(y)));
             auto step = [&](MouseButton button) {
                 s->parse(InputEventMouseButton(button, at, true));
                 s->parse(InputEventMouseButton(button, at, false));
