@@ -2,11 +2,15 @@
 // headless (fixed steps, no window, GPU or sound device) or in a desktop window.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "engine/io/dir_access.h"
+#include "engine/io/project_settings.h"
 #include "engine/render/desktop_loop.h"
 #include "engine/scene/scene_tree.h"
 #include "game/startup/startup_scene.h"
@@ -90,6 +94,18 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+
+    if (!options->user_dir.empty()) {
+        // Kept absolute so that the folder stays the same whatever the working folder becomes.
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::absolute(options->user_dir, ec);
+        eng::ProjectSettings::set_user_data_dir(ec ? options->user_dir : dir.lexically_normal().string());
+    }
+    if (eng::DirAccess::make_dir_recursive("user://") != eng::Error::Ok) {
+        std::fprintf(stderr, "kv7: cannot make the user data folder %s\n",
+                     eng::ProjectSettings::get_user_data_dir().c_str());
+        return 2;
     }
 
     eng::SceneTree tree;

@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/io/os.h"
 
 namespace eng {
 
@@ -43,7 +45,8 @@ int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
     for (long frame = 0; !tree.is_quitting() && (!frames || frame < *frames); ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) tree.quit();
+            Input::feed_sdl_event(event);
+            OS::feed_sdl_event(tree, event);
         }
         std::uint64_t now = Time::ticks_usec();
         double delta = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / 1e6);

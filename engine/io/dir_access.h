@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/error.h"
+
+namespace eng {
+
+/// Folder operations on "res://", "user://" or plain file-system paths.
+class DirAccess {
+public:
+    /// Whether a folder exists at the path.
+    static bool dir_exists(std::string_view path);
+    /// Makes the folder and every missing folder above it; a folder that already exists is fine.
+    static Error make_dir_recursive(std::string_view path);
+    /// The regular files below the folder, as paths relative to it ("a/b.csv"), sorted; with an
+    /// extension ("csv", no dot) only the files that end in it, case ignored. Linked folders are not
+    /// entered, so a link loop cannot trap the walk.
+    static std::vector<std::string> list_files_recursive(std::string_view path,
+                                                         std::string_view extension = "");
+};
+
+}  // namespace eng

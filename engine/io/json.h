@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/variant.h"
+
+namespace eng {
+
+/// JSON text to and from variants. Integers stay integers and numbers with a fraction or exponent stay
+/// floats; objects become dictionaries and arrays arrays.
+class JSON {
+public:
+    /// The value of the text, or nil when the text is not valid JSON (nothing is thrown).
+    static Variant parse_string(std::string_view text);
+    /// Compact text of a value with the keys of every object sorted. Invalid UTF-8 in strings becomes
+    /// U+FFFD; dictionary keys are written as their text; floats that are not finite become null;
+    /// vectors, colours and objects are written as their text.
+    static std::string stringify(const Variant& value);
+};
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "engine/io/json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+
+using namespace eng;
+
+TEST(JSON, DumpIsCompactWithKeysSortedAtEveryLevel) {
+    Dictionary inner{{"z", 1}, {"a", Array{Variant(true), Variant()}}};
+    Dictionary outer{{"b", 2.5}, {"a", inner}, {"c", "x\"y"}};
+    EXPECT_EQ(JSON::stringify(outer), R"({"a":{"a":[true,null],"z":1},"b":2.5,"c":"x\"y"})");
+}
+
+TEST(JSON, IntegersAndFloatsStayApart) {
+    const Variant parsed = JSON::parse_string(R"({"i":3,"f":3.0,"e":1e2,"n":-7,"big":18446744073709551615})");
+    const Dictionary& d = parsed.as_dictionary();
+    EXPECT_EQ(d.get("i").get_type(), Variant::Type::Int);
+    EXPECT_EQ(d.get("n").as_int(), -7);
+    EXPECT_EQ(d.get("f").get_type(), Variant::Type::Float);
+    EXPECT_EQ(d.get("e").get_type(), Variant::Type::Float);
+    EXPECT_EQ(d.get("big").get_type(), Variant::Type::Float);
+    EXPECT_EQ(JSON::stringify(Array{Variant(3), Variant(3.0)}), "[3,3.0]");
+}
+
+TEST(JSON, BrokenTextGivesNil) {
+    for (const char* text : {"", "{", R"({"a":1,})", "[1 2]", "nul", "{\"a\":\"\xFF\"}", "1 2"}) {
+        EXPECT_TRUE(JSON::parse_string(text).is_nil()) << text;
+    }
+}
+
+TEST(JSON, RoundTripKeepsTheDocument) {
+    const std::string text = R"({"coins":12,"levels":["lvl_1","lvl_2"],"name":"Slot ação","time":1.25})";
+    EXPECT_EQ(JSON::stringify(JSON::parse_string(text)), text);
+}
+
+TEST(JSON, InvalidUtf8IsReplacedNotThrown) {
+    EXPECT_EQ(JSON::stringify(Variant(std::string("a\xFF"
+                                                  "b"))),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
+}
+
+TEST(JSON, DeepNestingIsRefusedNotOverflowed) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_TRUE(JSON::parse_string(deep).is_nil());
+
+    Log::set_console_enabled(false);
+    Array self;
+    Variant holder(self);
+    holder.as_array().push_back(holder);
+    EXPECT_FALSE(JSON::stringify(holder).empty());
+    holder.as_array().clear();
+    Log::set_console_enabled(true);
+}
