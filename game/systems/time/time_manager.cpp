@@ -3,9 +3,39 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas_layer.h"
+#include "engine/ui/color_rect.h"
+#include "game/systems/switchable/switch_animations.h"
 
 namespace {
+
+// The indicator: a small light at the top-right corner of the screen, above everything else.
+constexpr int INDICATOR_LAYER = 120;
+constexpr float INDICATOR_SIZE = 24.0f;
+constexpr float INDICATOR_MARGIN = 16.0f;
+const eng::Color INDICATOR_COLOR(1.0f, 0.27f, 0.67f);
+
+std::unique_ptr<eng::Node> build_scene() {
+    auto manager = std::make_unique<TimeManager>();
+    auto* layer = manager->add_new<eng::CanvasLayer>(INDICATOR_LAYER);
+    layer->set_name("TimeControl");
+    auto* light = layer->add_new<eng::ColorRect>(INDICATOR_COLOR);
+    light->set_name("Indicator");
+    light->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+    light->set_anchors_preset(eng::Control::LayoutPreset::TopRight);
+    light->set_offset(eng::Control::SIDE_LEFT, -INDICATOR_MARGIN - INDICATOR_SIZE);
+    light->set_offset(eng::Control::SIDE_TOP, INDICATOR_MARGIN);
+    light->set_offset(eng::Control::SIDE_RIGHT, -INDICATOR_MARGIN);
+    light->set_offset(eng::Control::SIDE_BOTTOM, INDICATOR_MARGIN + INDICATOR_SIZE);
+    light->set_pivot_offset(eng::Vector2(INDICATOR_SIZE, INDICATOR_SIZE) * 0.5f);
+    auto* indicator = layer->add_new<Switch_Oning_Offing_AnimationPlayer>();
+    indicator->set_name("TimeControlOnOff");
+    SwitchAnimations::add_control_fade(*indicator, "Indicator");
+    manager->_time_control_on_off_anim = indicator;
+    return manager;
+}
 
 // Factors all below 1 give the smallest, all above 1 the largest, a mixture their product within those
 // bounds; so two overlapping freezes do not multiply into a standstill.
@@ -89,10 +119,17 @@ void TimeManager::set_game_unpaused() {
 
 void TimeManager::add_control_requester(const eng::Object* requester) {
     if (requester) _requesters.insert(requester->get_instance_id());
+    update_indicator();
 }
 
 void TimeManager::remove_control_requester(const eng::Object* requester) {
     if (requester) _requesters.erase(requester->get_instance_id());
+    update_indicator();
+}
+
+void TimeManager::update_indicator() {
+    if (Switch_Oning_Offing_AnimationPlayer* indicator = _time_control_on_off_anim.get())
+        indicator->set_switch(!_requesters.empty());
 }
 
 void TimeManager::calculate_time_delta() {
@@ -113,3 +150,6 @@ void TimeManager::release(const Change& tc) {
     (*it)->changed.disconnect_all(this);
     _changes.erase(it);
 }
+
+[[maybe_unused]] const bool registered =
+    eng::ResourceLoader::register_scene(TimeManager::SCENE_PATH, build_scene);

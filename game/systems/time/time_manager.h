@@ -10,6 +10,7 @@
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 #include "engine/scene/node.h"
+#include "game/systems/switchable/switch_oning_offing_animation_player.h"
 
 /// The one place that changes the speed of time: it keeps every active change, combines them into the
 /// tree's time scale, and lets the pause menu see normal speed while the game is paused.
@@ -34,8 +35,14 @@ public:
     };
     using Change = std::shared_ptr<TimeDeltaChange>;
 
+    /// The scene of the time manager with its indicator.
+    static constexpr const char* SCENE_PATH = "res://systems/time/time_manager.tscn";
     /// The time manager of the running game, once it has entered the tree.
     static eng::Weak<TimeManager> instance;
+
+    // Indicator
+    eng::Weak<Switch_Oning_Offing_AnimationPlayer>
+        _time_control_on_off_anim;  ///< on while flow is controlled
 
     TimeManager();
 
@@ -74,6 +81,7 @@ protected:
 private:
     void hold(const Change& tc);
     void release(const Change& tc);
+    void update_indicator();
 
     std::vector<Change> _changes;
     std::set<eng::ObjectId> _requesters;

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/packed_scene.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/control.h"
 
 namespace {
 
@@ -104,6 +107,35 @@ TEST_F(TimeManagerTest, AddingAHeldChangeOrDroppingAnUnheldOneChangesNothing) {
     EXPECT_TRUE(tm->get_changes().empty());
     tc->change_time_delta(0.1);
     EXPECT_DOUBLE_EQ(tree.get_time_scale(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeManagerScene, TheIndicatorIsOnWhileAnyRequesterIsRegistered) {
+    eng::SceneTree tree;
+    auto scene = eng::load<eng::PackedScene>(TimeManager::SCENE_PATH);
+    ASSERT_NE(scene, nullptr);
+    auto* tm = static_cast<TimeManager*>(tree.get_root()->add_child_node(scene->instantiate()));
+    Switch_Oning_Offing_AnimationPlayer* indicator = tm->_time_control_on_off_anim.get();
+    ASSERT_NE(indicator, nullptr);
+    auto* light = tm->get_node<eng::Control>("TimeControl/Indicator");
+    ASSERT_NE(light, nullptr);
+    EXPECT_FLOAT_EQ(light->get_modulate().a, 0.0f);
+
+    eng::Object hub;
+    eng::Object dialogue;
+    tm->add_control_requester(&hub);
+    tm->add_control_requester(&dialogue);
+    EXPECT_TRUE(indicator->is_set_to_on());
+    tm->remove_control_requester(&hub);
+    EXPECT_TRUE(indicator->is_set_to_on());
+    tree.step_frames(30, kFrame);
+    EXPECT_FLOAT_EQ(light->get_modulate().a, 1.0f);
+    tm->remove_control_requester(&dialogue);
+    tm->remove_control_requester(&dialogue);
+    EXPECT_EQ(indicator->get_state(), Switch_Oning_Offing_AnimationPlayer::State::Offing);
 }
 
 }  // namespace
