@@ -12,6 +12,7 @@
 #include "engine/io/dir_access.h"
 #include "engine/io/project_settings.h"
 #include "engine/render/desktop_loop.h"
+#include "engine/text/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "game/startup/startup_scene.h"
 
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
                      eng::ProjectSettings::get_user_data_dir().c_str());
         return 2;
     }
+
+    eng::TranslationServer::load_project_translations();
 
     eng::SceneTree tree;
     kv7::StartupOptions startup{options->user_dir, options->level, options->scene};
