@@ -19,6 +19,14 @@ eng::Coro<> wait_until_off(eng::Weak<Switch> watched, eng::Weak<eng::SceneTree> 
 
 }  // namespace
 
+Switch::Switch_Oning_Offing_AnimationPlayer(const Switch& other)
+    : Clones(other),
+      on_animation(other.on_animation),
+      off_animation(other.off_animation),
+      oning_animation(other.oning_animation),
+      offing_animation(other.offing_animation),
+      switch_starts(other.switch_starts) {}
+
 void Switch::set_switch(bool is_on, bool force) {
     if (!begin_turn(is_on, force)) return;
     stop();

@@ -17,6 +17,10 @@ public:
     /// Where the switch is.
     enum class State { Undefined, On, Off, Oning, Offing };
 
+    Switch_Oning_Offing_AnimationPlayer() = default;
+    /// Copies the settings; the copy starts anew, as its connection to the player is not copied.
+    Switch_Oning_Offing_AnimationPlayer(const Switch_Oning_Offing_AnimationPlayer& other);
+
     // Animations
     std::string on_animation = "on";          ///< steady animation while on
     std::string off_animation = "off";        ///< steady animation while off

@@ -11,6 +11,11 @@ public:
     /// When the change is held.
     enum class Style { WhileInTree, Manual };
 
+    TimeSlowdown() = default;
+    /// Copies the settings; the copy makes a change of its own.
+    TimeSlowdown(const TimeSlowdown& other)
+        : Clones(other), style(other.style), time_delta(other.time_delta) {}
+
     // Slowdown
     Style style = Style::WhileInTree;  ///< held exactly while in the tree, or only through `set_slowdown`
     double time_delta = 1.0;           ///< the factor of its change

@@ -165,3 +165,24 @@ TEST_F(SwitchTest, AwaitingOffReturnsOnceTheSwitchIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SwitchTest, ADuplicateStartsAnewAndTurnsOnItsOwn) {
+    sw->switch_starts = true;
+    enter();
+    auto copy = holder->duplicate();
+    auto* twin = dynamic_cast<Switch*>(copy->get_child(1));
+    ASSERT_NE(twin, nullptr);
+    EXPECT_TRUE(twin->is_not_set_yet());
+    tree.get_root()->add_child_node(std::move(copy));
+    EXPECT_EQ(twin->get_state(), State::On);
+    int twin_offs = 0;
+    twin->turned_off.connect([&] { ++twin_offs; });
+    twin->set_switch(false);
+    tree.step_frames(31);
+    EXPECT_EQ(twin_offs, 1);
+    EXPECT_EQ(offs, 0);
+}
+
+}  // namespace

@@ -26,6 +26,9 @@ TEST_F(TimeSlowdownTest, WhileInTreeHoldsTheSameChangeOnEveryEntry) {
     tree.get_root()->add_child_node(std::move(taken));
     EXPECT_DOUBLE_EQ(tree.get_time_scale(), 0.5);
     EXPECT_EQ(slowdown->tc, first);
+
+    auto copy = slowdown->duplicate();
+    EXPECT_EQ(static_cast<TimeSlowdown*>(copy.get())->tc, nullptr);
 }
 
 TEST_F(TimeSlowdownTest, ManualAppliesOnlyWhenTold) {
