@@ -43,6 +43,7 @@ public:
 
     /// Whether a close request quits the tree by itself.
     static void set_auto_accept_quit(bool enabled);
+    /// Whether auto-quit is on.
     static bool is_auto_accept_quit();
 
     /// The user asked to close the game: every node hears the close notification, then the tree quits

@@ -12,7 +12,9 @@ namespace eng {
 /// ("pre", "pos", "tags"), so they never answer for a language.
 class Translation {
 public:
+    /// An empty table without a locale.
     Translation() = default;
+    /// An empty table for a locale.
     explicit Translation(std::string locale) : _locale(std::move(locale)) {}
 
     /// Reads a table file: the first row names the columns, the first column holds the keys and each
@@ -26,6 +28,7 @@ public:
 
     /// The locale code the messages are in.
     const std::string& get_locale() const { return _locale; }
+    /// Sets the locale code.
     void set_locale(std::string locale) { _locale = std::move(locale); }
     /// Sets a message.
     void add_message(std::string key, std::string message);

@@ -211,4 +211,27 @@ TEST_F(InputTest, DesktopEventsReachNodesLikeInjectedOnes) {
     EXPECT_FALSE(Input::is_action_pressed("ui_accept"));
 }
 
+TEST_F(InputTest, DesktopPointerMapsThroughTheContentScale) {
+    Window* root = tree.get_root();
+    root->set_size(Vector2i(800, 400));
+    root->set_content_scale_size(Vector2i(400, 800));
+    root->set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
+    root->set_content_scale_aspect(Window::ContentScaleAspect::Keep);
+    // The 400x800 base shows as 200x400 in the middle of the window, from x = 300.
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 350;
+    down.button.y = 100;
+    Input::feed_sdl_event(down);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.state = SDL_BUTTON_LMASK;
+    motion.motion.x = 360;
+    motion.motion.y = 100;
+    motion.motion.xrel = 10;
+    Input::feed_sdl_event(motion);
+    EXPECT_EQ(touches(), (std::vector<std::string>{"touch 0 down 100,200", "drag 0 120,200 by 20,0"}));
+}
+
 }  // namespace
