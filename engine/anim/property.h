@@ -17,7 +17,8 @@ struct Property {
     const char* name;           ///< Name for logs ("position:x").
 };
 
-/// The built-in property handles of Node3D.
+/// The built-in property handles, here those of Node3D. Other classes define theirs in `prop` too, in the
+/// header of the class, prefixing the class where Node3D took the name (`prop::control_position`).
 namespace prop {
 
 namespace detail {
