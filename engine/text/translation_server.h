@@ -14,6 +14,7 @@ namespace eng {
 /// The game's messages in the current locale. A locale finds the tables of exactly its code first, then
 /// those of its language ("pt" and "pt_PT" find "pt_BR" when nothing closer is loaded). Changing the
 /// locale emits `locale_changed` and sends the translation-changed notification through the main tree.
+/// Used from the main thread only.
 class TranslationServer {
 public:
     /// Name of the project setting that lists the table files loaded at start-up.
