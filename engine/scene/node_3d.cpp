@@ -184,6 +184,7 @@ void Node3D::invalidate_global() {
     // A dirty node implies dirty descendants: nothing below can have refreshed since.
     if (_global_dirty) return;
     _global_dirty = true;
+    _global_transform_changed();
     const int count = get_child_count(true);
     for (int i = 0; i < count; ++i) {
         auto* c = dynamic_cast<Node3D*>(get_child(i, true));

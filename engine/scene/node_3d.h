@@ -81,6 +81,10 @@ public:
     Signal<> visibility_changed;
 
 protected:
+    /// Called whenever the global transform may have changed (a move of this node or of an ancestor). It runs
+    /// once per change that finds the transform fresh, and must not read the transform back.
+    virtual void _global_transform_changed() {}
+
     std::function<void()> _global_restorer() override;
     void _parent_changed() override { invalidate_global(); }
 

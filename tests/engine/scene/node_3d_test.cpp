@@ -69,3 +69,23 @@ TEST(Node3D, VisibilityInTreeNeedsEveryNode3DAboveVisible) {
     EXPECT_FALSE(b->is_visible_in_tree());
     EXPECT_TRUE(b->is_visible());
 }
+
+namespace {
+struct MoveCounter : Node3D {
+    int changes = 0;
+    void _global_transform_changed() override { ++changes; }
+};
+}  // namespace
+
+TEST(Node3D, HearsOfMovesOfItsAncestorsOncePerFreshTransform) {
+    SceneTree tree;
+    auto* parent = tree.get_root()->add_new<Node3D>();
+    auto* child = parent->add_new<MoveCounter>();
+    child->get_global_transform();
+    parent->set_position(Vector3(1, 0, 0));
+    parent->set_position(Vector3(2, 0, 0));  // nothing read in between: one change is enough
+    EXPECT_EQ(child->changes, 1);
+    child->get_global_transform();
+    child->set_rotation(Vector3(0, 1, 0));
+    EXPECT_EQ(child->changes, 2);
+}
