@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/scene/resource_loader.h"
+#include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 
 namespace kv7 {
@@ -14,6 +15,7 @@ namespace {
 void add_singletons(eng::SceneTree& tree) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize(), social);
+    tree.add_singleton(std::make_unique<SaveManager>());
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/os.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/file_system/file_system_fallback.h"
+#include "game/modules/file_system/file_system_local.h"
 #include "game/modules/file_system/file_system_social.h"
 #include "game/modules/game_save_system/prompt_conflict_resolver.h"
+#include "game/systems/switchable/switch_oning_offing_animation_player.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ void SaveManager::_exit_tree() {
 void SaveManager::_ready() {
     eng::print("[GAME SAVE MANAGER] Readying!");
     set_process_mode(ProcessMode::Always);
+    // Quitting is ours: the documents are written first.
+    eng::OS::set_auto_accept_quit(false);
 
     eng::print("[GAME SAVE MANAGER] Starting File System!");
     conflict_resolver = std::make_shared<PromptConflictResolver>(this);
@@ -48,6 +53,7 @@ void SaveManager::_ready() {
     if (!FileManager::get_main_system()) {
         auto chain = std::make_shared<FileSystemFallback>();
         chain->main_file_system = std::make_shared<FileSystemSocial>();
+        chain->fallback_file_system = std::make_shared<FileSystemLocal>();
         FileManager::set_main_system(std::move(chain));
     }
     _is_ready = true;
@@ -135,7 +141,7 @@ void SaveManager::reload_game_saves(bool include_settings) {
 eng::Coro<> SaveManager::save() {
     eng::print("[GAME SAVE MANAGER] Will save!");
     const std::uint64_t warning_end_msec = eng::Time::ticks_msec() + WARNING_MIN_MSEC;
-    (void)warning_end_msec;
+    eng::Weak<Switch_Oning_Offing_AnimationPlayer> warning = _show_warning();
 
     std::vector<eng::Weak<GameSave>> saves;
     for (const auto& [name, save] : available_saves) saves.push_back(save);
@@ -149,6 +155,24 @@ eng::Coro<> SaveManager::save() {
         }
     }
     eng::print("[GAME SAVE MANAGER] Saved all!");
+
+    while (warning.get() && eng::Time::ticks_msec() < warning_end_msec) co_await frames_of(*this).next_frame();
+    if (Switch_Oning_Offing_AnimationPlayer* shown = warning.get()) {
+        shown->turned_off.connect(shown, [shown]() { shown->queue_free(); }, eng::CONNECT_ONE_SHOT);
+        shown->set_switch(false);
+    }
+}
+
+eng::Weak<Switch_Oning_Offing_AnimationPlayer> SaveManager::_show_warning() {
+    auto scene = eng::load<eng::PackedScene>(GAME_SAVE_WARNING);
+    std::unique_ptr<eng::Node> made = scene ? scene->instantiate() : nullptr;
+    if (!made) return {};
+    auto* as_switch = dynamic_cast<Switch_Oning_Offing_AnimationPlayer*>(made.get());
+    if (!as_switch) return {};  // a warning that cannot switch is dropped at once
+    // A child of the manager: it animates while the game is paused, on a layer above the game.
+    add_child(std::move(made));
+    as_switch->set_switch(true);
+    return as_switch;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/modules/game_save_system/once_a_second.h"
 
 class PromptConflictResolver;
+class Switch_Oning_Offing_AnimationPlayer;
 
 /// Owns every save document opened in the run, in the order of first use; hands documents to their users
 /// once loaded, writes them all one after another at the save points, installs the storage chain and the
@@ -69,6 +70,7 @@ private:
     eng::Coro<> _use_save_by_name(std::string name, SaveCallback callback);
     eng::Coro<> _use_save(SaveCallback callback);
     eng::Coro<> _save_and_quit();
+    eng::Weak<Switch_Oning_Offing_AnimationPlayer> _show_warning();
     GameSave* _find_save(const std::string& name) const;
 
     std::vector<std::pair<std::string, eng::Weak<GameSave>>> available_saves;

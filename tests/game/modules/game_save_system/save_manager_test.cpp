@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/prompt_conflict_resolver.h"
 #include "game/modules/prompt_system/prompt_window.h"
+#include "game/systems/switchable/switch_oning_offing_animation_player.h"
 #include "tests/game/modules/game_save_system/memory_file_system.h"
 #include "tests/support/log_capture.h"
 
@@ -26,8 +28,14 @@ FileInfoRef copy_of(const std::string& file, const std::string& device, std::int
 
 class SaveManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { FileManager::set_main_system(files); }
-    void TearDown() override { FileManager::reset(); }
+    void SetUp() override {
+        FileManager::set_main_system(files);
+        eng::Time::set_ticks_source([this]() { return now_usec; });
+    }
+    void TearDown() override {
+        eng::Time::set_ticks_source(nullptr);
+        FileManager::reset();
+    }
 
     SaveManager* start_manager() {
         manager = tree.add_singleton(std::make_unique<SaveManager>());
@@ -46,6 +54,7 @@ protected:
     eng::SceneTree tree;
     std::shared_ptr<MemoryFileSystem> files = std::make_shared<MemoryFileSystem>();
     SaveManager* manager = nullptr;
+    std::uint64_t now_usec = 0;  // the real-time clock the save warning is timed on
     LogCapture log;
 };
 
@@ -94,6 +103,38 @@ TEST_F(SaveManagerTest, SaveWritesDirtyDocumentsInFirstUseOrderOneAtATime) {
     EXPECT_EQ(files->files["slot_1"], R"({"K":"slot_1"})");
 }
 
+TEST_F(SaveManagerTest, TheWarningStaysASecondEvenWhenNothingIsWritten) {
+    start_manager();
+    open({"slot_1"});
+    bool done = false;
+    struct Saver : eng::Clones<Saver, eng::Node> {
+        bool* done = nullptr;
+        eng::Coro<> run(SaveManager* m) {
+            co_await m->save();
+            *done = true;
+        }
+    };
+    auto* saver = tree.get_root()->add_new<Saver>();
+    saver->done = &done;
+    eng::start(saver->run(manager), saver);
+    auto warning = [&]() { return manager->find_child_of_type<Switch_Oning_Offing_AnimationPlayer>(); };
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_TRUE(warning()->is_set_to_on());
+    for (int i = 0; i < 10 && !done; ++i) {
+        now_usec += 95'000;
+        tree.step_frames(1);
+    }
+    EXPECT_FALSE(done);
+    now_usec += 100'000;
+    tree.step_frames(1);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(files->writes.empty());
+    ASSERT_NE(warning(), nullptr);
+    EXPECT_TRUE(warning()->is_set_to_off());
+    tree.step_frames(30);
+    EXPECT_EQ(warning(), nullptr);
+}
+
 TEST_F(SaveManagerTest, CloseSavesThenQuitsAndBackDoesNothing) {
     start_manager();
     std::vector<GameSave*> saves = open({"slot_1"});
@@ -107,6 +148,9 @@ TEST_F(SaveManagerTest, CloseSavesThenQuitsAndBackDoesNothing) {
     tree.propagate_notification(eng::Node::NOTIFICATION_WM_CLOSE_REQUEST);
     tree.step_frames(3);
     EXPECT_EQ(files->files["slot_1"], R"({"META.COINS.AMOUNT":"5"})");
+    EXPECT_FALSE(tree.is_quitting());  // the save warning is still up
+    now_usec += 1'000'000;
+    tree.step_frames(1);
     EXPECT_TRUE(tree.is_quitting());
     EXPECT_EQ(log.last(), "[GAME SAVE MANAGER] Will quit!");
 }

@@ -1,0 +1,70 @@
+#include "game/modules/file_system/file_system_local.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/io/project_settings.h"
+#include "tests/support/temp_user_dir.h"
+
+namespace {
+
+std::string bytes_of(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Writes the new text to a temporary file, then fails where the rename would be: a crash at that point.
+class FailingRename : public FileSystemLocal {
+protected:
+    eng::Error _replace_file(const std::string& path, std::string_view content) override {
+        std::ofstream(eng::ProjectSettings::globalize_path(path) + ".tmp-crash", std::ios::binary) << content;
+        return eng::Error::FileCantWrite;
+    }
+};
+
+class FileSystemLocalTest : public ::testing::Test {
+protected:
+    std::string read(FileSystem& files, const std::string& name) {
+        std::string answer = "<none>";
+        files._get_data(name, [&](const std::string& text) { answer = text; },
+                        [&](const std::string& error) { answer = "failed: " + error; });
+        return answer;
+    }
+    TempUserDir user_dir;
+    FileSystemLocal files;
+};
+
+TEST_F(FileSystemLocalTest, AWrittenDocumentIsItsTextAndOneLineFeed) {
+    EXPECT_EQ(read(files, "slot_1"), "");
+    bool saved = false;
+    files._save_data("slot_1", "{\"META.SLOT_NAME\":\"Olá\"}", [&]() { saved = true; }, nullptr);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(bytes_of(user_dir.path() / "slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
+    EXPECT_EQ(read(files, "slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
+}
+
+TEST_F(FileSystemLocalTest, AWriteCutOffBeforeTheRenameLeavesTheOldDocumentWhole) {
+    files._save_data("slot_1", "{\"A\":\"old\"}", nullptr, nullptr);
+    FailingRename crashing;
+    std::string error;
+    crashing._save_data("slot_1", "{\"A\":\"new\"}", nullptr, [&](const std::string& e) { error = e; });
+    EXPECT_EQ(error, "Error opening file: slot_1.\nError: " + std::to_string(int(eng::Error::FileCantWrite)));
+    EXPECT_EQ(read(files, "slot_1"), "{\"A\":\"old\"}\n");
+}
+
+TEST_F(FileSystemLocalTest, ClearingKeepsALineFeedAndAMissingFileIsAnError) {
+    std::string error;
+    files._clear_data("slot_9", nullptr, [&](const std::string& e) { error = e; });
+    EXPECT_EQ(error, "File slot_9 doesn't exist.");
+    files._save_data("slot_9", "{}", nullptr, nullptr);
+    files._clear_data("slot_9", nullptr, nullptr);
+    EXPECT_EQ(bytes_of(user_dir.path() / "slot_9"), "\n");
+}
+
+}  // namespace
