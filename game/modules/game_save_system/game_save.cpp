@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "engine/scene/scene_tree.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
@@ -14,27 +15,6 @@ const char* const NOT_READY = "[GameSave] Using Game Save before it's ready";
 
 const char* flag(bool value) { return value ? "true" : "false"; }
 
-eng::Variant to_variant(const nlohmann::json& value) {
-    switch (value.type()) {
-    case nlohmann::json::value_t::boolean: return eng::Variant(value.get<bool>());
-    case nlohmann::json::value_t::number_integer: return eng::Variant(value.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned: return eng::Variant(value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_float: return eng::Variant(value.get<double>());
-    case nlohmann::json::value_t::string: return eng::Variant(value.get<std::string>());
-    case nlohmann::json::value_t::array: {
-        eng::Array array;
-        for (const nlohmann::json& item : value) array.push_back(to_variant(item));
-        return eng::Variant(std::move(array));
-    }
-    case nlohmann::json::value_t::object: {
-        eng::Dictionary dictionary;
-        for (const auto& [key, item] : value.items()) dictionary.set(key, to_variant(item));
-        return eng::Variant(std::move(dictionary));
-    }
-    default: return eng::Variant();
-    }
-}
-
 bool is_blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -42,7 +22,8 @@ bool is_blank(const std::string& text) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// Stored form
+// Stored form: a flat object of strings, read and written straight through a sorted map, since a slot
+// holds thousands of keys and the engine's dictionaries keep insertion order with linear lookups.
 
 std::string GameSave::to_stored_form(const std::map<std::string, std::string>& data) {
     nlohmann::json object = nlohmann::json::object();
@@ -106,8 +87,7 @@ std::string GameSave::get_data(const std::string& key, const std::string& defaul
 eng::Variant GameSave::get_json_parsed_data(const std::string& key, const std::string& default_value) const {
     const std::string text = get_data(key, default_value);
     if (text.empty()) return eng::Variant(text);
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? eng::Variant() : to_variant(parsed);
+    return eng::JSON::parse_string(text);
 }
 
 void GameSave::set_data(const std::string& key, const std::string& value, bool avoid_log) {

@@ -1,5 +1,6 @@
 #include "engine/anim/animation.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/text/translation_server.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -39,7 +40,7 @@ std::unique_ptr<eng::Node> make_game_save_warning() {
     badge->set_mouse_filter(eng::Control::MouseFilter::Ignore);
     badge->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopRight, int(MARGIN));
     badge->set_modulate(eng::Color(1, 1, 1, 0));
-    badge->add_new<eng::Label>("game_save_warning");
+    badge->add_new<eng::Label>(eng::tr("game_save_warning"));
     return warning;
 }
 
