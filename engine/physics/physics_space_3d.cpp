@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/area_3d.h"
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_object.h"
 #include "engine/physics/collision_object_3d.h"
+#include "engine/physics/kinematic_collision_3d.h"
+#include "engine/physics/physics_body_3d.h"
 #include "engine/physics/physics_service.h"
+#include "engine/physics/shape_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -48,6 +54,110 @@ bool penetrating(btCollisionAlgorithm* algorithm, btManifoldArray& manifolds) {
     return false;
 }
 
+// A motion first pushes the body out of what lies closer than its margin, in a few partial steps.
+constexpr int kRecoverySteps = 4;
+constexpr btScalar kRecoveryRate = 0.4f;
+// Contacts this far inside the margin are left alone, so a resting body does not jitter.
+constexpr btScalar kRecoverySlack = 0.1f;
+// Where a motion stops, sweeps leave a sliver of space; contacts that close still count.
+constexpr btScalar kRestSlack = 0.002f;
+// The probe that tells whether a ray starts inside a shape.
+constexpr btScalar kPointProbe = 1e-4f;
+
+// What a query or a motion may meet.
+struct Filter {
+    const CollisionObject3D* self = nullptr;
+    std::uint32_t mask = 0xFFFFFFFFu;
+    bool bodies = true;
+    bool areas = false;
+    const std::vector<const CollisionObject3D*>* exclude = nullptr;
+
+    bool accepts(const CollisionObject3D& other) const {
+        if (&other == self || !(mask & other.get_collision_layer())) return false;
+        if (other.is_area() ? !areas : !bodies) return false;
+        return !exclude || std::find(exclude->begin(), exclude->end(), &other) == exclude->end();
+    }
+};
+
+// The closest point of one pair within the distance threshold.
+struct PairContact : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    bool found = false;
+    btScalar distance = 0;
+    btVector3 point;
+    btVector3 normal;
+
+    PairContact(const btCollisionObject* probe_, btScalar threshold) : probe(probe_) {
+        m_closestDistanceThreshold = threshold;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        const btScalar d = cp.getDistance();
+        if (d >= m_closestDistanceThreshold || (found && d >= distance)) return 0;
+        // Bullet's normal lies on B and points at A; ours points from the other object at the probe.
+        const bool probe_is_a = w0->getCollisionObject() == probe;
+        found = true;
+        distance = d;
+        normal = probe_is_a ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        point = probe_is_a ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
+        return 0;
+    }
+};
+
+struct Candidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// The objects a convex shape meets along a sweep, each at its first touch.
+struct SweepHits : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        CollisionObject3D* object;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+    const Filter& filter;
+    bool nearest_only;
+    std::vector<Hit> hits;
+
+    SweepHits(const Filter& f, bool nearest) : filter(f), nearest_only(nearest) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(*owner_of(proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+        CollisionObject3D* object = owner_of(r.m_hitCollisionObject);
+        const btVector3 normal =
+            normal_in_world ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const Hit hit{object, r.m_hitFraction, r.m_hitPointLocal, normal};
+        auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == object; });
+        if (it == hits.end())
+            hits.push_back(hit);
+        else if (hit.fraction < it->fraction)
+            *it = hit;
+        // Keeping the closest fraction at 1 makes Bullet report every object, not only nearer ones.
+        if (nearest_only) m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+        return m_closestHitFraction;
+    }
+};
+
+struct RayNearest : btCollisionWorld::ClosestRayResultCallback {
+    const Filter& filter;
+    RayNearest(const btVector3& from, const btVector3& to, const Filter& f)
+        : ClosestRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(*owner_of(proxy)); }
+};
+
+// A contact of a probe with one object: the closest point on the object and its normal toward the probe.
+struct Contact {
+    CollisionObject3D* object;
+    btScalar distance;
+    btVector3 point;
+    btVector3 normal;
+};
+
 }  // namespace
 
 struct PhysicsSpace3D::Impl {
@@ -79,6 +189,49 @@ struct PhysicsSpace3D::Impl {
         if (finding)
             for (CollisionObject3D* o : in_world)
                 if (o->is_area()) std::erase(static_cast<Area3D*>(o)->_found, &object);
+    }
+
+    // Whether `a` joined the world before `b`.
+    static bool before(const CollisionObject3D* a, const CollisionObject3D* b) {
+        return a->_order < b->_order;
+    }
+
+    // Adds to `out` every accepted object closer than `threshold` to `shape` at `at` (one contact an object,
+    // the closest).
+    void contacts(const btCollisionShape& shape, const btTransform& at, btScalar threshold,
+                  const Filter& filter, std::vector<Contact>& out) {
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+        probe.setWorldTransform(at);
+        btVector3 lo;
+        btVector3 hi;
+        shape.getAabb(at, lo, hi);
+        // The broadphase knows boxes that touch; contacts within the threshold need a grown box.
+        const btVector3 grow(threshold, threshold, threshold);
+        Candidates candidates;
+        broadphase.aabbTest(lo - grow, hi + grow, candidates);
+        for (btCollisionObject* other : candidates.objects) {
+            CollisionObject3D* object = owner_of(other);
+            if (!filter.accepts(*object)) continue;
+            PairContact pair(&probe, threshold);
+            world.contactPairTest(&probe, other, pair);
+            if (!pair.found) continue;
+            const Contact c{object, pair.distance, pair.point, pair.normal};
+            auto it =
+                std::find_if(out.begin(), out.end(), [&](const Contact& o) { return o.object == object; });
+            if (it == out.end())
+                out.push_back(c);
+            else if (c.distance < it->distance)
+                *it = c;
+        }
+    }
+
+    // Sweeps a convex shape from `from` by `motion`, adding what it meets to `hits`.
+    void sweep(const btConvexShape& shape, const btTransform& from, const btVector3& motion,
+               SweepHits& hits) {
+        btTransform to = from;
+        to.getOrigin() += motion;
+        world.convexSweepTest(&shape, from, to, hits);
     }
 
     // Emits the exits of an object that has left the world.
@@ -229,6 +382,194 @@ void PhysicsSpace3D::find_overlaps() {
         area->apply_overlaps(found);
     }
     s.finding = false;
+}
+
+// ------------------------------------------------------------------ queries and motion tests
+
+namespace {
+
+std::shared_ptr<btCollisionShape> query_shape(const PhysicsSpace3D::ShapeQuery& query) {
+    if (!query.shape) {
+        push_error("[PHYSICS] A shape query needs a shape.");
+        return nullptr;
+    }
+    std::shared_ptr<btCollisionShape> shape =
+        query.shape->make_bullet_shape(query.transform.basis.get_scale().abs());
+    if (shape && !shape->isConvex()) {
+        push_error("[PHYSICS] Only convex shapes can be queried.");
+        return nullptr;
+    }
+    return shape;
+}
+
+Filter query_filter(std::uint32_t mask, const std::vector<const CollisionObject3D*>& exclude, bool bodies,
+                    bool areas) {
+    return Filter{nullptr, mask, bodies, areas, &exclude};
+}
+
+}  // namespace
+
+std::optional<PhysicsSpace3D::RayHit> PhysicsSpace3D::intersect_ray(const RayQuery& query) {
+    flush();
+    if (query.from == query.to) return std::nullopt;
+    std::vector<const CollisionObject3D*> exclude = query.exclude;
+    // Whether the ray starts inside a shape is told by a point probe, whatever Bullet does with such rays.
+    btSphereShape point(kPointProbe);
+    std::vector<Contact> inside;
+    Filter probe_filter =
+        query_filter(query.collision_mask, exclude, query.collide_with_bodies, query.collide_with_areas);
+    _impl->contacts(point, btTransform(btMatrix3x3::getIdentity(), to_bt(query.from)), 0, probe_filter,
+                    inside);
+    if (!inside.empty()) {
+        if (query.hit_from_inside) {
+            auto first = std::min_element(
+                inside.begin(), inside.end(),
+                [](const Contact& a, const Contact& b) { return Impl::before(a.object, b.object); });
+            return RayHit{first->object, query.from, Vector3()};
+        }
+        for (const Contact& c : inside) exclude.push_back(c.object);
+    }
+    const Filter filter =
+        query_filter(query.collision_mask, exclude, query.collide_with_bodies, query.collide_with_areas);
+    RayNearest nearest(to_bt(query.from), to_bt(query.to), filter);
+    _impl->world.rayTest(to_bt(query.from), to_bt(query.to), nearest);
+    if (!nearest.hasHit()) return std::nullopt;
+    return RayHit{owner_of(nearest.m_collisionObject), from_bt(nearest.m_hitPointWorld),
+                  from_bt(nearest.m_hitNormalWorld).normalized()};
+}
+
+std::vector<PhysicsSpace3D::ShapeHit> PhysicsSpace3D::intersect_shape(const ShapeQuery& query) {
+    flush();
+    std::shared_ptr<btCollisionShape> shape = query_shape(query);
+    if (!shape) return {};
+    const Filter filter = query_filter(query.collision_mask, query.exclude, query.collide_with_bodies,
+                                       query.collide_with_areas);
+    std::vector<Contact> found;
+    _impl->contacts(*shape, BulletObject::rigid(query.transform), query.margin, filter, found);
+    std::sort(found.begin(), found.end(),
+              [](const Contact& a, const Contact& b) { return Impl::before(a.object, b.object); });
+    std::vector<ShapeHit> out;
+    for (const Contact& c : found) {
+        if (static_cast<int>(out.size()) >= query.max_results) break;
+        out.push_back(ShapeHit{c.object, from_bt(c.point), from_bt(c.normal).normalized(), 0.0f});
+    }
+    return out;
+}
+
+std::vector<PhysicsSpace3D::ShapeHit> PhysicsSpace3D::cast_shape(const ShapeQuery& query) {
+    flush();
+    std::shared_ptr<btCollisionShape> shape = query_shape(query);
+    if (!shape) return {};
+    const Filter filter = query_filter(query.collision_mask, query.exclude, query.collide_with_bodies,
+                                       query.collide_with_areas);
+    const btTransform at = BulletObject::rigid(query.transform);
+    std::vector<Contact> inside;
+    _impl->contacts(*shape, at, query.margin, filter, inside);
+    SweepHits swept(filter, false);
+    if (!query.motion.is_zero_approx())
+        _impl->sweep(static_cast<const btConvexShape&>(*shape), at, to_bt(query.motion), swept);
+
+    std::vector<ShapeHit> out;
+    for (const Contact& c : inside)
+        out.push_back(ShapeHit{c.object, from_bt(c.point), from_bt(c.normal).normalized(), 0.0f});
+    for (const SweepHits::Hit& h : swept.hits) {
+        auto seen =
+            std::find_if(out.begin(), out.end(), [&](const ShapeHit& o) { return o.collider == h.object; });
+        if (seen == out.end())
+            out.push_back(ShapeHit{h.object, from_bt(h.point), from_bt(h.normal).normalized(), h.fraction});
+    }
+    std::sort(out.begin(), out.end(), [](const ShapeHit& a, const ShapeHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : Impl::before(a.collider, b.collider);
+    });
+    if (static_cast<int>(out.size()) > query.max_results)
+        out.resize(std::size_t(std::max(0, query.max_results)));
+    return out;
+}
+
+bool PhysicsSpace3D::test_body_motion(PhysicsBody3D& body, const Transform3D& from, Vector3 motion,
+                                      float margin, bool recovery_as_collision, int max_collisions,
+                                      KinematicCollision3D& result) {
+    flush();
+    Impl& s = *_impl;
+    const BulletObject& bullet = *body._bullet;
+    const Filter filter{&body, body.get_collision_mask(), true, false, nullptr};
+    struct Part {
+        const btConvexShape* shape;
+        btTransform local;
+    };
+    std::vector<Part> parts;
+    for (int i = 0; i < bullet.get_child_count(); ++i)
+        if (bullet.get_child_shape(i)->isConvex())
+            parts.push_back(Part{static_cast<const btConvexShape*>(bullet.get_child_shape(i)),
+                                 bullet.get_child_transform(i)});
+
+    const btTransform start = BulletObject::rigid(from);
+    auto placed = [&start](btVector3 offset) {
+        btTransform t = start;
+        t.getOrigin() += offset;
+        return t;
+    };
+    auto contacts_at = [&](const btTransform& at, btScalar threshold) {
+        std::vector<Contact> found;
+        for (const Part& p : parts) s.contacts(*p.shape, at * p.local, threshold, filter, found);
+        return found;
+    };
+
+    // Recovery: out of whatever lies deeper than the slack inside the margin.
+    const btScalar slack = margin * kRecoverySlack;
+    btVector3 recovery(0, 0, 0);
+    bool recovered = false;
+    for (int step = 0; step < kRecoverySteps; ++step) {
+        btVector3 push(0, 0, 0);
+        bool pushed = false;
+        for (const Contact& c : contacts_at(placed(recovery), margin)) {
+            const btScalar depth = margin - c.distance;
+            if (depth <= slack) continue;
+            push += c.normal * ((depth - slack) * kRecoveryRate);
+            pushed = true;
+        }
+        if (!pushed) break;
+        recovered = true;
+        recovery += push;
+    }
+
+    // The cast: the nearest first touch of any part along the motion.
+    btScalar safe = 1;
+    std::optional<SweepHits::Hit> first;
+    if (!motion.is_zero_approx()) {
+        const btTransform at = placed(recovery);
+        for (const Part& p : parts) {
+            SweepHits hits(filter, true);
+            s.sweep(*p.shape, at * p.local, to_bt(motion), hits);
+            for (const SweepHits::Hit& h : hits.hits)
+                if (h.fraction < safe) {
+                    safe = h.fraction;
+                    first = h;
+                }
+        }
+    }
+    const Vector3 travel = from_bt(recovery) + motion * safe;
+    const Vector3 remainder = motion * (1 - safe);
+
+    std::vector<KinematicCollision3D::Contact> out;
+    if (first || (recovery_as_collision && recovered)) {
+        std::vector<Contact> found =
+            contacts_at(placed(recovery + to_bt(motion * safe)), margin + kRestSlack);
+        if (first && std::none_of(found.begin(), found.end(),
+                                  [&](const Contact& c) { return c.object == first->object; }))
+            found.push_back(Contact{first->object, 0, first->point, first->normal});
+        std::sort(found.begin(), found.end(), [](const Contact& a, const Contact& b) {
+            return a.distance != b.distance ? a.distance < b.distance : Impl::before(a.object, b.object);
+        });
+        for (const Contact& c : found) {
+            if (static_cast<int>(out.size()) >= std::max(1, max_collisions)) break;
+            out.push_back(KinematicCollision3D::Contact{Weak<CollisionObject3D>(c.object), from_bt(c.point),
+                                                        from_bt(c.normal).normalized()});
+        }
+    }
+    const bool met = !out.empty();
+    result = KinematicCollision3D(travel, remainder, std::move(out));
+    return met;
 }
 
 }  // namespace eng

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "engine/math/transform3d.h"
 
 namespace eng {
 
-class Area3D;
 class CollisionObject3D;
+class KinematicCollision3D;
 class Node;
-class SceneTree;
+class PhysicsBody3D;
+class Shape3D;
 class World3D;
 
 /// The collision world of one 3-D world (Bullet's collision world, no dynamics). Collision objects join it
@@ -33,6 +37,57 @@ public:
 
     /// Number of objects taking part in collisions.
     int get_object_count() const;
+
+    /// A ray from `from` to `to` in world space, and what it may hit.
+    struct RayQuery {
+        Vector3 from;
+        Vector3 to;
+        std::uint32_t collision_mask = 0xFFFFFFFFu;
+        std::vector<const CollisionObject3D*> exclude;
+        bool collide_with_bodies = true;
+        bool collide_with_areas = false;
+        /// Whether a ray starting inside a shape hits it there (with a zero normal).
+        bool hit_from_inside = false;
+    };
+    /// Where a ray first meets an object.
+    struct RayHit {
+        CollisionObject3D* collider;
+        Vector3 position;
+        Vector3 normal;
+    };
+    /// A convex shape at `transform`, moved by `motion` when cast, and what it may meet.
+    struct ShapeQuery {
+        std::shared_ptr<Shape3D> shape;
+        Transform3D transform;
+        Vector3 motion;
+        /// Contacts closer than this count as touching.
+        float margin = 0.0f;
+        int max_results = 32;
+        std::uint32_t collision_mask = 0xFFFFFFFFu;
+        std::vector<const CollisionObject3D*> exclude;
+        bool collide_with_bodies = true;
+        bool collide_with_areas = false;
+    };
+    /// An object a shape meets: the point on it, its normal there, and how far along the motion (0 to 1) the
+    /// shape first touches it (0 when it starts inside).
+    struct ShapeHit {
+        CollisionObject3D* collider;
+        Vector3 point;
+        Vector3 normal;
+        float fraction;
+    };
+
+    /// The nearest object on the ray.
+    std::optional<RayHit> intersect_ray(const RayQuery& query);
+    /// The objects the shape overlaps at its transform (motion unused), in the order they joined the world.
+    std::vector<ShapeHit> intersect_shape(const ShapeQuery& query);
+    /// The objects the shape meets along its motion, nearest first (ties in the order they joined the world).
+    std::vector<ShapeHit> cast_shape(const ShapeQuery& query);
+
+    /// The motion test behind PhysicsBody3D::move_and_collide and test_move: fills `result`, returns whether
+    /// the body met anything; moves nothing.
+    bool test_body_motion(PhysicsBody3D& body, const Transform3D& from, Vector3 motion, float margin,
+                          bool recovery_as_collision, int max_collisions, KinematicCollision3D& result);
 
 private:
     friend class CollisionObject3D;
