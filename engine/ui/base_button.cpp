@@ -4,7 +4,9 @@
 
 namespace eng {
 
-BaseButton::BaseButton() { set_focus_mode(FocusMode::All); }
+BaseButton::BaseButton() {
+    set_focus_mode(FocusMode::All);
+}
 
 BaseButton::BaseButton(const BaseButton& other)
     : Clones(other),

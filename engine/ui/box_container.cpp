@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"BoxContainer", "Control"};
 }  // namespace
 
-std::span<const std::string_view> BoxContainer::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> BoxContainer::_theme_types() const {
+    return kThemeTypes;
+}
 
 void BoxContainer::set_vertical(bool vertical) {
     if (_vertical == vertical) return;

@@ -13,17 +13,24 @@ constexpr std::string_view kThemeTypes[] = {"Button", "Control"};
 
 std::string_view state_name(BaseButton::DrawMode mode) {
     switch (mode) {
-        case BaseButton::DrawMode::Normal: return "normal";
-        case BaseButton::DrawMode::Pressed: return "pressed";
-        case BaseButton::DrawMode::Hover: return "hover";
-        case BaseButton::DrawMode::Disabled: return "disabled";
-        case BaseButton::DrawMode::HoverPressed: return "hover_pressed";
+        case BaseButton::DrawMode::Normal:
+            return "normal";
+        case BaseButton::DrawMode::Pressed:
+            return "pressed";
+        case BaseButton::DrawMode::Hover:
+            return "hover";
+        case BaseButton::DrawMode::Disabled:
+            return "disabled";
+        case BaseButton::DrawMode::HoverPressed:
+            return "hover_pressed";
     }
     return "normal";
 }
 }  // namespace
 
-std::span<const std::string_view> Button::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> Button::_theme_types() const {
+    return kThemeTypes;
+}
 
 void Button::set_text(std::string text) {
     if (_text == text) return;
@@ -43,11 +50,16 @@ std::shared_ptr<StyleBoxFlat> Button::state_stylebox() const {
 
 Color Button::state_font_color() const {
     switch (get_draw_mode()) {
-        case DrawMode::Normal: return get_theme_color(has_focus() ? "font_focus_color" : "font_color");
-        case DrawMode::Pressed: return get_theme_color("font_pressed_color");
-        case DrawMode::Hover: return get_theme_color("font_hover_color");
-        case DrawMode::Disabled: return get_theme_color("font_disabled_color");
-        case DrawMode::HoverPressed: return get_theme_color("font_hover_pressed_color");
+        case DrawMode::Normal:
+            return get_theme_color(has_focus() ? "font_focus_color" : "font_color");
+        case DrawMode::Pressed:
+            return get_theme_color("font_pressed_color");
+        case DrawMode::Hover:
+            return get_theme_color("font_hover_color");
+        case DrawMode::Disabled:
+            return get_theme_color("font_disabled_color");
+        case DrawMode::HoverPressed:
+            return get_theme_color("font_hover_pressed_color");
     }
     return get_theme_color("font_color");
 }
@@ -66,7 +78,8 @@ Vector2 Button::_get_minimum_size() const {
         content.x += icon.x + (_text.empty() ? 0.0f : float(get_theme_constant("h_separation")));
         content.y = std::max(content.y, icon.y);
     }
-    return Vector2(std::ceil(content.x), std::ceil(content.y)) + get_theme_stylebox("normal")->get_minimum_size();
+    return Vector2(std::ceil(content.x), std::ceil(content.y)) +
+           get_theme_stylebox("normal")->get_minimum_size();
 }
 
 void Button::_draw() {
@@ -94,7 +107,8 @@ void Button::_draw() {
     if (!_text.empty()) {
         const float height = font->get_height(font_size);
         const float top = area.position.y + std::floor((area.size.y - height) * 0.5f);
-        draw_string(*font, Vector2(x, top + font->get_ascent(font_size)), _text, font_size, state_font_color());
+        draw_string(*font, Vector2(x, top + font->get_ascent(font_size)), _text, font_size,
+                    state_font_color());
     }
     if (has_focus()) draw_style_box(*get_theme_stylebox("focus"), Rect2(Vector2(), size));
 }

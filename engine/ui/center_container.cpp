@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"CenterContainer", "Control"};
 }  // namespace
 
-std::span<const std::string_view> CenterContainer::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> CenterContainer::_theme_types() const {
+    return kThemeTypes;
+}
 
 Vector2 CenterContainer::_get_minimum_size() const {
     Vector2 size;

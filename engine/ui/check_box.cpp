@@ -9,11 +9,17 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"CheckBox", "Button", "Control"};
 }  // namespace
 
-CheckBox::CheckBox() { set_toggle_mode(true); }
+CheckBox::CheckBox() {
+    set_toggle_mode(true);
+}
 
-CheckBox::CheckBox(std::string text) : Clones(std::move(text)) { set_toggle_mode(true); }
+CheckBox::CheckBox(std::string text) : Clones(std::move(text)) {
+    set_toggle_mode(true);
+}
 
-std::span<const std::string_view> CheckBox::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> CheckBox::_theme_types() const {
+    return kThemeTypes;
+}
 
 Vector2 CheckBox::_get_minimum_size() const {
     const float check = float(get_theme_constant("check_size"));

@@ -11,7 +11,9 @@ Container::Container() {
     wire_children();
 }
 
-Container::Container(const Container& other) : Clones(other) { wire_children(); }
+Container::Container(const Container& other) : Clones(other) {
+    wire_children();
+}
 
 // A child arriving, leaving or moving changes both the placement and the container's minimum size.
 void Container::wire_children() {

@@ -27,29 +27,47 @@ struct PresetAnchors {
 PresetAnchors preset_anchors(Control::LayoutPreset preset) {
     using P = Control::LayoutPreset;
     switch (preset) {
-        case P::TopLeft: return {0, 0, 0, 0};
-        case P::TopRight: return {1, 0, 1, 0};
-        case P::BottomLeft: return {0, 1, 0, 1};
-        case P::BottomRight: return {1, 1, 1, 1};
-        case P::CenterLeft: return {0, 0.5f, 0, 0.5f};
-        case P::CenterTop: return {0.5f, 0, 0.5f, 0};
-        case P::CenterRight: return {1, 0.5f, 1, 0.5f};
-        case P::CenterBottom: return {0.5f, 1, 0.5f, 1};
-        case P::Center: return {0.5f, 0.5f, 0.5f, 0.5f};
-        case P::LeftWide: return {0, 0, 0, 1};
-        case P::TopWide: return {0, 0, 1, 0};
-        case P::RightWide: return {1, 0, 1, 1};
-        case P::BottomWide: return {0, 1, 1, 1};
-        case P::VCenterWide: return {0.5f, 0, 0.5f, 1};
-        case P::HCenterWide: return {0, 0.5f, 1, 0.5f};
-        case P::FullRect: return {0, 0, 1, 1};
+        case P::TopLeft:
+            return {0, 0, 0, 0};
+        case P::TopRight:
+            return {1, 0, 1, 0};
+        case P::BottomLeft:
+            return {0, 1, 0, 1};
+        case P::BottomRight:
+            return {1, 1, 1, 1};
+        case P::CenterLeft:
+            return {0, 0.5f, 0, 0.5f};
+        case P::CenterTop:
+            return {0.5f, 0, 0.5f, 0};
+        case P::CenterRight:
+            return {1, 0.5f, 1, 0.5f};
+        case P::CenterBottom:
+            return {0.5f, 1, 0.5f, 1};
+        case P::Center:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case P::LeftWide:
+            return {0, 0, 0, 1};
+        case P::TopWide:
+            return {0, 0, 1, 0};
+        case P::RightWide:
+            return {1, 0, 1, 1};
+        case P::BottomWide:
+            return {0, 1, 1, 1};
+        case P::VCenterWide:
+            return {0.5f, 0, 0.5f, 1};
+        case P::HCenterWide:
+            return {0, 0.5f, 1, 0.5f};
+        case P::FullRect:
+            return {0, 0, 1, 1};
     }
     return {0, 0, 0, 0};
 }
 
 }  // namespace
 
-Control::Control() { wire_self(); }
+Control::Control() {
+    wire_self();
+}
 
 Control::Control(const Control& other)
     : Clones(other),
@@ -88,7 +106,9 @@ void Control::wire_self() {
     tree_exiting.connect(this, [this] { on_exit_tree(); });
 }
 
-std::span<const std::string_view> Control::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> Control::_theme_types() const {
+    return kThemeTypes;
+}
 
 void Control::_parent_changed() {
     Node* parent = get_parent();
@@ -142,7 +162,8 @@ Vector2 Control::get_parent_area_size() const {
 
 void Control::size_changed() {
     const Vector2 area = parent_rect().size;
-    Vector2 begin(_anchor[SIDE_LEFT] * area.x + _offset[SIDE_LEFT], _anchor[SIDE_TOP] * area.y + _offset[SIDE_TOP]);
+    Vector2 begin(_anchor[SIDE_LEFT] * area.x + _offset[SIDE_LEFT],
+                  _anchor[SIDE_TOP] * area.y + _offset[SIDE_TOP]);
     Vector2 end(_anchor[SIDE_RIGHT] * area.x + _offset[SIDE_RIGHT],
                 _anchor[SIDE_BOTTOM] * area.y + _offset[SIDE_BOTTOM]);
     // A rectangle smaller than the minimum grows toward its end.
@@ -203,7 +224,8 @@ void Control::set_offsets_preset(LayoutPreset preset, int margin) {
     const Vector2 min = get_combined_minimum_size();
     const float m = static_cast<float>(margin);
     // Each axis: begin-anchored presets sit at the start, end-anchored at the end, half-anchored centred.
-    auto axis = [&](float anchor_begin, float anchor_end, float extent, float min_extent, float& begin, float& end) {
+    auto axis = [&](float anchor_begin, float anchor_end, float extent, float min_extent, float& begin,
+                    float& end) {
         float b = 0.0f;
         float e = 0.0f;
         if (anchor_begin == 0.0f && anchor_end == 1.0f) {
@@ -261,10 +283,13 @@ void Control::set_rect(Rect2 rect) {
     size_changed();
 }
 
-Vector2 Control::get_global_position() const { return get_global_transform().xform(Vector2()); }
+Vector2 Control::get_global_position() const {
+    return get_global_transform().xform(Vector2());
+}
 
 void Control::set_global_position(Vector2 position) {
-    const CanvasTransform parent = _parent_control ? _parent_control->get_global_transform() : CanvasTransform();
+    const CanvasTransform parent =
+        _parent_control ? _parent_control->get_global_transform() : CanvasTransform();
     const Vector2 local = parent.affine_inverse().xform(position);
     // The pivot transform moves the top-left corner when scaled or turned; undo that part.
     const Vector2 corner_shift = get_transform().xform(Vector2()) - _pos;
@@ -279,15 +304,25 @@ Rect2 Control::get_global_rect() const {
     return box;
 }
 
-void Control::set_scale(Vector2 scale) { _scale = scale; }
+void Control::set_scale(Vector2 scale) {
+    _scale = scale;
+}
 
-void Control::set_rotation(float radians) { _rotation = radians; }
+void Control::set_rotation(float radians) {
+    _rotation = radians;
+}
 
-float Control::get_rotation_degrees() const { return rad_to_deg(_rotation); }
+float Control::get_rotation_degrees() const {
+    return rad_to_deg(_rotation);
+}
 
-void Control::set_rotation_degrees(float degrees) { _rotation = deg_to_rad(degrees); }
+void Control::set_rotation_degrees(float degrees) {
+    _rotation = deg_to_rad(degrees);
+}
 
-void Control::set_pivot_offset(Vector2 pivot) { _pivot = pivot; }
+void Control::set_pivot_offset(Vector2 pivot) {
+    _pivot = pivot;
+}
 
 CanvasTransform Control::get_transform() const {
     flush_layout();
@@ -301,7 +336,9 @@ CanvasTransform Control::get_global_transform() const {
     return _parent_control ? _parent_control->get_global_transform() * local : local;
 }
 
-bool Control::has_point(Vector2 local_point) const { return Rect2(Vector2(), _size).has_point(local_point); }
+bool Control::has_point(Vector2 local_point) const {
+    return Rect2(Vector2(), _size).has_point(local_point);
+}
 
 // ------------------------------------------------------------------ sizing
 
@@ -392,11 +429,17 @@ bool Control::is_visible_in_tree() const {
     return true;
 }
 
-void Control::set_modulate(Color color) { _modulate = color; }
+void Control::set_modulate(Color color) {
+    _modulate = color;
+}
 
-void Control::set_self_modulate(Color color) { _self_modulate = color; }
+void Control::set_self_modulate(Color color) {
+    _self_modulate = color;
+}
 
-void Control::set_z_index(int z) { _z_index = z; }
+void Control::set_z_index(int z) {
+    _z_index = z;
+}
 
 int Control::get_effective_z_index() const {
     int z = _z_index;
@@ -421,13 +464,17 @@ void Control::release_focus() {
     if (has_focus()) _gui->set_focus(nullptr);
 }
 
-bool Control::has_focus() const { return _gui && _gui->get_focus_owner() == this; }
+bool Control::has_focus() const {
+    return _gui && _gui->get_focus_owner() == this;
+}
 
 void Control::accept_event() {
     if (_gui) _gui->accept();
 }
 
-bool Control::is_hovered() const { return _gui && _gui->get_hovered() == this; }
+bool Control::is_hovered() const {
+    return _gui && _gui->get_hovered() == this;
+}
 
 // ------------------------------------------------------------------ theme
 
@@ -546,11 +593,13 @@ int Control::get_theme_font_size(std::string_view name, std::string_view type) c
     const int* s = lookup<int>(KIND_FONT_SIZE, _overrides.font_sizes, name, type, &Theme::find_font_size);
     if (s && *s > 0) return *s;
     for (const Control* owner = this; owner; owner = owner->_parent_control)
-        if (owner->_theme && owner->_theme->get_default_font_size() > 0) return owner->_theme->get_default_font_size();
+        if (owner->_theme && owner->_theme->get_default_font_size() > 0)
+            return owner->_theme->get_default_font_size();
     return Theme::get_default()->get_default_font_size();
 }
 
-std::shared_ptr<StyleBoxFlat> Control::get_theme_stylebox(std::string_view name, std::string_view type) const {
+std::shared_ptr<StyleBoxFlat> Control::get_theme_stylebox(std::string_view name,
+                                                          std::string_view type) const {
     const auto* b = lookup<std::shared_ptr<StyleBoxFlat>>(KIND_STYLEBOX, _overrides.styleboxes, name, type,
                                                           &Theme::find_stylebox);
     if (b && *b) return *b;
@@ -659,7 +708,8 @@ void Control::draw_rect_outline(Rect2 rect, Color color, float width) {
     _draw_list->draw_rect(Rect2(rect.position, Vector2(rect.size.x, width)), c);
     _draw_list->draw_rect(Rect2(rect.position.x, rect.end().y - width, rect.size.x, width), c);
     _draw_list->draw_rect(Rect2(rect.position.x, rect.position.y + width, width, rect.size.y - 2 * width), c);
-    _draw_list->draw_rect(Rect2(rect.end().x - width, rect.position.y + width, width, rect.size.y - 2 * width), c);
+    _draw_list->draw_rect(
+        Rect2(rect.end().x - width, rect.position.y + width, width, rect.size.y - 2 * width), c);
 }
 
 void Control::draw_style_box(const StyleBoxFlat& box, Rect2 rect) {

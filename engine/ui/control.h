@@ -55,8 +55,22 @@ public:
     };
     /// The anchor and offset presets.
     enum class LayoutPreset : std::uint8_t {
-        TopLeft, TopRight, BottomLeft, BottomRight, CenterLeft, CenterTop, CenterRight, CenterBottom, Center,
-        LeftWide, TopWide, RightWide, BottomWide, VCenterWide, HCenterWide, FullRect,
+        TopLeft,
+        TopRight,
+        BottomLeft,
+        BottomRight,
+        CenterLeft,
+        CenterTop,
+        CenterRight,
+        CenterBottom,
+        Center,
+        LeftWide,
+        TopWide,
+        RightWide,
+        BottomWide,
+        VCenterWide,
+        HCenterWide,
+        FullRect,
     };
     /// Sides of the rectangle.
     enum Side : int { SIDE_LEFT, SIDE_TOP, SIDE_RIGHT, SIDE_BOTTOM };
@@ -227,12 +241,14 @@ public:
     /// The outline of a rectangle, `width` pixels wide inside it.
     void draw_rect_outline(Rect2 rect, Color color, float width = 1.0f);
     /// A texture stretched over a rectangle.
-    void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Color modulate = Color::WHITE);
+    void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 rect,
+                           Color modulate = Color::WHITE);
     /// The part `src_uv` (0..1 texture coordinates) of a texture stretched over a rectangle.
     void draw_texture_region(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Rect2 src_uv,
                              Color modulate = Color::WHITE);
     /// One line of text with its baseline starting at `baseline_origin`.
-    void draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size, Color color);
+    void draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size,
+                     Color color);
     /// The list the control draws into during `_draw` (null outside it).
     CanvasDrawList* get_draw_list() const { return _draw_list; }
 
@@ -281,10 +297,17 @@ protected:
     virtual std::span<const std::string_view> _theme_types() const;
     /// A pressed pointer was taken over by another control (a scroll drag): forget the press.
     virtual void _pointer_cancelled() {}
+    /// Asked for each ancestor of the control holding `finger` while it drags, nearest first (canvas
+    /// positions): true takes the finger over from that control.
+    virtual bool _claims_drag(int /*finger*/, Vector2 /*press_position*/, Vector2 /*position*/) {
+        return false;
+    }
 
     // See Node::_parent_changed
     void _parent_changed() override;
 
+    /// Finishes any layout pending in the tree (geometry reads do it themselves).
+    void flush_layout() const;
     /// The size as it stands, without finishing pending layout (for use while layout runs).
     Vector2 get_current_size() const { return _size; }
     /// The Gui of the tree the control is in (null outside).
@@ -301,7 +324,6 @@ private:
     void on_enter_tree();
     void on_exit_tree();
     void wire_self();
-    void flush_layout() const;
     // Re-checks the minimum size in the next layout pass (a child that is leaving still counts now).
     void recheck_minimum_size();
     Rect2 parent_rect() const;
@@ -350,14 +372,16 @@ private:
         std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> constants;
         std::unordered_map<std::string, std::shared_ptr<Font>, StringKeyHash, std::equal_to<>> fonts;
         std::unordered_map<std::string, int, StringKeyHash, std::equal_to<>> font_sizes;
-        std::unordered_map<std::string, std::shared_ptr<StyleBoxFlat>, StringKeyHash, std::equal_to<>> styleboxes;
+        std::unordered_map<std::string, std::shared_ptr<StyleBoxFlat>, StringKeyHash, std::equal_to<>>
+            styleboxes;
     };
     Overrides _overrides;
     struct CachedItem {
         std::variant<Color, int, std::shared_ptr<Font>, std::shared_ptr<StyleBoxFlat>> value;
         bool found = false;
     };
-    mutable std::unordered_map<std::string, CachedItem, StringKeyHash, std::equal_to<>> _theme_cache[KIND_COUNT];
+    mutable std::unordered_map<std::string, CachedItem, StringKeyHash, std::equal_to<>>
+        _theme_cache[KIND_COUNT];
 
     Control* _parent_control = nullptr;
     Container* _parent_container = nullptr;
@@ -375,23 +399,25 @@ private:
 namespace prop {
 
 /// Tint of the control and its children.
-inline constexpr Property<Control, Color> modulate{
-    [](const Control& c) { return c.get_modulate(); }, [](Control& c, const Color& v) { c.set_modulate(v); },
-    "modulate"};
+inline constexpr Property<Control, Color> modulate{[](const Control& c) { return c.get_modulate(); },
+                                                   [](Control& c, const Color& v) { c.set_modulate(v); },
+                                                   "modulate"};
 /// Tint of the control alone.
 inline constexpr Property<Control, Color> self_modulate{
     [](const Control& c) { return c.get_self_modulate(); },
     [](Control& c, const Color& v) { c.set_self_modulate(v); }, "self_modulate"};
 /// Top-left corner in the parent's space.
 inline constexpr Property<Control, Vector2> control_position{
-    [](const Control& c) { return c.get_position(); }, [](Control& c, const Vector2& v) { c.set_position(v); },
-    "position"};
+    [](const Control& c) { return c.get_position(); },
+    [](Control& c, const Vector2& v) { c.set_position(v); }, "position"};
 /// Width and height.
-inline constexpr Property<Control, Vector2> control_size{
-    [](const Control& c) { return c.get_size(); }, [](Control& c, const Vector2& v) { c.set_size(v); }, "size"};
+inline constexpr Property<Control, Vector2> control_size{[](const Control& c) { return c.get_size(); },
+                                                         [](Control& c, const Vector2& v) { c.set_size(v); },
+                                                         "size"};
 /// Scale about the pivot.
 inline constexpr Property<Control, Vector2> control_scale{
-    [](const Control& c) { return c.get_scale(); }, [](Control& c, const Vector2& v) { c.set_scale(v); }, "scale"};
+    [](const Control& c) { return c.get_scale(); }, [](Control& c, const Vector2& v) { c.set_scale(v); },
+    "scale"};
 /// Rotation about the pivot, in radians.
 inline constexpr Property<Control, float> control_rotation{
     [](const Control& c) { return c.get_rotation(); }, [](Control& c, const float& v) { c.set_rotation(v); },

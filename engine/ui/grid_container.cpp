@@ -25,7 +25,9 @@ float sum_with_gaps(const std::vector<float>& sizes, float gap) {
 }
 }  // namespace
 
-std::span<const std::string_view> GridContainer::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> GridContainer::_theme_types() const {
+    return kThemeTypes;
+}
 
 void GridContainer::set_columns(int columns) {
     if (columns < 1) {
@@ -37,8 +39,8 @@ void GridContainer::set_columns(int columns) {
     update_minimum_size();
 }
 
-void GridContainer::measure(std::vector<float>& widths, std::vector<float>& heights, std::vector<bool>& expand_w,
-                            std::vector<bool>& expand_h) const {
+void GridContainer::measure(std::vector<float>& widths, std::vector<float>& heights,
+                            std::vector<bool>& expand_w, std::vector<bool>& expand_h) const {
     const std::vector<Control*> children = get_sortable_children();
     const auto cols = static_cast<std::size_t>(_columns);
     const std::size_t rows = (children.size() + cols - 1) / cols;

@@ -45,7 +45,9 @@ std::unique_ptr<InputEvent> localized(const InputEvent& event, const CanvasTrans
     return copy;
 }
 
-const CanvasLayer* layer_of(const Control* root) { return root->find_parent_of_type<CanvasLayer>(); }
+const CanvasLayer* layer_of(const Control* root) {
+    return root->find_parent_of_type<CanvasLayer>();
+}
 
 Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     Rect2 box(t.xform(Vector2()), Vector2());
@@ -59,9 +61,13 @@ Gui::Gui(SceneTree& tree) : _tree(tree) {
     RenderService::of(_tree).before_draw.connect(this, [this] { submit_drawing(); });
 }
 
-Gui::~Gui() { _tree.set_gui_input_handler({}); }
+Gui::~Gui() {
+    _tree.set_gui_input_handler({});
+}
 
-Gui& Gui::of(SceneTree& tree) { return tree.service<Gui>(); }
+Gui& Gui::of(SceneTree& tree) {
+    return tree.service<Gui>();
+}
 
 // ------------------------------------------------------------------ layout
 
@@ -197,7 +203,8 @@ std::vector<Gui::CanvasItem> Gui::collect_canvas_items() {
         return b.control->is_greater_than(a.control);
     });
     std::vector<CanvasItem> out;
-    for (const Root& r : roots) collect(r.control, r.viewport, r.layer, CanvasTransform(), Color::WHITE, {}, false, out);
+    for (const Root& r : roots)
+        collect(r.control, r.viewport, r.layer, CanvasTransform(), Color::WHITE, {}, false, out);
     std::stable_sort(out.begin(), out.end(), [](const CanvasItem& a, const CanvasItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.z < b.z;
@@ -210,8 +217,8 @@ void Gui::collect(Control* control, const Viewport* viewport, int layer, const C
     if (!control->_visible) return;
     const CanvasTransform t = parent * control->get_transform();
     const Color tint = modulate * control->_modulate;
-    out.push_back({control, viewport, layer, control->get_effective_z_index(), t, tint * control->_self_modulate,
-                   clip, clipped});
+    out.push_back({control, viewport, layer, control->get_effective_z_index(), t,
+                   tint * control->_self_modulate, clip, clipped});
     if (control->_clip_contents) {
         const Rect2 own = bounds_on_canvas(t, control->_size);
         clip = clipped ? clip.intersection(own) : own;
@@ -260,7 +267,8 @@ Control* Gui::find_control_at(Vector2 point) {
 bool Gui::deliver(Control* target, const InputEvent& event) {
     _accepted = false;
     Weak<Control> alive = target;
-    std::shared_ptr<const InputEvent> local = localized(event, target->get_global_transform().affine_inverse());
+    std::shared_ptr<const InputEvent> local =
+        localized(event, target->get_global_transform().affine_inverse());
     target->_gui_input(*local);
     if (Control* still = alive.get()) still->gui_input.emit(local);
     return _accepted;
@@ -271,7 +279,10 @@ bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, b
     auto captured = _captures.find(finger);
     if (!press && captured != _captures.end()) target = captured->second.get();
     if (!target) target = find_control_at(position);
+    if (!press && !release && target && captured != _captures.end())
+        target = claim_drag(finger, target, position);
     if (press) {
+        _press_positions[finger] = position;
         if (target) {
             _captures[finger] = target;
         } else {
@@ -279,7 +290,10 @@ bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, b
         }
         if (target && target->get_focus_mode() != Control::FocusMode::None) target->grab_focus();
     }
-    if (release) _captures.erase(finger);
+    if (release) {
+        _captures.erase(finger);
+        _press_positions.erase(finger);
+    }
     Weak<Control> at = target;
     while (Control* c = at.get()) {
         Weak<Control> parent = c->_parent_control;
@@ -292,9 +306,24 @@ bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, b
     return false;
 }
 
+// A drag of a held finger may be taken over by an ancestor of its holder (a scroll container once the
+// finger has moved far enough); the holder forgets its press.
+Control* Gui::claim_drag(int finger, Control* holder, Vector2 position) {
+    auto press = _press_positions.find(finger);
+    if (press == _press_positions.end()) return holder;
+    for (Control* c = holder->_parent_control; c; c = c->_parent_control) {
+        if (c->_claims_drag(finger, press->second, position)) {
+            take_over_pointer(finger, c);
+            return c;
+        }
+    }
+    return holder;
+}
+
 bool Gui::route_input(const InputEvent& event) {
     if (const auto* touch = event.as<InputEventScreenTouch>()) {
-        const bool taken = route_pointer(event, touch->position, touch->index, touch->pressed, !touch->pressed);
+        const bool taken =
+            route_pointer(event, touch->position, touch->index, touch->pressed, !touch->pressed);
         if (touch->pressed) {
             set_hover(find_control_at(touch->position));
         } else {

@@ -31,14 +31,14 @@ class Gui : public TreeService, public Object {
 public:
     /// One control in drawing order, with what its ancestors give it.
     struct CanvasItem {
-        Control* control = nullptr;       ///< The control.
+        Control* control = nullptr;          ///< The control.
         const Viewport* viewport = nullptr;  ///< The viewport it draws in.
-        int layer = 0;                    ///< Its canvas layer number (0 without a layer).
-        int z = 0;                        ///< Its effective z index.
-        CanvasTransform transform;        ///< From its own space to the canvas.
-        Color modulate;                   ///< The product of the ancestors' and its own tints.
-        Rect2 clip;                       ///< The clipping rectangle of its ancestors, on the canvas.
-        bool clipped = false;             ///< Whether `clip` applies.
+        int layer = 0;                       ///< Its canvas layer number (0 without a layer).
+        int z = 0;                           ///< Its effective z index.
+        CanvasTransform transform;           ///< From its own space to the canvas.
+        Color modulate;                      ///< The product of the ancestors' and its own tints.
+        Rect2 clip;                          ///< The clipping rectangle of its ancestors, on the canvas.
+        bool clipped = false;                ///< Whether `clip` applies.
     };
 
     explicit Gui(SceneTree& tree);
@@ -85,6 +85,7 @@ private:
     bool deliver(Control* target, const InputEvent& event);
     bool route_pointer(const InputEvent& event, Vector2 position, int finger, bool press, bool release);
     bool route_focus(const InputEvent& event);
+    Control* claim_drag(int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);
     void collect(Control* control, const Viewport* viewport, int layer, const CanvasTransform& parent,
                  Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out);
@@ -94,6 +95,7 @@ private:
     std::vector<Weak<Control>> _pending;
     std::vector<Control*> _roots;
     std::unordered_map<int, Weak<Control>> _captures;
+    std::unordered_map<int, Vector2> _press_positions;
     Weak<Control> _hover;
     Weak<Control> _focus;
     bool _accepted = false;

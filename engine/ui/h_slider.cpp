@@ -11,9 +11,13 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"HSlider", "Control"};
 }  // namespace
 
-HSlider::HSlider() { set_focus_mode(FocusMode::All); }
+HSlider::HSlider() {
+    set_focus_mode(FocusMode::All);
+}
 
-std::span<const std::string_view> HSlider::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> HSlider::_theme_types() const {
+    return kThemeTypes;
+}
 
 void HSlider::set_editable(bool editable) {
     _editable = editable;
@@ -92,8 +96,9 @@ void HSlider::_draw() {
         }
     }
     const Color color = get_theme_color(_editable ? "grabber_color" : "grabber_disabled_color");
-    draw_rect(Rect2(std::floor(centre - grabber * 0.5f), std::floor((size.y - grabber) * 0.5f), grabber, grabber),
-              color);
+    draw_rect(
+        Rect2(std::floor(centre - grabber * 0.5f), std::floor((size.y - grabber) * 0.5f), grabber, grabber),
+        color);
     if (has_focus()) draw_rect_outline(Rect2(Vector2(), size), Color(1, 1, 1, 0.6f));
 }
 

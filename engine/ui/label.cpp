@@ -9,11 +9,17 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"Label", "Control"};
 }  // namespace
 
-Label::Label() { set_mouse_filter(MouseFilter::Ignore); }
+Label::Label() {
+    set_mouse_filter(MouseFilter::Ignore);
+}
 
-Label::Label(std::string text) : Label() { _text = std::move(text); }
+Label::Label(std::string text) : Label() {
+    _text = std::move(text);
+}
 
-std::span<const std::string_view> Label::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> Label::_theme_types() const {
+    return kThemeTypes;
+}
 
 void Label::text_changed() {
     _lines_valid = false;
@@ -38,15 +44,21 @@ void Label::set_text_overrun_behavior(OverrunBehavior behavior) {
     text_changed();
 }
 
-void Label::set_horizontal_alignment(HorizontalAlignment alignment) { _h_align = alignment; }
+void Label::set_horizontal_alignment(HorizontalAlignment alignment) {
+    _h_align = alignment;
+}
 
-void Label::set_vertical_alignment(VerticalAlignment alignment) { _v_align = alignment; }
+void Label::set_vertical_alignment(VerticalAlignment alignment) {
+    _v_align = alignment;
+}
 
 void Label::_resized() {
     if (_autowrap != AutowrapMode::Off) text_changed();
 }
 
-void Label::_theme_changed() { _lines_valid = false; }
+void Label::_theme_changed() {
+    _lines_valid = false;
+}
 
 float Label::wrap_width() const {
     const auto box = get_theme_stylebox("normal");

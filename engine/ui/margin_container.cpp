@@ -6,7 +6,9 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"MarginContainer", "Control"};
 }  // namespace
 
-std::span<const std::string_view> MarginContainer::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> MarginContainer::_theme_types() const {
+    return kThemeTypes;
+}
 
 Vector2 MarginContainer::_get_minimum_size() const {
     Vector2 size;

@@ -6,9 +6,13 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"PanelContainer", "Control"};
 }  // namespace
 
-PanelContainer::PanelContainer() { set_mouse_filter(MouseFilter::Stop); }
+PanelContainer::PanelContainer() {
+    set_mouse_filter(MouseFilter::Stop);
+}
 
-std::span<const std::string_view> PanelContainer::_theme_types() const { return kThemeTypes; }
+std::span<const std::string_view> PanelContainer::_theme_types() const {
+    return kThemeTypes;
+}
 
 Vector2 PanelContainer::_get_minimum_size() const {
     Vector2 size;
@@ -21,6 +25,8 @@ void PanelContainer::_sort_children() {
     for (Control* c : get_sortable_children()) fit_child_in_rect(*c, area);
 }
 
-void PanelContainer::_draw() { draw_style_box(*get_theme_stylebox("panel"), Rect2(Vector2(), get_size())); }
+void PanelContainer::_draw() {
+    draw_style_box(*get_theme_stylebox("panel"), Rect2(Vector2(), get_size()));
+}
 
 }  // namespace eng

@@ -20,7 +20,9 @@ void Range::set_value(double value) {
     value_changed.emit(v);
 }
 
-void Range::set_value_no_signal(double value) { _value = valid(value); }
+void Range::set_value_no_signal(double value) {
+    _value = valid(value);
+}
 
 void Range::settings_changed() {
     _value = valid(_value);
@@ -57,6 +59,8 @@ double Range::get_as_ratio() const {
     return span > 0.0 ? std::clamp((_value - _min) / span, 0.0, 1.0) : 0.0;
 }
 
-void Range::set_as_ratio(double ratio) { set_value(_min + ratio * (_max - _min)); }
+void Range::set_as_ratio(double ratio) {
+    set_value(_min + ratio * (_max - _min));
+}
 
 }  // namespace eng

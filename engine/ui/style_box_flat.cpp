@@ -13,7 +13,9 @@ std::shared_ptr<StyleBoxFlat> StyleBoxFlat::make_empty(float margin) {
     return box;
 }
 
-void StyleBoxFlat::set_border_width_all(float width) { std::fill(std::begin(_border), std::end(_border), width); }
+void StyleBoxFlat::set_border_width_all(float width) {
+    std::fill(std::begin(_border), std::end(_border), width);
+}
 
 void StyleBoxFlat::set_content_margin_all(float margin) {
     std::fill(std::begin(_content), std::end(_content), margin);
@@ -28,7 +30,8 @@ Rect2 StyleBoxFlat::content_rect(Rect2 rect) const {
 }
 
 bool StyleBoxFlat::is_visible_box() const {
-    const bool has_border = std::any_of(std::begin(_border), std::end(_border), [](float w) { return w > 0.0f; });
+    const bool has_border =
+        std::any_of(std::begin(_border), std::end(_border), [](float w) { return w > 0.0f; });
     return (_draw_center && _bg.a > 0.0f) || (has_border && _border_color.a > 0.0f);
 }
 
@@ -62,7 +65,8 @@ void StyleBoxFlat::draw(CanvasDrawList& list, Rect2 rect, Color modulate) const 
     if (t > 0) list.draw_rect(Rect2(rect.position.x, rect.position.y, rect.size.x, t), border);
     if (b > 0) list.draw_rect(Rect2(rect.position.x, rect.end().y - b, rect.size.x, b), border);
     if (l > 0) list.draw_rect(Rect2(rect.position.x, rect.position.y + t, l, rect.size.y - t - b), border);
-    if (rr > 0) list.draw_rect(Rect2(rect.end().x - rr, rect.position.y + t, rr, rect.size.y - t - b), border);
+    if (rr > 0)
+        list.draw_rect(Rect2(rect.end().x - rr, rect.position.y + t, rr, rect.size.y - t - b), border);
 }
 
 }  // namespace eng

@@ -18,8 +18,8 @@ struct Glyph;
 class TextDrawer {
 public:
     /// Draws one line of text with its baseline starting at `baseline_origin`.
-    static void draw_line(CanvasDrawList& list, const Font& font, Vector2 baseline_origin, std::string_view text,
-                          int font_size, Color color);
+    static void draw_line(CanvasDrawList& list, const Font& font, Vector2 baseline_origin,
+                          std::string_view text, int font_size, Color color);
     /// The texture of a glyph (null for blanks).
     static std::shared_ptr<Texture2D> glyph_texture(const Glyph& glyph);
 };

@@ -32,7 +32,8 @@ void wrap_paragraph(const Font& font, int size, std::string_view text, float wid
         while (at < piece.size()) {
             std::size_t next = at;
             const char32_t c = utf8_next(piece, next);
-            const float advance = font.get_char_advance(c, size) + (last ? font.get_kerning(last, c, size) : 0.0f);
+            const float advance =
+                font.get_char_advance(c, size) + (last ? font.get_kerning(last, c, size) : 0.0f);
             if (split_inside && !line.empty() && line_width + advance > width) flush();
             line.append(piece.substr(at, next - at));
             line_width += advance;
@@ -65,8 +66,8 @@ void wrap_paragraph(const Font& font, int size, std::string_view text, float wid
 
 }  // namespace
 
-std::vector<std::string> TextLayout::break_lines(const Font& font, int size, std::string_view text, float width,
-                                                 AutowrapMode mode) {
+std::vector<std::string> TextLayout::break_lines(const Font& font, int size, std::string_view text,
+                                                 float width, AutowrapMode mode) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {

@@ -27,8 +27,8 @@ enum class OverrunBehavior : std::uint8_t {
 class TextLayout {
 public:
     /// The lines of `text` at most `width` pixels wide (line breaks always break; spaces at a wrap go).
-    static std::vector<std::string> break_lines(const Font& font, int size, std::string_view text, float width,
-                                                AutowrapMode mode);
+    static std::vector<std::string> break_lines(const Font& font, int size, std::string_view text,
+                                                float width, AutowrapMode mode);
     /// `line` cut so that it and a trailing "…" fit in `width` (unchanged when it fits).
     static std::string trim_with_ellipsis(const Font& font, int size, std::string_view line, float width);
 };

@@ -30,14 +30,20 @@ void TextureRect::get_draw_rects(Vector2 size, Rect2& dst, Rect2& src_uv) const 
     if (!_texture || _texture->get_width() <= 0 || _texture->get_height() <= 0) return;
     const Vector2 tex(float(_texture->get_width()), float(_texture->get_height()));
     switch (_stretch) {
-        case StretchMode::Scale: break;
-        case StretchMode::Keep: dst.size = tex; break;
-        case StretchMode::KeepCentered: dst = Rect2(((size - tex) * 0.5f).floor(), tex); break;
+        case StretchMode::Scale:
+            break;
+        case StretchMode::Keep:
+            dst.size = tex;
+            break;
+        case StretchMode::KeepCentered:
+            dst = Rect2(((size - tex) * 0.5f).floor(), tex);
+            break;
         case StretchMode::KeepAspect:
         case StretchMode::KeepAspectCentered: {
             const float s = std::min(size.x / tex.x, size.y / tex.y);
             const Vector2 fit = tex * s;
-            dst = Rect2(_stretch == StretchMode::KeepAspectCentered ? ((size - fit) * 0.5f).floor() : Vector2(), fit);
+            dst = Rect2(
+                _stretch == StretchMode::KeepAspectCentered ? ((size - fit) * 0.5f).floor() : Vector2(), fit);
             break;
         }
         case StretchMode::KeepAspectCovered: {

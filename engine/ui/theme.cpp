@@ -60,7 +60,8 @@ std::shared_ptr<Theme> build_default() {
     t->set_constant("line_spacing", "Label", 3);
     t->set_stylebox("normal", "Label", StyleBoxFlat::make_empty());
 
-    for (std::string_view type : {"Button", "OptionButton", "CheckBox", "CheckButton"}) add_button_look(*t, type);
+    for (std::string_view type : {"Button", "OptionButton", "CheckBox", "CheckButton"})
+        add_button_look(*t, type);
     for (std::string_view type : {"CheckBox", "CheckButton"}) {
         for (std::string_view state : {"normal", "hover", "pressed", "hover_pressed", "disabled"})
             t->set_stylebox(state, type, StyleBoxFlat::make_empty(4));
@@ -142,7 +143,8 @@ std::shared_ptr<Theme> build_default() {
     t->set_font("bold_font", "RichTextLabel", Font::get_default(Font::Style::Bold));
     t->set_font("italics_font", "RichTextLabel", Font::get_default(Font::Style::Italic));
     t->set_font("bold_italics_font", "RichTextLabel", Font::get_default(Font::Style::BoldItalic));
-    for (std::string_view size : {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
+    for (std::string_view size :
+         {"normal_font_size", "bold_font_size", "italics_font_size", "bold_italics_font_size"})
         t->set_font_size(size, "RichTextLabel", 16);
 
     t->set_constant("sv_width", "ColorPicker", 256);
@@ -170,7 +172,8 @@ const T* Theme::find_in(const Items<T>& items, std::string_view name, std::strin
 template <class T>
 void Theme::set_in(Items<T>& items, std::string_view name, std::string_view type, T value) {
     auto by_type = items.find(type);
-    if (by_type == items.end()) by_type = items.emplace(std::string(type), typename Items<T>::mapped_type{}).first;
+    if (by_type == items.end())
+        by_type = items.emplace(std::string(type), typename Items<T>::mapped_type{}).first;
     auto found = by_type->second.find(name);
     if (found == by_type->second.end()) {
         by_type->second.emplace(std::string(name), std::move(value));
@@ -207,7 +210,8 @@ const int* Theme::find_font_size(std::string_view name, std::string_view type) c
 void Theme::set_stylebox(std::string_view name, std::string_view type, std::shared_ptr<StyleBoxFlat> box) {
     set_in(_styleboxes, name, type, std::move(box));
 }
-const std::shared_ptr<StyleBoxFlat>* Theme::find_stylebox(std::string_view name, std::string_view type) const {
+const std::shared_ptr<StyleBoxFlat>* Theme::find_stylebox(std::string_view name,
+                                                          std::string_view type) const {
     return find_in(_styleboxes, name, type);
 }
 

@@ -38,7 +38,9 @@ public:
     /// A whole-number item (margins, separations).
     void set_constant(std::string_view name, std::string_view type, int value);
     const int* find_constant(std::string_view name, std::string_view type) const;
-    bool has_constant(std::string_view name, std::string_view type) const { return find_constant(name, type); }
+    bool has_constant(std::string_view name, std::string_view type) const {
+        return find_constant(name, type);
+    }
     /// A font item.
     void set_font(std::string_view name, std::string_view type, std::shared_ptr<Font> font);
     const std::shared_ptr<Font>* find_font(std::string_view name, std::string_view type) const;
@@ -49,7 +51,8 @@ public:
     void set_stylebox(std::string_view name, std::string_view type, std::shared_ptr<StyleBoxFlat> box);
     const std::shared_ptr<StyleBoxFlat>* find_stylebox(std::string_view name, std::string_view type) const;
 
-    /// Makes `variation` a type that takes every item it lacks from `base_type` ("button_magenta" on "Button").
+    /// Makes `variation` a type that takes every item it lacks from `base_type` ("button_magenta" on
+    /// "Button").
     void set_type_variation(std::string_view variation, std::string_view base_type);
     /// The base of a variation, or "" when `type` is none.
     std::string_view get_type_variation_base(std::string_view type) const;
@@ -63,8 +66,9 @@ public:
 
 private:
     template <class T>
-    using Items = std::unordered_map<std::string, std::unordered_map<std::string, T, StringKeyHash, std::equal_to<>>,
-                                     StringKeyHash, std::equal_to<>>;
+    using Items =
+        std::unordered_map<std::string, std::unordered_map<std::string, T, StringKeyHash, std::equal_to<>>,
+                           StringKeyHash, std::equal_to<>>;
 
     template <class T>
     static const T* find_in(const Items<T>& items, std::string_view name, std::string_view type);

@@ -46,7 +46,8 @@ TEST(BaseButton, GroupKeepsOnePressedAndAllowUnpressLetsItGo) {
             b->set_toggle_mode(true);
             b->set_button_group(group);
             b->set_rect(Rect2(float(i) * 100, 0, 90, 40));
-            b->toggled.connect([&toggles, i](bool on) { toggles.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            b->toggled.connect(
+                [&toggles, i](bool on) { toggles.push_back(std::to_string(i) + (on ? "+" : "-")); });
             buttons.push_back(b);
         }
         tap(tree, {10, 10}, {10, 10});

@@ -23,7 +23,8 @@ TEST(BoxContainer, ColumnPlacesChildrenWithSeparationByAlignment) {
         float first_y;
     };
     // Children of 40 and 60 with 4 between take 104 of 200.
-    const Case cases[] = {{BoxContainer::Alignment::Begin, 0}, {BoxContainer::Alignment::Center, 48},
+    const Case cases[] = {{BoxContainer::Alignment::Begin, 0},
+                          {BoxContainer::Alignment::Center, 48},
                           {BoxContainer::Alignment::End, 96}};
     for (const Case& k : cases) {
         SceneTree tree;

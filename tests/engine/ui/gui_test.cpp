@@ -53,7 +53,8 @@ TEST(Gui, PressGoesToTheTopControlAndFiltersDecideWhatTheWorldGets) {
     };
     const Case cases[] = {
         {Control::MouseFilter::Stop, {"top", "top"}, 0},
-        // Pass hands the event on to the parent control; the bottom one is a sibling, so it goes to the world.
+        // Pass hands the event on to the parent control; the bottom one is a sibling, so it goes to the
+        // world.
         {Control::MouseFilter::Pass, {"top", "top"}, 2},
         {Control::MouseFilter::Ignore, {"bottom", "bottom"}, 0},
     };

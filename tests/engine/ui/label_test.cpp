@@ -9,7 +9,9 @@
 using namespace eng;
 
 namespace {
-float width_of(std::string_view text) { return Font::get_default()->get_string_width(text, 16); }
+float width_of(std::string_view text) {
+    return Font::get_default()->get_string_width(text, 16);
+}
 }  // namespace
 
 TEST(Label, AutowrapBreaksIntoTheLinesThatFitTheWidth) {
@@ -35,7 +37,9 @@ TEST(Label, WordModesDifferOnAWordWiderThanTheLine) {
         AutowrapMode mode;
         int lines;
     };
-    const Case cases[] = {{AutowrapMode::Off, 1}, {AutowrapMode::Word, 2}, {AutowrapMode::WordSmart, 3},
+    const Case cases[] = {{AutowrapMode::Off, 1},
+                          {AutowrapMode::Word, 2},
+                          {AutowrapMode::WordSmart, 3},
                           {AutowrapMode::Arbitrary, 3}};
     for (const Case& k : cases) {
         SceneTree tree;
@@ -55,7 +59,7 @@ TEST(Label, UnwrappedMinimumIsTheWidestLineAndEllipsisDropsIt) {
     EXPECT_EQ(label->get_line_count(), 2);
     label->set_text_overrun_behavior(OverrunBehavior::TrimEllipsis);
     EXPECT_EQ(label->get_combined_minimum_size().x, 0);
-    const std::string trimmed =
-        TextLayout::trim_with_ellipsis(*Font::get_default(), 16, "a longer line", width_of("a lon\xE2\x80\xA6") + 0.5f);
+    const std::string trimmed = TextLayout::trim_with_ellipsis(*Font::get_default(), 16, "a longer line",
+                                                               width_of("a lon\xE2\x80\xA6") + 0.5f);
     EXPECT_EQ(trimmed, "a lon\xE2\x80\xA6");
 }
