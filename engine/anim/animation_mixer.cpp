@@ -58,8 +58,6 @@ void AnimationMixer::set_callback_mode_process(CallbackMode mode) {
     set_physics_process(mode == CallbackMode::Physics);
 }
 
-void AnimationMixer::_enter_tree() { clear_caches(); }
-
 void AnimationMixer::_process(double delta) {
     if (_callback_mode == CallbackMode::Idle) _advance(delta);
 }
@@ -73,6 +71,11 @@ Node* AnimationMixer::find_root() const { return get_node_or_null(_root_node); }
 // ------------------------------------------------------------------ blending
 
 void AnimationMixer::blend_animation(const Animation& animation, double time, double weight) {
+    Node* root = find_root();
+    if (root != _bound_root.get()) {
+        clear_caches();
+        _bound_root = root;
+    }
     for (int i = 0; i < animation.get_track_count(); ++i) animation.get_track(i).blend(*this, time, weight);
 }
 

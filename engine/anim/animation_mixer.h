@@ -108,8 +108,6 @@ protected:
     /// Forgets every resolved node and binding (after the root or the library changed).
     void clear_caches();
 
-    // See Node::_enter_tree
-    void _enter_tree() override;
     // See Node::_process
     void _process(double delta) override;
     // See Node::_physics_process
@@ -138,6 +136,8 @@ private:
     std::unordered_map<std::string, TrackBinding*> _by_key;
     std::unordered_map<const AnimationTrack*, TrackBinding*> _by_track;
     std::unordered_set<const AnimationTrack*> _reported;
+    // The root the bindings were made under; another root (the mixer moved) starts them afresh.
+    Weak<Node> _bound_root;
     std::vector<PendingCall> _pending;
 };
 

@@ -246,3 +246,33 @@ TEST(AnimationPlayer, MissingNodesAndUnknownAnimationsAreReportedNotFatal) {
     EXPECT_NE(errors[1].find("nothing"), std::string::npos);
     Log::remove_listener(id);
 }
+
+TEST(AnimationPlayer, CopyOfASceneSharesTheAnimationsButMovesItsOwnNodes) {
+    Fixture f;
+    f.add_slide();
+    f.player->play("slide");
+    f.player->advance(0.5);
+    auto* copy = f.tree.get_root()->add_child(f.actor->duplicate());
+    auto* copied_player = copy->find_child_of_type<AnimationPlayer>();
+    auto* copied_body = static_cast<Node3D*>(copy->get_node("Body"));
+    EXPECT_FALSE(copied_player->is_playing());
+    EXPECT_EQ(copied_player->get_animation("slide"), f.player->get_animation("slide"));
+    copied_player->play("slide");
+    copied_player->advance(0.25);
+    EXPECT_NEAR(copied_body->get_position().x, 2.5f, 1e-4);
+    EXPECT_NEAR(f.x(), 5.0f, 1e-4);
+}
+
+TEST(AnimationPlayer, MovedUnderAnotherRootAnimatesTheNodesThere) {
+    Fixture f;
+    f.add_slide();
+    f.player->play("slide");
+    f.player->advance(0.25);
+    Node3D* other = f.tree.get_root()->add_new<Node3D>();
+    Node3D* other_body = other->add_new<Node3D>();
+    other_body->set_name("Body");
+    f.player->reparent(other);
+    f.player->advance(0.25);
+    EXPECT_NEAR(other_body->get_position().x, 5.0f, 1e-4);
+    EXPECT_NEAR(f.x(), 2.5f, 1e-4);
+}
