@@ -41,9 +41,9 @@ bool ConstantCreatorLine3D::Liner::reuseable() const {
 
 void ConstantCreatorLine3D::_ready() {
     _max_length = 0.0f;
-    for (const eng::Weak<ChildLine3D>& line : lines) {
-        if (ChildLine3D* l = line.get()) _max_length += l->get_line_length();
-    }
+    std::vector<Leg> legs;
+    chain_legs(legs);
+    for (const Leg& leg : legs) _max_length += leg.length;
     _count = -warmed_time;
 }
 
@@ -167,30 +167,48 @@ bool ConstantCreatorLine3D::walk(Liner& liner, float delta) {
     return true;
 }
 
-eng::Vector3 ConstantCreatorLine3D::chain_point(Liner& liner) {
-    if (where_from != Style::ChildLine3D) {
-        eng::push_error(eng::str(get_name(), " has no style to get from!"));
-        return eng::Vector3::ZERO;
+bool ConstantCreatorLine3D::chain_legs(std::vector<Leg>& legs) const {
+    switch (where_from) {
+        case Style::ChildLine3D:
+            for (const eng::Weak<ChildLine3D>& line : lines) {
+                ChildLine3D* l = line.get();
+                if (!l) continue;
+                legs.push_back({l->get_line_length(), [l](float d) { return l->get_position_in_line(d); }});
+            }
+            return true;
+        case Style::Path3D:
+            for (const eng::Weak<eng::Path3D>& path : paths) {
+                eng::Path3D* p = path.get();
+                if (!p || !p->get_curve()) continue;
+                // Curve points count in the spawner's space, not in the path node's.
+                const eng::Transform3D space = get_global_transform();
+                std::shared_ptr<eng::Curve3D> curve = p->get_curve();
+                legs.push_back({curve->get_baked_length(),
+                                [space, curve](float d) { return space.xform(curve->sample_baked(d)); }});
+            }
+            return true;
     }
+    eng::push_error(eng::str(get_name(), " has no style to get from!"));
+    return false;
+}
+
+eng::Vector3 ConstantCreatorLine3D::chain_point(Liner& liner) {
+    std::vector<Leg> legs;
+    if (!chain_legs(legs)) return eng::Vector3::ZERO;
     float d = liner.dist_walked;
     float before = liner.dist_used_before;
     liner.dist_used_before = d;
-    std::vector<ChildLine3D*> chain;
-    for (const eng::Weak<ChildLine3D>& line : lines) {
-        if (ChildLine3D* l = line.get()) chain.push_back(l);
-    }
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const float length = chain[i]->get_line_length();
-        if (before <= length && length < d && i + 1 < chain.size()) {
-            start_hop(liner, chain[i + 1]->get_position_in_line(d - length));
-            return chain[i]->get_position_in_line(length);
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const float length = legs[i].length;
+        if (before <= length && length < d && i + 1 < legs.size()) {
+            start_hop(liner, legs[i + 1].point_at(d - length));
+            return legs[i].point_at(length);
         }
-        if (d < length) return chain[i]->get_position_in_line(d);
+        if (d < length) return legs[i].point_at(d);
         d -= length;
         before -= length;
     }
-    return chain.empty() ? eng::Vector3::ZERO
-                         : chain.back()->get_position_in_line(chain.back()->get_line_length());
+    return legs.empty() ? eng::Vector3::ZERO : legs.back().point_at(legs.back().length);
 }
 
 void ConstantCreatorLine3D::start_hop(Liner& liner, eng::Vector3 target) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/path_3d.h"
 #include "engine/anim/tween.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -14,14 +15,15 @@
 
 class ChildLine3D;
 
-/// Sends a steady stream of instances of its scenes along a chain of lines, with a hop from each line
-/// to the next. The walkers live under the spawner; a walker that finishes the chain is taken out and
-/// freed unless a `finished` listener has moved it elsewhere.
+/// Sends a steady stream of instances of its scenes along a chain of lines (or of curve paths), with a hop
+/// from each to the next. The walkers live under the spawner; a walker that finishes the chain is taken out
+/// and freed unless a `finished` listener has moved it elsewhere.
 class ConstantCreatorLine3D : public eng::Node3D {
 public:
     /// Which chain is walked.
     enum class Style : int {
         ChildLine3D = 0,  ///< the lines
+        Path3D = 1,       ///< the curve paths
     };
 
     /// One walker.
@@ -60,6 +62,8 @@ public:
 
     /// The chain of lines walked, in order.
     std::vector<eng::Weak<ChildLine3D>> lines;
+    /// The chain of curve paths walked, in order; their points are taken in the spawner's space.
+    std::vector<eng::Weak<eng::Path3D>> paths;
     /// Which chain is walked.
     Style where_from = Style::ChildLine3D;
     /// What is spawned.
@@ -129,6 +133,12 @@ private:
     void listen_for_death(const std::shared_ptr<Liner>& liner);
     // Advances a walker; false once it is to be forgotten.
     bool walk(Liner& liner, float delta);
+    // One line or path of the chain: its length and its world point at a distance.
+    struct Leg {
+        float length;
+        std::function<eng::Vector3(float)> point_at;
+    };
+    bool chain_legs(std::vector<Leg>& legs) const;
     eng::Vector3 chain_point(Liner& liner);
     void start_hop(Liner& liner, eng::Vector3 target);
     void forget(const Liner& liner);

@@ -46,6 +46,7 @@ struct LineWalkerTest : ::testing::Test {
     void make_spawner(std::vector<ChildLine3D*> chain, std::vector<std::shared_ptr<PackedScene>> scenes,
                       float interval = 2.0f) {
         auto made = std::make_unique<ConstantCreatorLine3D>();
+        made->set_name("Spawner");
         for (ChildLine3D* line : chain) made->lines.emplace_back(line);
         made->scenes = std::move(scenes);
         made->create_interval = interval;
@@ -181,4 +182,29 @@ TEST_F(LineWalkerTest, FreeEndsEveryWalkerAtTheEndOfTheFrame) {
     EXPECT_TRUE(spawner->get_instances().empty());
     tree.step(DT);
     for (const Weak<Node3D>& w : walkers) EXPECT_EQ(w.get(), nullptr);
+}
+
+TEST_F(LineWalkerTest, CurvePathsAreWalkedInTheSpawnersSpaceAndAnUnknownStyleGivesTheOrigin) {
+    auto* path = level->add_new<Path3D>();
+    path->set_position(Vector3(100, 0, 0));
+    path->get_curve()->add_point(Vector3(0, 0, 0));
+    path->get_curve()->add_point(Vector3(4, 0, 0));
+    configure = [path](ConstantCreatorLine3D& s) {
+        s.where_from = ConstantCreatorLine3D::Style::Path3D;
+        s.paths.emplace_back(path);
+        s.create_interval = 100.0f;
+        s.set_position(Vector3(0, 0, 10));
+    };
+    make_spawner({}, {named_scene("A")});
+    EXPECT_NEAR(spawner->get_max_length(), 4.0f, 1e-4);
+    tree.step_frames(20, DT);
+    const Vector3 at = spawner->get_instances()[0]->instance->get_global_position();
+    EXPECT_NEAR(at.x, 1.05f, 1e-3);
+    EXPECT_NEAR(at.z, 10.0f, 1e-4);
+
+    LogCapture log;
+    spawner->where_from = static_cast<ConstantCreatorLine3D::Style>(7);
+    tree.step(DT);
+    EXPECT_EQ(spawner->get_instances()[0]->instance->get_global_position(), Vector3::ZERO);
+    EXPECT_EQ(log.last(), "Spawner has no style to get from!");
 }
