@@ -16,18 +16,26 @@ std::string RecordingSoundBackend::object_name(ObjectId object) const {
     return it == _names.end() ? str("#", object) : it->second;
 }
 
-void RecordingSoundBackend::bank_loaded(const SoundBank& bank) { add(str("load_bank ", bank.get_name())); }
+void RecordingSoundBackend::bank_loaded(const SoundBank& bank) {
+    add(str("load_bank ", bank.get_name()));
+}
 
-void RecordingSoundBackend::bank_unloaded(std::string_view name) { add(str("unload_bank ", name)); }
+void RecordingSoundBackend::bank_unloaded(std::string_view name) {
+    add(str("unload_bank ", name));
+}
 
 void RecordingSoundBackend::object_registered(ObjectId object, std::string_view name) {
     _names[object] = std::string(name);
     add(str("register ", name));
 }
 
-void RecordingSoundBackend::object_unregistered(ObjectId object) { add(str("unregister ", object_name(object))); }
+void RecordingSoundBackend::object_unregistered(ObjectId object) {
+    add(str("unregister ", object_name(object)));
+}
 
-void RecordingSoundBackend::listener_set(ObjectId object) { add(str("listener ", object_name(object))); }
+void RecordingSoundBackend::listener_set(ObjectId object) {
+    add(str("listener ", object_name(object)));
+}
 
 void RecordingSoundBackend::position_set(ObjectId object, const Transform3D& transform) {
     const Vector3& o = transform.origin;
@@ -43,10 +51,13 @@ void RecordingSoundBackend::playing_stopped(PlayingId playing, int fade_ms, Fade
 }
 
 void RecordingSoundBackend::parameter_set(SoundId parameter, double value, ObjectId object) {
-    add(str("parameter ", parameter, " = ", value, object ? " on " + object_name(object) : std::string(" global")));
+    add(str("parameter ", parameter, " = ", value,
+            object ? " on " + object_name(object) : std::string(" global")));
 }
 
-void RecordingSoundBackend::state_set(SoundId group, SoundId state) { add(str("state ", group, " = ", state)); }
+void RecordingSoundBackend::state_set(SoundId group, SoundId state) {
+    add(str("state ", group, " = ", state));
+}
 
 void RecordingSoundBackend::switch_set(SoundId group, SoundId value, ObjectId object) {
     add(str("switch ", group, " = ", value, " on ", object_name(object)));

@@ -43,7 +43,8 @@ bool SdlSoundBackend::initialize() {
 
 void SdlSoundBackend::fill(void* self, std::uint8_t* stream, int bytes) {
     auto* backend = static_cast<SdlSoundBackend*>(self);
-    backend->_synth->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * kChannels));
+    backend->_synth->mix(reinterpret_cast<float*>(stream),
+                         bytes / static_cast<int>(sizeof(float) * kChannels));
 }
 
 void SdlSoundBackend::event_posted(PlayingId playing, const SoundEventInfo& event, ObjectId) {

@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kHeader = "event,seconds,loop,stops";
 
 // The game's content folder in the source tree, where the bank tables ship.
-std::string content_folder() { return std::string(KV7_SOURCE_DIR) + "/game/content"; }
+std::string content_folder() {
+    return std::string(KV7_SOURCE_DIR) + "/game/content";
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -80,8 +82,10 @@ std::optional<SoundBank> SoundBank::parse(std::string_view name, std::string_vie
         event.loop = fields[2] == "yes";
         for (std::string_view target : split(fields[3], ' ')) {
             if (target.empty()) continue;
-            if (target == "*") event.stops_whole_bank = true;
-            else event.stops.push_back(fnv1_32_lower(target));
+            if (target == "*")
+                event.stops_whole_bank = true;
+            else
+                event.stops.push_back(fnv1_32_lower(target));
         }
         bank._events.push_back(std::move(event));
     }
@@ -92,7 +96,9 @@ std::optional<SoundBank> SoundBank::parse(std::string_view name, std::string_vie
     return bank;
 }
 
-std::string SoundBank::table_path(std::string_view name) { return str(content_folder(), "/sound/", name, ".csv"); }
+std::string SoundBank::table_path(std::string_view name) {
+    return str(content_folder(), "/sound/", name, ".csv");
+}
 
 std::optional<SoundBank> SoundBank::load(std::string_view name) {
     std::ifstream file(table_path(name), std::ios::binary);

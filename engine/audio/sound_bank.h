@@ -13,13 +13,13 @@ using SoundId = std::uint32_t;
 
 /// One event of a bank as its table describes it.
 struct SoundEventInfo {
-    std::string name;                ///< The event's name as written in the table.
-    SoundId id = 0;                  ///< The identifier of the name.
-    std::string bank;                ///< Name of the bank that holds it.
-    double seconds = 0.0;            ///< Length of a one-shot; a loop plays until it is stopped.
-    bool loop = false;               ///< Plays until stopped.
-    std::vector<SoundId> stops;      ///< Events this one stops on the same game object when posted.
-    bool stops_whole_bank = false;   ///< Posting it stops every event of its bank on the same game object.
+    std::string name;               ///< The event's name as written in the table.
+    SoundId id = 0;                 ///< The identifier of the name.
+    std::string bank;               ///< Name of the bank that holds it.
+    double seconds = 0.0;           ///< Length of a one-shot; a loop plays until it is stopped.
+    bool loop = false;              ///< Plays until stopped.
+    std::vector<SoundId> stops;     ///< Events this one stops on the same game object when posted.
+    bool stops_whole_bank = false;  ///< Posting it stops every event of its bank on the same game object.
 };
 
 /// A sound bank: a named table of events shipped under the content folder's "sound" folder, one CSV file

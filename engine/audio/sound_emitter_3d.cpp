@@ -43,13 +43,17 @@ void SoundEmitter3D::_enter_tree() {
     act(SoundTrigger::EnterTree);
 }
 
-void SoundEmitter3D::_ready() { act(SoundTrigger::Ready); }
+void SoundEmitter3D::_ready() {
+    act(SoundTrigger::Ready);
+}
 
 void SoundEmitter3D::_exit_tree() {
     act(SoundTrigger::ExitTree);
     engine().unregister_game_object(this);
 }
 
-void SoundEmitter3D::_process(double) { send_position(); }
+void SoundEmitter3D::_process(double) {
+    send_position();
+}
 
 }  // namespace eng

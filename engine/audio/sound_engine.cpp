@@ -28,7 +28,9 @@ SoundEngine& SoundEngine::get() {
     return of(*tree);
 }
 
-SoundEngine& SoundEngine::of(SceneTree& tree) { return tree.service<SoundEngine>(); }
+SoundEngine& SoundEngine::of(SceneTree& tree) {
+    return tree.service<SoundEngine>();
+}
 
 void SoundEngine::set_backend(std::unique_ptr<SoundBackend> backend) {
     assert(backend);
@@ -61,8 +63,9 @@ bool SoundEngine::load_bank(std::string_view name) {
     LoadedBank& loaded = _banks.emplace(std::string(name), LoadedBank{std::move(*bank), 1}).first->second;
     for (const SoundEventInfo& event : loaded.bank.get_events()) {
         auto [it, added] = _events.emplace(event.id, &event);
-        if (!added) push_warning(str("[SOUND] Event ", event.name, " of bank ", name, " is already in bank ",
-                                     it->second->bank, "; the first one stays"));
+        if (!added)
+            push_warning(str("[SOUND] Event ", event.name, " of bank ", name, " is already in bank ",
+                             it->second->bank, "; the first one stays"));
     }
     _backend->bank_loaded(loaded.bank);
     return true;
@@ -88,7 +91,9 @@ bool SoundEngine::unload_bank(std::string_view name) {
     return true;
 }
 
-bool SoundEngine::is_bank_loaded(std::string_view name) const { return _banks.find(name) != _banks.end(); }
+bool SoundEngine::is_bank_loaded(std::string_view name) const {
+    return _banks.find(name) != _banks.end();
+}
 
 const SoundEventInfo* SoundEngine::find_event(SoundId event) const {
     auto it = _events.find(event);
@@ -123,12 +128,15 @@ void SoundEngine::unregister_game_object(Object* object) {
     const ObjectId id = object->get_instance_id();
     if (!_objects.erase(id)) return;
     for (auto& [playing_id, playing] : _playing)
-        if (playing.object == id && playing.loop && !playing.stopping) stop(playing_id, playing, 0, FadeCurve::Linear);
+        if (playing.object == id && playing.loop && !playing.stopping)
+            stop(playing_id, playing, 0, FadeCurve::Linear);
     if (_listener.get() == object) _listener.reset();
     _backend->object_unregistered(id);
 }
 
-bool SoundEngine::is_game_object_registered(const Object* object) const { return find_object(object) != nullptr; }
+bool SoundEngine::is_game_object_registered(const Object* object) const {
+    return find_object(object) != nullptr;
+}
 
 bool SoundEngine::register_listener(Object* object) {
     if (!check_ready("register_listener") || !check_registered(object, "register_listener")) return false;
@@ -137,7 +145,9 @@ bool SoundEngine::register_listener(Object* object) {
     return true;
 }
 
-Object* SoundEngine::get_listener() const { return _listener.get(); }
+Object* SoundEngine::get_listener() const {
+    return _listener.get();
+}
 
 void SoundEngine::set_3d_position(Object* object, const Transform3D& transform) {
     if (!check_ready("set_3d_position") || !check_registered(object, "set_3d_position")) return;
@@ -159,15 +169,15 @@ PlayingId SoundEngine::post_event(SoundId event, Object* object, EndCallback on_
         for (auto& [id, playing] : _playing) {
             if (playing.object != object_id || playing.stopping) continue;
             bool hit = info->stops_whole_bank ? playing.bank == bank_id
-                                              : std::find(info->stops.begin(), info->stops.end(), playing.event) !=
-                                                    info->stops.end();
+                                              : std::find(info->stops.begin(), info->stops.end(),
+                                                          playing.event) != info->stops.end();
             if (hit) stop(id, playing, 0, FadeCurve::Linear);
         }
     }
     if (++_last_playing == 0) ++_last_playing;
     const PlayingId id = _last_playing;
-    _playing.emplace(id, Playing{info->id, bank_id, info->loop, object_id, info->loop ? kForever : info->seconds,
-                                 false, std::move(on_end)});
+    _playing.emplace(id, Playing{info->id, bank_id, info->loop, object_id,
+                                 info->loop ? kForever : info->seconds, false, std::move(on_end)});
     _backend->event_posted(id, *info, object_id);
     return id;
 }

@@ -70,7 +70,8 @@ public:
     /// Fades a playing instance out over `fade_ms` milliseconds; it ends when the fade is over.
     void stop_playing_id(PlayingId playing, int fade_ms = 0, FadeCurve curve = FadeCurve::Linear);
     /// Fades out every instance of an event playing on a game object.
-    void stop_event(SoundId event, const Object* object, int fade_ms = 0, FadeCurve curve = FadeCurve::Linear);
+    void stop_event(SoundId event, const Object* object, int fade_ms = 0,
+                    FadeCurve curve = FadeCurve::Linear);
     /// Whether a playing id has not ended yet.
     bool is_playing(PlayingId playing) const { return _playing.contains(playing); }
 

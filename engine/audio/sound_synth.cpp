@@ -18,7 +18,9 @@ constexpr float kLongestBlip = 0.25f;
 constexpr float kLongestNoise = 0.6f;
 constexpr float kLongestStinger = 2.0f;
 
-bool contains(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
+bool contains(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
 
 // A pitch from the event's identifier: one of the five notes of a pentatonic scale, in octave `octave`.
 float pitch(SoundId id, float base) {
@@ -40,7 +42,9 @@ std::optional<SoundSynth::Recipe> SoundSynth::recipe_for(const SoundEventInfo& e
     const float seconds = static_cast<float>(event.seconds);
     if (!event.loop && seconds <= 0.0f) return std::nullopt;
     const std::string_view name = event.name;
-    if (event.bank == "Music") return Recipe{Kind::Tone, pitch(event.id, 110.0f), event.loop ? 0.0f : std::min(seconds, kLongestStinger), 0.06f};
+    if (event.bank == "Music")
+        return Recipe{Kind::Tone, pitch(event.id, 110.0f),
+                      event.loop ? 0.0f : std::min(seconds, kLongestStinger), 0.06f};
     if (event.loop) return Recipe{Kind::Hum, pitch(event.id, 110.0f), 0.0f, 0.05f};
     if (contains(name, "EXPLOSION") || contains(name, "DESTROY") || contains(name, "DEATH") ||
         contains(name, "IMPACT"))
@@ -105,7 +109,8 @@ float SoundSynth::sample(Voice& voice) const {
     }
     voice.phase = std::fmod(voice.phase + step, 1.0);
     double gain = r.gain * std::min(1.0, t / kDeclickSeconds);
-    if (voice.length > 0) gain *= std::min(1.0, static_cast<double>(voice.length - voice.position) / (kDeclickSeconds * _rate));
+    if (voice.length > 0)
+        gain *= std::min(1.0, static_cast<double>(voice.length - voice.position) / (kDeclickSeconds * _rate));
     if (voice.fade_position >= 0) {
         const double left = 1.0 - static_cast<double>(voice.fade_position) / voice.fade_length;
         gain *= voice.curve == FadeCurve::Log3 ? left * left * left : left;

@@ -25,7 +25,8 @@ TEST(SoundBank, ParsesEventsWithLengthLoopAndWhatTheyStop) {
     EXPECT_EQ(events[0].id, fnv1_32_lower("PLAY_HUM"));
     EXPECT_TRUE(events[0].loop);
     EXPECT_EQ(events[0].bank, "SFX_Test");
-    EXPECT_EQ(events[1].stops, (std::vector<SoundId>{fnv1_32_lower("PLAY_HUM"), fnv1_32_lower("PLAY_OTHER")}));
+    EXPECT_EQ(events[1].stops,
+              (std::vector<SoundId>{fnv1_32_lower("PLAY_HUM"), fnv1_32_lower("PLAY_OTHER")}));
     EXPECT_FALSE(events[1].stops_whole_bank);
     EXPECT_DOUBLE_EQ(events[2].seconds, 0.25);
     EXPECT_TRUE(events[2].stops_whole_bank);
@@ -51,7 +52,7 @@ TEST(SoundBank, MalformedTablesAreRefusedWithTheirLine) {
 }
 
 TEST(SoundBank, ShippedBanksLoadAndNameEveryEventOnce) {
-    const char* names[] = {"Music", "SFX_Ambience", "SFX_Enemy", "SFX_Interactable",
+    const char* names[] = {"Music",   "SFX_Ambience", "SFX_Enemy", "SFX_Interactable",
                            "SFX_NPC", "SFX_Player",   "SFX_Power", "SFX_UI"};
     std::set<SoundId> seen;
     for (const char* name : names) {

@@ -65,9 +65,8 @@ TEST_F(SoundFixture, OneShotReleasesItsPlayingIdAfterItsDurationAndReportsTheEnd
     // PLAY_UI_BUTTON_PRESSED lasts 0.3 s: 18 frames of 1/60 s of real time, whatever the game's time scale.
     tree.set_time_scale(0.25);
     std::vector<PlayingId> ended;
-    PlayingId playing = engine.post_event(
-        id("PLAY_UI_BUTTON_PRESSED"), &manager,
-        SoundEngine::EndCallback([&](PlayingId p) { ended.push_back(p); }));
+    PlayingId playing = engine.post_event(id("PLAY_UI_BUTTON_PRESSED"), &manager,
+                                          SoundEngine::EndCallback([&](PlayingId p) { ended.push_back(p); }));
     ASSERT_NE(playing, 0u);
     tree.step_frames(17, kFrame);
     EXPECT_TRUE(engine.is_playing(playing));
