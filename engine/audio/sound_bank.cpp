@@ -1,11 +1,11 @@
 #include "engine/audio/sound_bank.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/io/file_access.h"
 
 namespace eng {
 
@@ -13,9 +13,11 @@ namespace {
 
 constexpr std::string_view kHeader = "event,seconds,loop,stops";
 
-// The game's content folder in the source tree, where the bank tables ship.
-std::string content_folder() {
-    return std::string(KV7_SOURCE_DIR) + "/game/content";
+// Bank names come from scenes and game code and become part of a path: letters, digits and underscores only.
+bool is_bank_name(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 std::string_view trim(std::string_view s) {
@@ -97,18 +99,25 @@ std::optional<SoundBank> SoundBank::parse(std::string_view name, std::string_vie
 }
 
 std::string SoundBank::table_path(std::string_view name) {
-    return str(content_folder(), "/sound/", name, ".csv");
+    return str("res://sound/", name, ".csv");
 }
 
 std::optional<SoundBank> SoundBank::load(std::string_view name) {
-    std::ifstream file(table_path(name), std::ios::binary);
-    if (!file) {
+    if (!is_bank_name(name)) {
+        push_error(str("[SOUND] Not a bank name: \"", name, "\""));
+        return std::nullopt;
+    }
+    if (!FileAccess::file_exists(table_path(name))) {
         push_error(str("[SOUND] Bank not found: ", name, " (", table_path(name), ")"));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(name, text.str());
+    Error error = Error::Ok;
+    std::string text = FileAccess::get_file_as_string(table_path(name), &error);
+    if (error != Error::Ok) {
+        push_error(str("[SOUND] Bank ", name, " cannot be read: ", error_name(error)));
+        return std::nullopt;
+    }
+    return parse(name, text);
 }
 
 }  // namespace eng

@@ -29,9 +29,10 @@ class SoundBank {
 public:
     /// Reads a bank's table text; nullopt (after an error naming the line) when it is malformed.
     static std::optional<SoundBank> parse(std::string_view name, std::string_view text);
-    /// Reads the bank's table from the content folder; nullopt (after an error) when missing or malformed.
+    /// Reads the bank's table from the content folder; nullopt (after an error) when the name is not a bank
+    /// name (letters, digits, underscores) or the table is missing or malformed.
     static std::optional<SoundBank> load(std::string_view name);
-    /// The file of a bank's table.
+    /// The file of a bank's table ("res://sound/SFX_UI.csv").
     static std::string table_path(std::string_view name);
 
     /// The bank's name as loaded ("SFX_UI").

@@ -63,4 +63,5 @@ TEST(SoundBank, ShippedBanksLoadAndNameEveryEventOnce) {
     }
     EXPECT_TRUE(seen.contains(3227181061u));  // MUSIC_STOP
     EXPECT_FALSE(SoundBank::load("SFX_Missing"));
+    EXPECT_FALSE(SoundBank::load("../sound/Music")) << "a name never walks out of the sound folder";
 }
