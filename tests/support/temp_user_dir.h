@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/io/project_settings.h"
@@ -24,6 +26,13 @@ public:
 
     // The folder on disk.
     const std::filesystem::path& path() const { return _path; }
+    // The bytes of a file in the folder ("" when there is none).
+    std::string bytes_of(const std::string& name) const {
+        std::ifstream in(_path / name, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
 
 private:
     std::filesystem::path _path;

@@ -4,20 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/io/project_settings.h"
 #include "tests/support/temp_user_dir.h"
 
 namespace {
-
-std::string bytes_of(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // Writes the new text to a temporary file, then fails where the rename would be: a crash at that point.
 class FailingRename : public FileSystemLocal {
@@ -45,7 +37,7 @@ TEST_F(FileSystemLocalTest, AWrittenDocumentIsItsTextAndOneLineFeed) {
     bool saved = false;
     files._save_data("slot_1", "{\"META.SLOT_NAME\":\"Olá\"}", [&]() { saved = true; }, nullptr);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(bytes_of(user_dir.path() / "slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
+    EXPECT_EQ(user_dir.bytes_of("slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
     EXPECT_EQ(read(files, "slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
 }
 
@@ -64,7 +56,7 @@ TEST_F(FileSystemLocalTest, ClearingKeepsALineFeedAndAMissingFileIsAnError) {
     EXPECT_EQ(error, "File slot_9 doesn't exist.");
     files._save_data("slot_9", "{}", nullptr, nullptr);
     files._clear_data("slot_9", nullptr, nullptr);
-    EXPECT_EQ(bytes_of(user_dir.path() / "slot_9"), "\n");
+    EXPECT_EQ(user_dir.bytes_of("slot_9"), "\n");
 }
 
 }  // namespace
