@@ -66,21 +66,29 @@ public:
     bool tts_speak_dialogue(std::string_view text, bool interrupt, float speed_scale, float pitch,
                             std::uint32_t voice_type);
 
-    /// Interface speech on or off; the answer tells whether a voice is available.
+    /// Whether interface text is spoken.
     bool get_tts_enabled() const { return _settings.tts_enabled; }
+    /// Switches interface speech; answers whether a voice serves it.
     TTS_VOICES_STATE set_tts_enabled(bool enabled);
-    /// Dialogue speech on or off; the answer tells whether a voice is available.
+    /// Whether dialogue lines are spoken.
     bool get_tts_dialogues_enabled() const { return _settings.tts_dialogues_enabled; }
+    /// Switches dialogue speech; answers whether a voice serves it.
     TTS_VOICES_STATE set_tts_dialogues_enabled(bool enabled);
-    /// Interface speech rate (clamped to 0.25..3.25) and volume (0..1).
+    /// The interface speech rate (clamped to 0.25..3.25; volumes to 0..1).
     float get_tts_speed() const { return _settings.tts_speed; }
+    /// Sets the interface speech rate.
     void set_tts_speed(float speed);
+    /// The interface speech volume.
     float get_tts_volume() const { return _settings.tts_volume; }
+    /// Sets the interface speech volume.
     void set_tts_volume(float volume);
-    /// Dialogue speech rate (clamped to 0.25..3.25) and volume (0..1).
+    /// The dialogue speech rate (clamped to 0.25..3.25; volumes to 0..1).
     float get_tts_dialogue_speed() const { return _settings.tts_dialogue_speed; }
+    /// Sets the dialogue speech rate.
     void set_tts_dialogue_speed(float speed);
+    /// The dialogue speech volume.
     float get_tts_dialogue_volume() const { return _settings.tts_dialogue_volume; }
+    /// Sets the dialogue speech volume.
     void set_tts_dialogue_volume(float volume);
     /// Chooses the voice for a locale ("pt_BR", "en"): the same language and region, else the same language.
     TTS_VOICES_STATE set_tts_voice_language(std::string_view locale);
@@ -89,9 +97,11 @@ public:
 
     /// High contrast on or off.
     bool get_high_contrast_enabled() const { return high_contrast().enabled; }
+    /// Switches high contrast.
     void set_high_contrast_enabled(bool enabled);
     /// How much of the scenery shows in high contrast, 0 to 1.
     float get_high_contrast_background_visibility() const { return high_contrast().background_visibility; }
+    /// Sets how much of the scenery shows (clamped to 0..1).
     void set_high_contrast_background_visibility(float visibility);
     /// The colour the hidden scenery takes.
     Color get_high_contrast_background_color() const { return HighContrastController::BACKGROUND_COLOR; }
@@ -104,15 +114,19 @@ public:
 
     /// Text size factor, clamped to 1..1.5.
     float get_font_size_ratio() const { return _settings.font_size_ratio; }
+    /// Sets the text size factor.
     void set_font_size_ratio(float ratio);
     /// Colour of plain rich text.
     Color get_font_color_default() const { return _settings.font_color_default; }
+    /// Sets the colour of plain rich text.
     void set_font_color_default(Color color);
     /// Colour that highlighted ("[color]") rich text takes.
     Color get_font_color_highlight() const { return _settings.font_color_highlight; }
+    /// Sets the colour of highlighted rich text.
     void set_font_color_highlight(Color color);
     /// Whether the text effect `tag` ("wave", "color", "shake") is switched off.
     bool get_bbcode_removed_tag(std::string_view tag) const;
+    /// Switches a text effect off (`removed`) or on; an error for a text that is no tag name.
     void set_bbcode_removed_tag(std::string_view tag, bool removed);
 
     /// Rich text as the player's settings show it: switched-off effects removed, highlights in the

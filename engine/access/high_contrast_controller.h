@@ -30,9 +30,11 @@ public:
 
     /// Whether high contrast is on.
     bool get_enabled() const { return _settings.enabled; }
+    /// Switches high contrast.
     void set_enabled(bool enabled);
     /// How much of the scenery shows through, 0 to 1 (clamped).
     float get_background_visibility() const { return _settings.background_visibility; }
+    /// Sets how much of the scenery shows.
     void set_background_visibility(float visibility);
     /// The colour the hidden background takes.
     Color get_background_color() const { return BACKGROUND_COLOR; }

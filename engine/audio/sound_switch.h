@@ -16,11 +16,13 @@ public:
     /// A reference to the value `value_name` of the group `group_name`.
     SoundSwitch(std::string_view group_name, std::string_view value_name);
 
-    /// The switch group's name and identifier.
+    /// The switch group's name.
     std::string group_name;
+    /// The identifier of the group's name.
     SoundId group_id = 0;
-    /// The value's name and identifier.
+    /// The value's name.
     std::string value_name;
+    /// The identifier of the value's name.
     SoundId value_id = 0;
 
     /// Sets the group to this value on a registered game object.

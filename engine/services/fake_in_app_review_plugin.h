@@ -11,15 +11,18 @@ public:
     /// How a call is answered.
     enum class Answer { Success, Failure, Never };
 
-    /// The answer to `generate_review_info` and the frames it takes (0: inside the call).
+    /// The answer to `generate_review_info`.
     Answer info_answer = Answer::Success;
+    /// The process frames `generate_review_info` takes to be answered (0: inside the call).
     int info_frames = 0;
-    /// The answer to `launch_review_flow` and the frames it takes (0: inside the call).
+    /// The answer to `launch_review_flow`.
     Answer flow_answer = Answer::Success;
+    /// The process frames `launch_review_flow` takes to be answered (0: inside the call).
     int flow_frames = 0;
 
-    /// How many times each call was made.
+    /// How many times the review request was asked for.
     int get_info_requests() const { return _info_requests; }
+    /// How many times the flow was launched.
     int get_flow_launches() const { return _flow_launches; }
 
     // See InAppReviewPlugin::generate_review_info
