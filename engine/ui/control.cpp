@@ -702,6 +702,17 @@ void Control::draw_rect(Rect2 rect, Color color) {
     _draw_list->draw_rect(rect, color * _draw_modulate);
 }
 
+void Control::draw_gradient_rect(Rect2 rect, Color top_left, Color top_right, Color bottom_right,
+                                 Color bottom_left) {
+    assert(_draw_list && "drawing outside _draw");
+    const Vector2 p[4] = {
+        rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}};
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Color c[4] = {top_left * _draw_modulate, top_right * _draw_modulate, bottom_right * _draw_modulate,
+                        bottom_left * _draw_modulate};
+    _draw_list->draw_quad(nullptr, p, uv, c);
+}
+
 void Control::draw_rect_outline(Rect2 rect, Color color, float width) {
     assert(_draw_list && "drawing outside _draw");
     const Color c = color * _draw_modulate;

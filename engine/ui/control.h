@@ -238,6 +238,9 @@ public:
     void draw_rect(Rect2 rect, Color color);
     /// A style box over a rectangle.
     void draw_style_box(const StyleBoxFlat& box, Rect2 rect);
+    /// A rectangle whose colour blends between its corners (top-left, top-right, bottom-right, bottom-left).
+    void draw_gradient_rect(Rect2 rect, Color top_left, Color top_right, Color bottom_right,
+                            Color bottom_left);
     /// The outline of a rectangle, `width` pixels wide inside it.
     void draw_rect_outline(Rect2 rect, Color color, float width = 1.0f);
     /// A texture stretched over a rectangle.

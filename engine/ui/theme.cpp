@@ -77,22 +77,19 @@ std::shared_ptr<Theme> build_default() {
     t->set_stylebox("hover", "PopupMenu", flat({0.225f, 0.225f, 0.225f, 1.0f}, 8, 4, 2));
     t->set_color("font_color", "PopupMenu", Color(0.875f, 0.875f, 0.875f));
     t->set_color("font_hover_color", "PopupMenu", Color::WHITE);
+    t->set_color("font_disabled_color", "PopupMenu", Color(0.875f, 0.875f, 0.875f, 0.4f));
     t->set_constant("v_separation", "PopupMenu", 4);
-    t->set_constant("item_margin", "PopupMenu", 8);
 
     t->set_stylebox("panel", "Panel", flat(panel_bg, 0, 0));
     t->set_stylebox("panel", "PanelContainer", flat(panel_bg, 0, 0));
     t->set_stylebox("panel", "TabContainer", flat(panel_bg, 4, 4, 0));
     t->set_stylebox("tab_selected", "TabContainer", flat(panel_bg, 10, 4));
     t->set_stylebox("tab_unselected", "TabContainer", flat({0.1f, 0.1f, 0.1f, 0.6f}, 10, 4));
-    t->set_stylebox("tab_hovered", "TabContainer", flat({0.2f, 0.2f, 0.2f, 0.6f}, 10, 4));
     t->set_stylebox("tab_disabled", "TabContainer", flat({0.1f, 0.1f, 0.1f, 0.3f}, 10, 4));
     t->set_color("font_selected_color", "TabContainer", Color::WHITE);
     t->set_color("font_unselected_color", "TabContainer", Color(0.7f, 0.7f, 0.7f));
-    t->set_color("font_hovered_color", "TabContainer", Color(0.9f, 0.9f, 0.9f));
     t->set_color("font_disabled_color", "TabContainer", Color(0.7f, 0.7f, 0.7f, 0.5f));
     t->set_constant("side_margin", "TabContainer", 8);
-    t->set_constant("icon_separation", "TabContainer", 4);
 
     for (std::string_view type : {"BoxContainer", "HBoxContainer", "VBoxContainer"})
         t->set_constant("separation", type, 4);
