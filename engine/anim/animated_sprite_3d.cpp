@@ -34,7 +34,9 @@ void AnimatedSprite3D::set_animation(std::string_view name) {
     if (self.get()) frame_changed.emit();
 }
 
-void AnimatedSprite3D::set_frame(int frame) { set_frame_and_progress(frame, 0); }
+void AnimatedSprite3D::set_frame(int frame) {
+    set_frame_and_progress(frame, 0);
+}
 
 void AnimatedSprite3D::set_frame_and_progress(int frame, double progress) {
     ++_serial;
@@ -49,7 +51,9 @@ std::shared_ptr<Texture2D> AnimatedSprite3D::get_frame_texture() const {
     return _frames ? _frames->get_frame_texture(_animation, _frame) : nullptr;
 }
 
-int AnimatedSprite3D::frame_count() const { return _frames ? _frames->get_frame_count(_animation) : 0; }
+int AnimatedSprite3D::frame_count() const {
+    return _frames ? _frames->get_frame_count(_animation) : 0;
+}
 
 double AnimatedSprite3D::frame_seconds(int frame) const {
     return _frames->get_frame_duration(_animation, frame) / _frames->get_animation_speed(_animation);

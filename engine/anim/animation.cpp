@@ -4,7 +4,8 @@
 
 namespace eng {
 
-Animation::Animation(const Animation& other) : ResourceClones<Animation>(other), _length(other._length), _loop(other._loop) {
+Animation::Animation(const Animation& other)
+    : ResourceClones<Animation>(other), _length(other._length), _loop(other._loop) {
     _tracks.reserve(other._tracks.size());
     for (const auto& t : other._tracks) _tracks.push_back(t->clone());
 }

@@ -6,10 +6,15 @@
 
 namespace eng {
 
-AnimationMixer::AnimationMixer() { set_callback_mode_process(CallbackMode::Idle); }
+AnimationMixer::AnimationMixer() {
+    set_callback_mode_process(CallbackMode::Idle);
+}
 
 AnimationMixer::AnimationMixer(const AnimationMixer& other)
-    : Node(other), _library(other._library), _root_node(other._root_node), _callback_mode(other._callback_mode) {}
+    : Node(other),
+      _library(other._library),
+      _root_node(other._root_node),
+      _callback_mode(other._callback_mode) {}
 
 AnimationMixer::~AnimationMixer() = default;
 
@@ -31,7 +36,9 @@ void AnimationMixer::remove_animation(std::string_view name) {
     clear_caches();
 }
 
-bool AnimationMixer::has_animation(std::string_view name) const { return _library.find(name) != _library.end(); }
+bool AnimationMixer::has_animation(std::string_view name) const {
+    return _library.find(name) != _library.end();
+}
 
 std::shared_ptr<Animation> AnimationMixer::get_animation(std::string_view name) const {
     auto it = _library.find(name);
@@ -66,7 +73,9 @@ void AnimationMixer::_physics_process(double delta) {
     if (_callback_mode == CallbackMode::Physics) _advance(delta);
 }
 
-Node* AnimationMixer::find_root() const { return get_node_or_null(_root_node); }
+Node* AnimationMixer::find_root() const {
+    return get_node_or_null(_root_node);
+}
 
 // ------------------------------------------------------------------ blending
 
@@ -84,8 +93,8 @@ void AnimationMixer::queue_method_keys(const Animation& animation, double from, 
         animation.get_track(i).queue_calls(*this, from, to, include_end);
 }
 
-AnimationMixer::PlayheadEnd AnimationMixer::move_playhead(const Animation& animation, double& position, double delta,
-                                                         bool run_keys) {
+AnimationMixer::PlayheadEnd AnimationMixer::move_playhead(const Animation& animation, double& position,
+                                                          double delta, bool run_keys) {
     // Differences below this count as none, so sums of frame deltas land on the lengths they add up to.
     constexpr double TIME_SLACK = 1e-9;
     const double length = animation.get_length();
@@ -100,7 +109,8 @@ AnimationMixer::PlayheadEnd AnimationMixer::move_playhead(const Animation& anima
             for (; to + TIME_SLACK >= length; to -= length, from = 0, end = PlayheadEnd::Wrapped)
                 keys(from, length, false);
         } else {
-            for (; to - TIME_SLACK < 0; to += length, from = length, end = PlayheadEnd::Wrapped) keys(from, 0, true);
+            for (; to - TIME_SLACK < 0; to += length, from = length, end = PlayheadEnd::Wrapped)
+                keys(from, 0, true);
         }
         to = std::clamp(to, 0.0, length);
         keys(from, to, false);
@@ -146,7 +156,8 @@ void AnimationMixer::clear_caches() {
 
 // ------------------------------------------------------------------ bindings
 
-std::string AnimationMixer::binding_key(const std::string& path, std::uintptr_t setter, std::uintptr_t getter) {
+std::string AnimationMixer::binding_key(const std::string& path, std::uintptr_t setter,
+                                        std::uintptr_t getter) {
     return str(path, "|", setter, "|", getter);
 }
 
@@ -178,7 +189,8 @@ Node* AnimationMixer::find_track_node(const AnimationTrack& track) {
 
 void AnimationMixer::report_track(const AnimationTrack& track, const std::string& problem) {
     if (!_reported.insert(&track).second) return;
-    push_error(str("AnimationMixer '", get_name(), "': track '", track.get_path(), "' skipped: ", problem, "."));
+    push_error(
+        str("AnimationMixer '", get_name(), "': track '", track.get_path(), "' skipped: ", problem, "."));
 }
 
 }  // namespace eng

@@ -72,8 +72,9 @@ public:
     ValueBinding<C, V>* value_binding(const AnimationTrack& track, const Property<C, V>& property) {
         auto* binding = dynamic_cast<ValueBinding<C, V>*>(cached_binding(track));
         if (!binding || !binding->matches(track.get_path(), property)) {
-            const std::string key = binding_key(track.get_path(), reinterpret_cast<std::uintptr_t>(property.set),
-                                                reinterpret_cast<std::uintptr_t>(property.get));
+            const std::string key =
+                binding_key(track.get_path(), reinterpret_cast<std::uintptr_t>(property.set),
+                            reinterpret_cast<std::uintptr_t>(property.get));
             binding = dynamic_cast<ValueBinding<C, V>*>(shared_binding(key));
             if (!binding) {
                 auto made = std::make_unique<ValueBinding<C, V>>(track.get_path(), property);
@@ -87,7 +88,8 @@ public:
             if (!node) return nullptr;
             C* target = dynamic_cast<C*>(node);
             if (!target) {
-                report_track(track, str("node '", node->get_name(), "' has no property '", property.name, "'"));
+                report_track(track,
+                             str("node '", node->get_name(), "' has no property '", property.name, "'"));
                 return nullptr;
             }
             binding->set_target(target);

@@ -20,7 +20,9 @@ AnimationNodeBlend2::AnimationNodeBlend2(const AnimationNodeBlend2& other)
       _b(other._b->clone()),
       _amount(other._amount) {}
 
-std::unique_ptr<AnimationNode> AnimationNodeBlend2::clone() const { return std::make_unique<AnimationNodeBlend2>(*this); }
+std::unique_ptr<AnimationNode> AnimationNodeBlend2::clone() const {
+    return std::make_unique<AnimationNodeBlend2>(*this);
+}
 
 void AnimationNodeBlend2::restart() {
     _a->restart();
@@ -33,7 +35,9 @@ void AnimationNodeBlend2::process(AnimationTree& tree, double delta, double weig
     _b->process(tree, delta, weight * _amount);
 }
 
-bool AnimationNodeBlend2::is_at_end() const { return _amount < 0.5 ? _a->is_at_end() : _b->is_at_end(); }
+bool AnimationNodeBlend2::is_at_end() const {
+    return _amount < 0.5 ? _a->is_at_end() : _b->is_at_end();
+}
 
 void AnimationNodeBlend2::collect_parameters(std::vector<std::string>& paths) const {
     paths.push_back(_amount_path);

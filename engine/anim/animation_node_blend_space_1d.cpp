@@ -56,7 +56,9 @@ void AnimationNodeBlendSpace1D::process(AnimationTree& tree, double delta, doubl
     }
 }
 
-bool AnimationNodeBlendSpace1D::is_at_end() const { return !_points.empty() && _points[_dominant].node->is_at_end(); }
+bool AnimationNodeBlendSpace1D::is_at_end() const {
+    return !_points.empty() && _points[_dominant].node->is_at_end();
+}
 
 void AnimationNodeBlendSpace1D::collect_parameters(std::vector<std::string>& paths) const {
     paths.push_back(_position_path);

@@ -18,7 +18,8 @@ AnimationNodeStateMachine::AnimationNodeStateMachine(const AnimationNodeStateMac
     for (const State& s : other._states) _states.push_back({s.name, s.node->clone()});
 }
 
-AnimationNodeStateMachine& AnimationNodeStateMachine::add_state(std::string name, std::unique_ptr<AnimationNode> node) {
+AnimationNodeStateMachine& AnimationNodeStateMachine::add_state(std::string name,
+                                                                std::unique_ptr<AnimationNode> node) {
     assert(node && "a state needs a node");
     if (find(name) >= 0) {
         push_error(str("AnimationNodeStateMachine: a state '", name, "' exists already."));

@@ -13,11 +13,11 @@ namespace eng {
 /// always) and, with `at_end`, once the current state's animation reached its end. The new state starts
 /// from its beginning and fades in over `xfade_time` seconds.
 struct AnimationTransition {
-    std::string from;        ///< State left.
-    std::string to;          ///< State entered.
-    std::string condition;   ///< Condition that must hold, or "" for none.
-    bool at_end = false;     ///< Waits for the end of the current state's animation.
-    double xfade_time = 0;   ///< Cross-fade in seconds.
+    std::string from;       ///< State left.
+    std::string to;         ///< State entered.
+    std::string condition;  ///< Condition that must hold, or "" for none.
+    bool at_end = false;    ///< Waits for the end of the current state's animation.
+    double xfade_time = 0;  ///< Cross-fade in seconds.
 };
 
 /// Named states, each a graph node, of which one plays; transitions are checked in the order added at

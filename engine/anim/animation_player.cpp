@@ -50,7 +50,8 @@ void AnimationPlayer::play(std::string_view name, double custom_blend, double cu
         }
     } else {
         _fade = {};
-        if (blend > 0 && _current && _playing) _fade = Fade{_current, _position, get_playing_speed(), blend, blend};
+        if (blend > 0 && _current && _playing)
+            _fade = Fade{_current, _position, get_playing_speed(), blend, blend};
         _current = std::move(animation);
         _assigned = wanted;
         _position = from_end ? length : 0;
@@ -110,7 +111,9 @@ void AnimationPlayer::set_current_animation(std::string_view name) {
     }
 }
 
-double AnimationPlayer::get_current_animation_length() const { return _current ? _current->get_length() : 0.0; }
+double AnimationPlayer::get_current_animation_length() const {
+    return _current ? _current->get_length() : 0.0;
+}
 
 // ------------------------------------------------------------------ stepping
 
@@ -121,7 +124,8 @@ void AnimationPlayer::_advance(double delta) {
         _fade.position = fit_position(*_fade.animation, _fade.position + delta * _fade.speed);
         if (_fade.left <= 0) _fade = {};
     }
-    const bool ended = move_playhead(*_current, _position, delta * get_playing_speed(), true) == PlayheadEnd::Ended;
+    const bool ended =
+        move_playhead(*_current, _position, delta * get_playing_speed(), true) == PlayheadEnd::Ended;
     if (_fade.animation) {
         const double w = _fade.left / _fade.total;
         blend_animation(*_fade.animation, _fade.position, w);

@@ -28,7 +28,9 @@ public:
     void play(std::string_view name = {}, double custom_blend = -1, double custom_speed = 1.0,
               bool from_end = false);
     /// Plays `name` backwards from its end.
-    void play_backwards(std::string_view name = {}, double custom_blend = -1) { play(name, custom_blend, -1.0, true); }
+    void play_backwards(std::string_view name = {}, double custom_blend = -1) {
+        play(name, custom_blend, -1.0, true);
+    }
     /// Plays `name` once the current animation ends (at once when nothing plays).
     void queue(std::string name);
     /// The animations waiting in the queue.

@@ -31,7 +31,8 @@ public:
     virtual void blend(AnimationMixer& /*mixer*/, double /*time*/, double /*weight*/) const {}
     /// Queues the calls of keys in [from, to) (forward) or (to, from] (backward) on the mixer, end
     /// included when `include_end` (method tracks only).
-    virtual void queue_calls(AnimationMixer& /*mixer*/, double /*from*/, double /*to*/, bool /*include_end*/) const {}
+    virtual void queue_calls(AnimationMixer& /*mixer*/, double /*from*/, double /*to*/,
+                             bool /*include_end*/) const {}
 
 private:
     std::string _path;

@@ -53,14 +53,16 @@ void AnimationTree::set(std::string_view path, const Variant& value) {
         return;
     }
     if (!value.is_number()) {
-        push_error(str("AnimationTree '", get_name(), "': '", path, "' takes a number, not ", value.as_string(), "."));
+        push_error(str("AnimationTree '", get_name(), "': '", path, "' takes a number, not ",
+                       value.as_string(), "."));
         return;
     }
     it->second = value.as_float();
 }
 
 Variant AnimationTree::get(std::string_view path) const {
-    if (path.starts_with(CONDITIONS) && path.size() > CONDITIONS.size()) return get_condition(path.substr(CONDITIONS.size()));
+    if (path.starts_with(CONDITIONS) && path.size() > CONDITIONS.size())
+        return get_condition(path.substr(CONDITIONS.size()));
     auto it = _floats.find(path);
     if (it == _floats.end()) {
         push_error(str("AnimationTree '", get_name(), "': no parameter '", path, "'."));

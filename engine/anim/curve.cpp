@@ -88,7 +88,8 @@ void Curve::bake() const {
     const float to = _points.back().position.x;
     _baked.resize(static_cast<std::size_t>(_bake_resolution));
     for (int i = 0; i < _bake_resolution; ++i)
-        _baked[static_cast<std::size_t>(i)] = sample(from + (to - from) * float(i) / float(_bake_resolution - 1));
+        _baked[static_cast<std::size_t>(i)] =
+            sample(from + (to - from) * float(i) / float(_bake_resolution - 1));
 }
 
 float Curve::sample_baked(float x) const {

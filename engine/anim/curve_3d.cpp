@@ -47,9 +47,15 @@ void Curve3D::clear_points() {
     changed_points();
 }
 
-Vector3 Curve3D::get_point_position(int index) const { return point(index).position; }
-Vector3 Curve3D::get_point_in(int index) const { return point(index).in; }
-Vector3 Curve3D::get_point_out(int index) const { return point(index).out; }
+Vector3 Curve3D::get_point_position(int index) const {
+    return point(index).position;
+}
+Vector3 Curve3D::get_point_in(int index) const {
+    return point(index).in;
+}
+Vector3 Curve3D::get_point_out(int index) const {
+    return point(index).out;
+}
 
 void Curve3D::set_point_position(int index, Vector3 position) {
     point(index);

@@ -5,7 +5,20 @@
 namespace eng {
 
 /// The shape of an easing curve.
-enum class Trans : std::uint8_t { Linear, Sine, Quint, Quart, Quad, Expo, Elastic, Cubic, Circ, Bounce, Back, Spring };
+enum class Trans : std::uint8_t {
+    Linear,
+    Sine,
+    Quint,
+    Quart,
+    Quad,
+    Expo,
+    Elastic,
+    Cubic,
+    Circ,
+    Bounce,
+    Back,
+    Spring
+};
 
 /// Which end of the shape applies: `In` shapes the start, `Out` the end, `InOut` the start then the end
 /// (each over half the time), `OutIn` the end shape then the start shape.

@@ -69,11 +69,12 @@ inline constexpr bool is_discrete_value_v = std::same_as<V, bool>;
 /// Cubic interpolation through four keys at times t0 <= t1 <= t2 <= t3, at time `t` in [t1, t2]
 /// (a Catmull-Rom spline that respects uneven key spacing). Repeated keys at the ends are allowed.
 template <class V>
-V interpolate_cubic(const V& v0, const V& v1, const V& v2, const V& v3, double t0, double t1, double t2, double t3,
-                    double t) {
+V interpolate_cubic(const V& v0, const V& v1, const V& v2, const V& v3, double t0, double t1, double t2,
+                    double t3, double t) {
     if constexpr (std::integral<V>) {
-        const double r = interpolate_cubic<double>(static_cast<double>(v0), static_cast<double>(v1),
-                                                   static_cast<double>(v2), static_cast<double>(v3), t0, t1, t2, t3, t);
+        const double r =
+            interpolate_cubic<double>(static_cast<double>(v0), static_cast<double>(v1),
+                                      static_cast<double>(v2), static_cast<double>(v3), t0, t1, t2, t3, t);
         return static_cast<V>(std::llround(r));
     } else {
         auto weight = [](double from, double to, double at, double fallback) {

@@ -19,7 +19,8 @@ void MethodTrack::queue_calls(AnimationMixer& mixer, double from, double to, boo
             if (k.time >= from && (k.time < to || (include_end && k.time == to))) mixer.queue_call(*this, k);
     } else {
         for (auto it = _keys.rbegin(); it != _keys.rend(); ++it)
-            if (it->time <= from && (it->time > to || (include_end && it->time == to))) mixer.queue_call(*this, *it);
+            if (it->time <= from && (it->time > to || (include_end && it->time == to)))
+                mixer.queue_call(*this, *it);
     }
 }
 

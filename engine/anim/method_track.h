@@ -37,7 +37,8 @@ public:
                 if (C* target = dynamic_cast<C*>(&node)) {
                     f(*target);
                 } else {
-                    push_error(str("Animation: node '", node.get_name(), "' cannot take the call '", method, "'."));
+                    push_error(
+                        str("Animation: node '", node.get_name(), "' cannot take the call '", method, "'."));
                 }
             };
         }

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Path3D* PathFollow3D::get_path() const { return dynamic_cast<Path3D*>(get_parent()); }
+Path3D* PathFollow3D::get_path() const {
+    return dynamic_cast<Path3D*>(get_parent());
+}
 
 float PathFollow3D::length() const {
     Path3D* path = get_path();
@@ -31,7 +33,9 @@ float PathFollow3D::get_progress_ratio() const {
     return len > 0 ? _progress / len : 0.0f;
 }
 
-void PathFollow3D::set_progress_ratio(float ratio) { set_progress(ratio * length()); }
+void PathFollow3D::set_progress_ratio(float ratio) {
+    set_progress(ratio * length());
+}
 
 void PathFollow3D::set_loop(bool loop) {
     _loop = loop;
@@ -48,11 +52,14 @@ void PathFollow3D::set_cubic_interp(bool cubic) {
     update_transform();
 }
 
-void PathFollow3D::_enter_tree() { update_transform(); }
+void PathFollow3D::_enter_tree() {
+    update_transform();
+}
 
 void PathFollow3D::_process(double /*delta*/) {
     Path3D* path = get_path();
-    if (path && path->get_curve() && path->get_curve()->get_version() != _seen_version) set_progress(_progress);
+    if (path && path->get_curve() && path->get_curve()->get_version() != _seen_version)
+        set_progress(_progress);
 }
 
 void PathFollow3D::update_transform() {

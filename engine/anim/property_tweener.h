@@ -14,7 +14,8 @@ template <class C, class V>
 class PropertyTweener final : public Tweener {
 public:
     /// A move of `property` of `target` to `to` over `duration` seconds.
-    PropertyTweener(C* target, const Property<C, V>& property, const V& to, double duration, Trans trans, Ease ease)
+    PropertyTweener(C* target, const Property<C, V>& property, const V& to, double duration, Trans trans,
+                    Ease ease)
         : _target(target), _property(property), _to(to), _duration(duration), _trans(trans), _ease(ease) {}
 
     /// The easing shape.
@@ -39,9 +40,7 @@ public:
         return *this;
     }
     /// Makes the target an offset added to the start value.
-    PropertyTweener& as_relative()
-        requires AdditiveValue<V>
-    {
+    PropertyTweener& as_relative() requires AdditiveValue<V> {
         _relative = true;
         return *this;
     }
@@ -71,7 +70,8 @@ public:
             _property.set(*target, _final);
             return finish(delta, local, _duration);
         }
-        _property.set(*target, interpolate_value(_initial, _final, ease_value(_trans, _ease, local / _duration)));
+        _property.set(*target,
+                      interpolate_value(_initial, _final, ease_value(_trans, _ease, local / _duration)));
         delta = 0;
         return true;
     }

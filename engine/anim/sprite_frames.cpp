@@ -6,7 +6,9 @@
 
 namespace eng {
 
-SpriteFrames::SpriteFrames() { _animations.emplace("default", Anim{}); }
+SpriteFrames::SpriteFrames() {
+    _animations.emplace("default", Anim{});
+}
 
 void SpriteFrames::add_animation(std::string name) {
     if (has_animation(name)) {

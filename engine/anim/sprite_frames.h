@@ -27,7 +27,8 @@ public:
     std::vector<std::string> get_animation_names() const;
 
     /// Appends a frame showing `texture` for `duration` frame lengths (positive), or inserts it at `at`.
-    void add_frame(std::string_view animation, std::shared_ptr<Texture2D> texture, double duration = 1.0, int at = -1);
+    void add_frame(std::string_view animation, std::shared_ptr<Texture2D> texture, double duration = 1.0,
+                   int at = -1);
     /// Number of frames (0 for an unknown animation).
     int get_frame_count(std::string_view animation) const;
     /// The texture of a frame, or null.

@@ -101,7 +101,9 @@ void Tween::register_in(SceneTree& tree) {
 
 // ------------------------------------------------------------------ control
 
-void Tween::pause() { _running = false; }
+void Tween::pause() {
+    _running = false;
+}
 
 void Tween::play() {
     if (!_dead) _running = true;
@@ -258,7 +260,9 @@ bool SubtweenTweener::step(double& delta) {
     return false;
 }
 
-bool SubtweenTweener::is_target_valid() const { return !_subtween->_killed; }
+bool SubtweenTweener::is_target_valid() const {
+    return !_subtween->_killed;
+}
 
 // ------------------------------------------------------------------ creation
 

@@ -58,9 +58,9 @@ public:
     }
     /// Moves a property of a shared object (a resource such as a material).
     template <class C, class V, class D>
-        requires std::is_convertible_v<D*, C*>
-    PropertyTweener<C, V>& tween_property(const std::shared_ptr<D>& object, const Property<C, V>& property,
-                                          const std::type_identity_t<V>& to, double duration) {
+    requires std::is_convertible_v<D*, C*> PropertyTweener<C, V>
+    &tween_property(const std::shared_ptr<D>& object, const Property<C, V>& property,
+                    const std::type_identity_t<V>& to, double duration) {
         return tween_property<C, V>(object.get(), property, to, duration);
     }
     /// Calls `method` every step with a value going from `from` to `to` over `duration` seconds.
@@ -72,7 +72,9 @@ public:
     /// Waits `seconds`.
     IntervalTweener& tween_interval(double seconds) { return append<IntervalTweener>(seconds); }
     /// Calls `callback` once.
-    CallbackTweener& tween_callback(Callable<void()> callback) { return append<CallbackTweener>(std::move(callback)); }
+    CallbackTweener& tween_callback(Callable<void()> callback) {
+        return append<CallbackTweener>(std::move(callback));
+    }
     /// Runs `subtween` as one step; it leaves its tree's stepping and only this tween drives it.
     SubtweenTweener& tween_subtween(std::shared_ptr<Tween> subtween);
 

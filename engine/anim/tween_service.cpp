@@ -16,7 +16,9 @@ void TweenService::physics_step(double step) {
     run(Tween::ProcessMode::Physics, step, scale > 0 ? step / scale : step);
 }
 
-void TweenService::process(double delta, double real_delta) { run(Tween::ProcessMode::Idle, delta, real_delta); }
+void TweenService::process(double delta, double real_delta) {
+    run(Tween::ProcessMode::Idle, delta, real_delta);
+}
 
 void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta) {
     // Tweens made while stepping start at the next stepping.

@@ -16,7 +16,8 @@ template <class C, class V>
 class ValueBinding final : public TrackBinding {
 public:
     /// Gathers values of `property` for the node at `path`.
-    ValueBinding(std::string path, const Property<C, V>& property) : _path(std::move(path)), _property(property) {}
+    ValueBinding(std::string path, const Property<C, V>& property)
+        : _path(std::move(path)), _property(property) {}
 
     /// The node written to, or null when it is gone or not found yet.
     C* get_target() const { return _target.get(); }

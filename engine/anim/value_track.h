@@ -78,7 +78,8 @@ public:
     // See AnimationTrack::blend
     void blend(AnimationMixer& mixer, double time, double weight) const override {
         if (_keys.empty()) return;
-        if (ValueBinding<C, V>* binding = mixer.value_binding(*this, _property)) binding->add(sample(time), weight);
+        if (ValueBinding<C, V>* binding = mixer.value_binding(*this, _property))
+            binding->add(sample(time), weight);
     }
 
 private:

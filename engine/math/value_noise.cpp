@@ -6,13 +6,16 @@ namespace eng {
 
 namespace {
 
-float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+float fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 }  // namespace
 
 float ValueNoise::lattice(std::int32_t x, std::int32_t y) const {
     // An integer hash of the cell and the seed (multiply-xorshift rounds), mapped to [-1, 1].
-    std::uint32_t h = _seed ^ (static_cast<std::uint32_t>(x) * 0x27d4eb2dU) ^ (static_cast<std::uint32_t>(y) * 0x165667b1U);
+    std::uint32_t h =
+        _seed ^ (static_cast<std::uint32_t>(x) * 0x27d4eb2dU) ^ (static_cast<std::uint32_t>(y) * 0x165667b1U);
     h ^= h >> 15;
     h *= 0x85ebca6bU;
     h ^= h >> 13;

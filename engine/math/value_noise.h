@@ -10,7 +10,8 @@ namespace eng {
 class ValueNoise {
 public:
     /// Noise of `seed` with lattice cells 1 / `frequency` wide.
-    explicit ValueNoise(std::uint32_t seed = 0, float frequency = 0.01f) : _seed(seed), _frequency(frequency) {}
+    explicit ValueNoise(std::uint32_t seed = 0, float frequency = 0.01f)
+        : _seed(seed), _frequency(frequency) {}
 
     std::uint32_t get_seed() const { return _seed; }
     void set_seed(std::uint32_t seed) { _seed = seed; }

@@ -135,8 +135,7 @@ TEST(AnimationPlayer, QueuedAnimationFollowsWithChangedInsteadOfFinished) {
     f.player->advance(1.0);
     EXPECT_EQ(f.player->get_current_animation(), "b");
     f.player->advance(1.0);
-    EXPECT_EQ(f.log,
-              (std::vector<std::string>{"started a", "started b", "changed a b", "finished b"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"started a", "started b", "changed a b", "finished b"}));
 }
 
 TEST(AnimationPlayer, PlayingTheAssignedAnimationGoesOnUnlessItEndedOrWasStopped) {
@@ -159,7 +158,8 @@ TEST(AnimationPlayer, PlayingTheAssignedAnimationGoesOnUnlessItEndedOrWasStopped
     f.player->advance(1.0);
     f.player->play("slide");  // ran to its end: starts over
     EXPECT_EQ(f.player->get_current_animation_position(), 0.0);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"started slide", "started slide", "finished slide", "started slide"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"started slide", "started slide", "finished slide",
+                                               "started slide"}));
 }
 
 TEST(AnimationPlayer, SeekAppliesThePoseOnlyWhenAskedTo) {
@@ -223,7 +223,8 @@ TEST(AnimationPlayer, MethodKeyMayFreeThePlayerOrStartAnotherAnimation) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"started slide", "started next"}));
 
     Animation& next = *f.player->get_animation("next");
-    next.add_method_track(".").insert_key(0.5, "free", [&](Node&) { f.actor->remove_child(f.player).reset(); });
+    next.add_method_track(".").insert_key(0.5, "free",
+                                          [&](Node&) { f.actor->remove_child(f.player).reset(); });
     f.player->advance(0.6);
     EXPECT_EQ(f.actor->get_child_count(), 1);
 }

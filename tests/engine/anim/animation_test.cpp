@@ -14,9 +14,11 @@ TEST(Animation, ValueTrackSamplesByItsInterpolationAndHoldsItsEnds) {
     };
     // Keys 0 -> 0, 1 -> 1, 2 -> 4, 3 -> 9 (y = t^2): cubic follows the curve closer than linear.
     const Case cases[] = {
-        {Interpolation::Step, -1.0, 0.0f},  {Interpolation::Step, 1.5, 1.0f},    {Interpolation::Step, 9.0, 9.0f},
-        {Interpolation::Linear, 0.5, 0.5f}, {Interpolation::Linear, 1.5, 2.5f},  {Interpolation::Linear, 3.0, 9.0f},
-        {Interpolation::Cubic, 1.0, 1.0f},  {Interpolation::Cubic, 1.5, 2.25f},  {Interpolation::Cubic, 2.0, 4.0f},
+        {Interpolation::Step, -1.0, 0.0f},  {Interpolation::Step, 1.5, 1.0f},
+        {Interpolation::Step, 9.0, 9.0f},   {Interpolation::Linear, 0.5, 0.5f},
+        {Interpolation::Linear, 1.5, 2.5f}, {Interpolation::Linear, 3.0, 9.0f},
+        {Interpolation::Cubic, 1.0, 1.0f},  {Interpolation::Cubic, 1.5, 2.25f},
+        {Interpolation::Cubic, 2.0, 4.0f},
     };
     for (const Case& c : cases) {
         Animation animation(3.0);

@@ -47,7 +47,9 @@ struct Fixture {
     float x() const { return body->get_position().x; }
 };
 
-std::unique_ptr<AnimationNodeAnimation> anim(const char* name) { return std::make_unique<AnimationNodeAnimation>(name); }
+std::unique_ptr<AnimationNodeAnimation> anim(const char* name) {
+    return std::make_unique<AnimationNodeAnimation>(name);
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ TEST(AnimationTree, BlendsWeighTheirInputsByTheirParameters) {
     };
     // "a" holds 0; the blend space holds 10 at position 0 and 30 at position 2.
     const Case cases[] = {
-        {0.0, 1.0, 0.0f}, {1.0, 1.0, 20.0f}, {1.0, -5.0, 10.0f}, {1.0, 9.0, 30.0f}, {0.5, 0.5, 7.5f}, {2.0, 2.0, 30.0f},
+        {0.0, 1.0, 0.0f},  {1.0, 1.0, 20.0f}, {1.0, -5.0, 10.0f},
+        {1.0, 9.0, 30.0f}, {0.5, 0.5, 7.5f},  {2.0, 2.0, 30.0f},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -108,7 +111,8 @@ TEST(AnimationTree, BlendsWeighTheirInputsByTheirParameters) {
         f.add("c", 30);
         auto space = std::make_unique<AnimationNodeBlendSpace1D>("Speed");
         space->add_blend_point(anim("c"), 2.0).add_blend_point(anim("b"), 0.0);
-        f.anim_tree->set_root(std::make_unique<AnimationNodeBlend2>("OnOffBlend", anim("a"), std::move(space)));
+        f.anim_tree->set_root(
+            std::make_unique<AnimationNodeBlend2>("OnOffBlend", anim("a"), std::move(space)));
         f.anim_tree->set("parameters/OnOffBlend/blend_amount", c.amount);
         f.anim_tree->set("parameters/Speed/blend_position", c.position);
         f.tree.step(kFrame);
@@ -147,7 +151,8 @@ TEST(AnimationTree, CopyPlaysOnItsOwn) {
     machine.add_state("hidden", anim("hidden")).add_state("shown", anim("shown"));
     machine.add_transition({.from = "hidden", .to = "shown", .condition = "show"});
     f.anim_tree->set("parameters/conditions/show", true);
-    auto copy = std::unique_ptr<AnimationTree>(static_cast<AnimationTree*>(f.anim_tree->duplicate().release()));
+    auto copy =
+        std::unique_ptr<AnimationTree>(static_cast<AnimationTree*>(f.anim_tree->duplicate().release()));
     f.tree.step(kFrame);
     EXPECT_EQ(machine.get_current_state(), "shown");
     auto* copied = static_cast<AnimationNodeStateMachine*>(copy->get_root());

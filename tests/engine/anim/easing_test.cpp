@@ -32,7 +32,8 @@ double spring(double t) {
 
 const Shape kShapes[] = {
     {Trans::Linear, [](double t) { return t; }, [](double t) { return t; }},
-    {Trans::Sine, [](double t) { return 1 - std::cos(t * kPi / 2); }, [](double t) { return std::sin(t * kPi / 2); }},
+    {Trans::Sine, [](double t) { return 1 - std::cos(t * kPi / 2); },
+     [](double t) { return std::sin(t * kPi / 2); }},
     {Trans::Quint, [](double t) { return std::pow(t, 5); }, [](double t) { return std::pow(t - 1, 5) + 1; }},
     {Trans::Quart, [](double t) { return std::pow(t, 4); }, [](double t) { return 1 - std::pow(t - 1, 4); }},
     {Trans::Quad, [](double t) { return t * t; }, [](double t) { return -t * (t - 2); }},

@@ -12,8 +12,11 @@ TEST(Gradient, SamplesBetweenPointsAndHoldsTheEnds) {
         float offset;
         Color expected;
     };
-    const Case cases[] = {{-1, Color(0, 0, 0)}, {0.25f, Color(0.5f, 0, 0)}, {0.5f, Color(1, 0, 0)},
-                          {0.75f, Color(1, 0.5f, 0.5f)}, {2, Color(1, 1, 1)}};
+    const Case cases[] = {{-1, Color(0, 0, 0)},
+                          {0.25f, Color(0.5f, 0, 0)},
+                          {0.5f, Color(1, 0, 0)},
+                          {0.75f, Color(1, 0.5f, 0.5f)},
+                          {2, Color(1, 1, 1)}};
     for (const Case& c : cases) EXPECT_EQ(gradient.sample(c.offset), c.expected) << c.offset;
     gradient.set_interpolation_mode(Gradient::InterpolationMode::Constant);
     EXPECT_EQ(gradient.sample(0.75f), Color(1, 0, 0));

@@ -42,8 +42,9 @@ public:
 TEST(Tween, PropertyReachesItsTargetWithTheEasingInBetween) {
     Fixture f;
     auto tween = f.node->create_tween();
-    tween->tween_property(f.node, prop::position, Vector3(4, 0, 0), 1.0).set_trans(Tween::Trans::Quad).set_ease(
-        Tween::Ease::In);
+    tween->tween_property(f.node, prop::position, Vector3(4, 0, 0), 1.0)
+        .set_trans(Tween::Trans::Quad)
+        .set_ease(Tween::Ease::In);
     f.tree.step_frames(30, kFrame);
     EXPECT_NEAR(f.node->get_position().x, 4 * 0.25, 1e-4);
     f.tree.step_frames(30, kFrame);
@@ -57,7 +58,8 @@ TEST(Tween, SequenceOfIntervalCallbackAndParallelGroupEndsAtTheSummedTime) {
     std::vector<std::string> log;
     auto tween = f.tree.create_tween();
     tween->tween_interval(0.5);
-    tween->tween_callback([&] { log.push_back("callback at " + std::to_string(f.tree.get_process_frames())); });
+    tween->tween_callback(
+        [&] { log.push_back("callback at " + std::to_string(f.tree.get_process_frames())); });
     tween->tween_property(f.node, prop::position_x, 1.0f, 0.25);
     tween->parallel().tween_property(f.node, prop::scale, Vector3(2, 2, 2), 0.5);
     tween->tween_property(f.node, prop::position_y, 3.0f, 0.25);
@@ -92,7 +94,9 @@ TEST(Tween, RelativeAndFromCompose) {
     Fixture f;
     f.node->set_position(Vector3(100, 0, 0));
     auto tween = f.tree.create_tween();
-    tween->tween_property(f.node, prop::position, Vector3(1, 2, 0), 1.0).from(Vector3(10, 0, 0)).as_relative();
+    tween->tween_property(f.node, prop::position, Vector3(1, 2, 0), 1.0)
+        .from(Vector3(10, 0, 0))
+        .as_relative();
     f.tree.step(kFrame / 1000);
     EXPECT_NEAR(f.node->get_position().x, 10, 1e-3);
     f.tree.step_frames(30, kFrame);
