@@ -9,11 +9,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/access/accessibility.h"
+#include "engine/access/espeak_tts_backend.h"
+#include "engine/audio/sdl_sound_backend.h"
+#include "engine/audio/sound_engine.h"
 #include "engine/io/dir_access.h"
 #include "engine/io/project_settings.h"
 #include "engine/render/desktop_loop.h"
 #include "engine/text/translation_server.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/services/vibration.h"
 #include "game/startup/startup_scene.h"
 
 namespace {
@@ -83,6 +88,14 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
     return o;
 }
 
+// The window build sounds, speaks and vibrates through the desktop's devices; headless runs keep the
+// recording and silent back-ends.
+void use_desktop_devices(eng::SceneTree& tree) {
+    eng::SoundEngine::of(tree).set_backend(std::make_unique<eng::SdlSoundBackend>());
+    eng::Accessibility::of(tree).set_tts_backend(std::make_unique<eng::EspeakTtsBackend>());
+    eng::Vibration::open_haptic_device();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +133,6 @@ int main(int argc, char** argv) {
         for (long i = 0; i < frames && !tree.is_quitting(); ++i) tree.step(1.0 / 60.0);
         return tree.get_exit_code();
     }
+    use_desktop_devices(tree);
     return eng::run_desktop_loop(tree, options->frames);
 }
