@@ -21,14 +21,19 @@ public:
 
     /// The animations to play.
     const std::shared_ptr<SpriteFrames>& get_sprite_frames() const { return _frames; }
+    /// Sets the animations; the frame is kept within the current animation.
     void set_sprite_frames(std::shared_ptr<SpriteFrames> frames);
     /// The current animation ("default" at first). Changing it starts at its first frame.
     const std::string& get_animation() const { return _animation; }
+    /// Switches to animation `name` at its first frame.
     void set_animation(std::string_view name);
     /// The frame shown, and how far through it playback is (0..1).
     int get_frame() const { return _frame; }
+    /// Shows `frame` from its start.
     void set_frame(int frame);
+    /// How far through the frame shown playback is (0..1).
     double get_frame_progress() const { return _progress; }
+    /// Shows `frame` with `progress` of it already played.
     void set_frame_and_progress(int frame, double progress);
     /// The texture of the frame shown, or null.
     std::shared_ptr<Texture2D> get_frame_texture() const;
@@ -47,15 +52,18 @@ public:
     bool is_playing() const { return _playing; }
     /// Multiplies the speed of every play; negative plays backwards.
     double get_speed_scale() const { return _speed_scale; }
+    /// Sets the factor on every play's speed.
     void set_speed_scale(double speed) { _speed_scale = speed; }
     /// The speed of the current play: its custom speed times `speed_scale`.
     double get_playing_speed() const { return _playing ? _custom_speed * _speed_scale : 0.0; }
 
     /// Mirrors the picture left to right.
     bool is_flipped_h() const { return _flip_h; }
+    /// Mirrors the picture or not.
     void set_flip_h(bool flip) { _flip_h = flip; }
     /// Shift of the picture in pixels.
     Vector2 get_offset() const { return _offset; }
+    /// Sets the shift of the picture.
     void set_offset(Vector2 offset) { _offset = offset; }
 
     /// Emitted when an animation that does not loop reaches its end.

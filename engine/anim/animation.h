@@ -23,9 +23,11 @@ public:
 
     /// Length in seconds.
     double get_length() const { return _length; }
+    /// Sets the length (not negative).
     void set_length(double length);
     /// Whether playback wraps around at the end (a looping animation never finishes).
     bool has_loop() const { return _loop; }
+    /// Makes playback wrap around at the end or not.
     void set_loop(bool loop) { _loop = loop; }
 
     /// Adds a track on `property` of the node at `path` (relative to the player's root node).

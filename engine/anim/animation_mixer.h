@@ -30,6 +30,7 @@ public:
     /// Which clock steps the mixer: process frames, physics steps, or only `advance`.
     enum class CallbackMode : std::uint8_t { Idle, Physics, Manual };
 
+    /// A mixer stepped in process frames, with tracks starting at its parent.
     AnimationMixer();
     /// Copies the library (the animations are shared), the root path and the clock; nothing of playback.
     AnimationMixer(const AnimationMixer& other);
@@ -48,9 +49,11 @@ public:
 
     /// Path of the node that track paths start from, relative to the mixer ("..": its parent).
     const std::string& get_root_node() const { return _root_node; }
+    /// Sets the path that track paths start from.
     void set_root_node(std::string path);
     /// Which clock steps the mixer.
     CallbackMode get_callback_mode_process() const { return _callback_mode; }
+    /// Sets the clock that steps the mixer.
     void set_callback_mode_process(CallbackMode mode);
     /// Steps by `delta` seconds now, whatever the clock.
     void advance(double delta) { _advance(delta); }

@@ -35,6 +35,7 @@ public:
     void queue(std::string name);
     /// The animations waiting in the queue.
     std::vector<std::string> get_queue() const { return {_queue.begin(), _queue.end()}; }
+    /// Empties the queue.
     void clear_queue() { _queue.clear(); }
     /// Stops and rewinds to the start; the queue is cleared. The pose stays as it is.
     void stop();
@@ -57,11 +58,13 @@ public:
     double get_current_animation_length() const;
     /// Multiplies the speed of every play; negative plays backwards.
     double get_speed_scale() const { return _speed_scale; }
+    /// Sets the factor on every play's speed.
     void set_speed_scale(double speed) { _speed_scale = speed; }
     /// The speed of the current play: its custom speed times `speed_scale`.
     double get_playing_speed() const { return _custom_speed * _speed_scale; }
     /// Fade time of plays that ask for none of their own.
     double get_default_blend_time() const { return _default_blend_time; }
+    /// Sets the fade time of plays that ask for none.
     void set_default_blend_time(double seconds) { _default_blend_time = seconds; }
 
     /// Emitted when an animation that does not loop reaches its end with nothing queued.

@@ -39,9 +39,11 @@ public:
     AnimationNode* get_root() const { return _root.get(); }
     /// Path of the animation player whose animations the tree plays ("": its own library).
     const std::string& get_animation_player() const { return _player_path; }
+    /// Sets the path of the player to take animations from ("": none).
     void set_animation_player(std::string path);
     /// Whether the tree plays.
     bool is_active() const { return _active; }
+    /// Starts or stops the tree's playing.
     void set_active(bool active) { _active = active; }
 
     /// Sets a parameter; an unknown path is an error.

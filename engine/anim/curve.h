@@ -33,6 +33,7 @@ public:
     void set_point_value(int index, float y);
     /// Number of samples in the baked table (100 by default, at least 2).
     int get_bake_resolution() const { return _bake_resolution; }
+    /// Sets the number of baked samples.
     void set_bake_resolution(int resolution);
 
     /// The value at `x` (0 without points).

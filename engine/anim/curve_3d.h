@@ -27,15 +27,19 @@ public:
     int get_point_count() const { return static_cast<int>(_points.size()); }
     /// Position of point `index`.
     Vector3 get_point_position(int index) const;
+    /// Moves point `index`.
     void set_point_position(int index, Vector3 position);
     /// Incoming handle of point `index`, relative to the point.
     Vector3 get_point_in(int index) const;
+    /// Sets the incoming handle of point `index`.
     void set_point_in(int index, Vector3 in);
     /// Outgoing handle of point `index`, relative to the point.
     Vector3 get_point_out(int index) const;
+    /// Sets the outgoing handle of point `index`.
     void set_point_out(int index, Vector3 out);
     /// Distance between baked points (0.2 by default).
     float get_bake_interval() const { return _bake_interval; }
+    /// Sets the distance between baked points (positive).
     void set_bake_interval(float interval);
     /// Counts up at every change, so users can tell the path moved.
     std::uint64_t get_version() const { return _version; }

@@ -23,13 +23,15 @@ public:
     void remove_point(int index);
     /// Number of points.
     int get_point_count() const { return static_cast<int>(_points.size()); }
-    /// The offset and colour of point `index`.
+    /// The offset of point `index`.
     float get_offset(int index) const;
+    /// The colour of point `index`.
     Color get_color(int index) const;
     /// Sets the colour of point `index`.
     void set_color(int index, Color color);
     /// How colours pass between points.
     InterpolationMode get_interpolation_mode() const { return _mode; }
+    /// Sets how colours pass between points.
     void set_interpolation_mode(InterpolationMode mode) { _mode = mode; }
 
     /// The colour at `offset` (transparent black without points).

@@ -15,6 +15,7 @@ public:
 
     /// The curve (shared between copies of the node, as scene resources are).
     const std::shared_ptr<Curve3D>& get_curve() const { return _curve; }
+    /// Sets the curve.
     void set_curve(std::shared_ptr<Curve3D> curve) { _curve = std::move(curve); }
 
 private:

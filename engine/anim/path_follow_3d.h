@@ -20,18 +20,23 @@ public:
 
     /// Distance along the path.
     float get_progress() const { return _progress; }
+    /// Moves to `progress` along the path (wrapped or clamped).
     void set_progress(float progress);
     /// Fraction of the path's length (0 without a path).
     float get_progress_ratio() const;
+    /// Moves to `ratio` of the path's length.
     void set_progress_ratio(float ratio);
     /// Whether progress wraps around the ends (true by default).
     bool has_loop() const { return _loop; }
+    /// Makes progress wrap around the ends or not.
     void set_loop(bool loop);
     /// Whether the follower turns with the path (oriented by default).
     RotationMode get_rotation_mode() const { return _rotation_mode; }
+    /// Sets whether the follower turns with the path.
     void set_rotation_mode(RotationMode mode);
     /// Whether positions are smoothed between baked points (true by default).
     bool get_cubic_interp() const { return _cubic; }
+    /// Sets whether positions are smoothed between baked points.
     void set_cubic_interp(bool cubic);
 
 protected:

@@ -15,6 +15,7 @@ namespace eng {
 /// duration), a speed in frames per second and a loop flag. It starts with one empty animation, "default".
 class SpriteFrames : public ResourceClones<SpriteFrames> {
 public:
+    /// Frames with the empty animation "default".
     SpriteFrames();
 
     /// Adds an empty animation (5 frames per second, looping); an existing name is an error.
@@ -37,9 +38,11 @@ public:
     double get_frame_duration(std::string_view animation, int frame) const;
     /// Frames per second.
     double get_animation_speed(std::string_view animation) const;
+    /// Sets the frames per second (not negative).
     void set_animation_speed(std::string_view animation, double fps);
     /// Whether the animation starts over after its last frame.
     bool get_animation_loop(std::string_view animation) const;
+    /// Makes the animation start over after its last frame or not.
     void set_animation_loop(std::string_view animation, bool loop);
 
 private:

@@ -104,8 +104,11 @@ public:
     /// Binds the tween to `node`: it stops while the node cannot process and dies with it.
     Tween& bind_node(Node* node);
 
+    /// Which clock steps the tween.
     ProcessMode get_process_mode() const { return _process_mode; }
+    /// What pause does to the tween.
     PauseMode get_pause_mode() const { return _pause_mode; }
+    /// Whether the tween steps in real time.
     bool is_ignoring_time_scale() const { return _ignore_time_scale; }
     /// Loops left to run, including the current one; -1 when endless.
     int get_loops_left() const { return _loops <= 0 ? -1 : _loops - _loops_done; }

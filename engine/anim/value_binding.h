@@ -21,6 +21,7 @@ public:
 
     /// The node written to, or null when it is gone or not found yet.
     C* get_target() const { return _target.get(); }
+    /// Sets the node written to.
     void set_target(C* target) { _target = target; }
     /// Whether this binding stands for `property` of the node at `path`.
     bool matches(const std::string& path, const Property<C, V>& property) const {

@@ -46,6 +46,7 @@ public:
     const V& get_key_value(int index) const { return _keys[static_cast<std::size_t>(index)].value; }
     /// How values move between keys.
     Interpolation get_interpolation() const { return _interpolation; }
+    /// Sets how values move between keys.
     void set_interpolation(Interpolation interpolation) { _interpolation = interpolation; }
     /// The property the track sets.
     const Property<C, V>& get_property() const { return _property; }

@@ -13,10 +13,13 @@ public:
     explicit ValueNoise(std::uint32_t seed = 0, float frequency = 0.01f)
         : _seed(seed), _frequency(frequency) {}
 
+    /// The seed that picks the noise.
     std::uint32_t get_seed() const { return _seed; }
+    /// Sets the seed.
     void set_seed(std::uint32_t seed) { _seed = seed; }
     /// Lattice points per unit.
     float get_frequency() const { return _frequency; }
+    /// Sets the lattice points per unit.
     void set_frequency(float frequency) { _frequency = frequency; }
 
     /// The noise at (x, y), in [-1, 1].
