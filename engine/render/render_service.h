@@ -12,8 +12,11 @@
 
 namespace eng {
 
+class Camera3D;
 class SceneTree;
+class SubViewport;
 class Viewport;
+class VisibleOnScreenNotifier3D;
 
 /// The rendering part of a scene tree. Every frame, in the tree's draw step, it gathers what the root
 /// window and the sub-viewports show (3-D drawables of their worlds seen by their current cameras, then the
@@ -37,8 +40,19 @@ public:
     /// What the viewport showed in the last frame drawn, canvas included (see
     /// RenderingServer::get_viewport_image). Take it after `frame_post_draw` for the frame just drawn.
     std::shared_ptr<Image> get_viewport_image(const Viewport* viewport) const;
-    /// The frame handed to the back-end last (tests read draw order from it).
+    /// The frame handed to the back-end last (tests read draw order from it). Its material and parameter
+    /// pointers are only valid while the nodes that drew them stay unchanged.
     const RenderFrame& get_last_frame() const { return _last_frame; }
+    /// The background of the root window when no environment sets one.
+    Color get_default_clear_color() const { return _clear_color; }
+    void set_default_clear_color(Color color) { _clear_color = color; }
+
+    /// Sub-viewports inside the tree (they add themselves) are drawn before the root.
+    void add_sub_viewport(SubViewport* viewport);
+    void remove_sub_viewport(SubViewport* viewport);
+    /// On-screen notifiers inside the tree (they add themselves) are checked every frame.
+    void add_notifier(VisibleOnScreenNotifier3D* notifier);
+    void remove_notifier(VisibleOnScreenNotifier3D* notifier);
 
     // See TreeService::process
     void process(double delta, double real_delta) override;
@@ -52,10 +66,15 @@ private:
     };
 
     void sync_root_size();
+    // Fills the 3-D part of a pass: camera, environment, lights, items in draw order and their batches.
+    void gather_world(const Viewport& viewport, ViewPass& pass) const;
 
     SceneTree& _tree;
     std::vector<Pending> _pending;
     RenderFrame _last_frame;
+    Color _clear_color{0.3f, 0.3f, 0.3f, 1.0f};
+    std::vector<SubViewport*> _sub_viewports;
+    std::vector<VisibleOnScreenNotifier3D*> _notifiers;
 };
 
 }  // namespace eng

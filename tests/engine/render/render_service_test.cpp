@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/box_mesh.h"
+#include "engine/render/camera_3d.h"
 #include "engine/render/display_server.h"
+#include "engine/render/mesh_instance_3d.h"
 #include "engine/render/rendering_server.h"
+#include "engine/render/standard_material_3d.h"
+#include "engine/render/sub_viewport.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -63,4 +68,107 @@ TEST(RenderService, NullBackEndCaptureHasTheViewportSize) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->get_size(), Vector2i(64, 32));
     EXPECT_FALSE(RenderingServer::get().is_gpu());
+}
+
+namespace {
+
+struct World {
+    SceneTree tree;
+    std::shared_ptr<BoxMesh> box = std::make_shared<BoxMesh>();
+    Camera3D* camera = nullptr;
+
+    World() {
+        tree.get_root()->set_size(Vector2i(200, 200));
+        camera = tree.get_root()->add_new<Camera3D>();
+        camera->set_position(Vector3(0, 0, 10));
+    }
+    MeshInstance3D* add(Vector3 at, std::shared_ptr<Material> material) {
+        auto* m = tree.get_root()->add_new<MeshInstance3D>(box);
+        m->set_position(at);
+        m->set_material_override(std::move(material));
+        return m;
+    }
+    const ViewPass& draw() {
+        tree.step(1.0 / 60);
+        return RenderService::of(tree).get_last_frame().passes.back();
+    }
+};
+
+}  // namespace
+
+TEST(RenderService, OpaqueFrontToBackThenTransparentBackToFrontByPriorityThenNoDepth) {
+    World w;
+    auto opaque = std::make_shared<StandardMaterial3D>(Color::RED);
+    auto glass = std::make_shared<StandardMaterial3D>(Color(0, 0, 1, 0.5f));
+    auto glass_front = std::make_shared<StandardMaterial3D>(Color(0, 1, 0, 0.5f));
+    glass_front->set_render_priority(1);
+    auto xray = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    xray->set_no_depth_test(true);
+    const ObjectId far_opaque = w.add(Vector3(0, 0, -5), opaque)->get_instance_id();
+    const ObjectId near_opaque = w.add(Vector3(0, 0, 0), opaque)->get_instance_id();
+    const ObjectId xray_item = w.add(Vector3(0, 0, 2), xray)->get_instance_id();
+    const ObjectId near_glass = w.add(Vector3(1, 0, 0), glass)->get_instance_id();
+    const ObjectId far_glass = w.add(Vector3(1, 0, -5), glass)->get_instance_id();
+    const ObjectId priority_glass = w.add(Vector3(1, 0, -8), glass_front)->get_instance_id();
+    w.add(Vector3(100, 0, 0), opaque);  // out of view
+    auto* hidden = w.add(Vector3(0, 1, 0), opaque);
+    hidden->hide();
+    auto* other_layer = w.add(Vector3(0, -1, 0), opaque);
+    other_layer->set_layer_mask(2);
+    w.camera->set_cull_mask(1);
+
+    const ViewPass& pass = w.draw();
+    std::vector<ObjectId> order;
+    for (const DrawItem& item : pass.items) order.push_back(item.owner);
+    EXPECT_EQ(order, (std::vector<ObjectId>{near_opaque, far_opaque, far_glass, near_glass, priority_glass,
+                                            xray_item}));
+    // Boxes that share mesh and material and follow each other in that order take one draw call.
+    ASSERT_EQ(pass.batches.size(), 4u);
+    EXPECT_EQ(pass.batches[0].count, 2u);
+    EXPECT_EQ(pass.batches[1].count, 2u);
+}
+
+TEST(RenderService, OverlayAndNextPassDrawAgainAndInstanceAlphaMakesAnOpaqueMaterialBlend) {
+    World w;
+    auto base = std::make_shared<StandardMaterial3D>(Color::RED);
+    auto outline = std::make_shared<StandardMaterial3D>(Color::BLACK);
+    base->set_next_pass(outline);
+    auto overlay = std::make_shared<StandardMaterial3D>(Color(1, 1, 1, 0.3f));
+    MeshInstance3D* m = w.add(Vector3(), base);
+    m->set_material_overlay(overlay);
+    const ViewPass& pass = w.draw();
+    ASSERT_EQ(pass.items.size(), 3u);
+    EXPECT_EQ(pass.items[0].pass, DrawPass::Opaque);
+    EXPECT_EQ(pass.items[2].material, overlay.get());
+    EXPECT_EQ(pass.items[2].pass, DrawPass::Transparent);
+
+    m->set_material_overlay(nullptr);
+    base->set_next_pass(nullptr);
+    m->set_instance_shader_parameter("alpha", 0.5f);
+    const ViewPass& faded = w.draw();
+    ASSERT_EQ(faded.items.size(), 1u);
+    EXPECT_EQ(faded.items[0].pass, DrawPass::Transparent);
+    EXPECT_FLOAT_EQ(base->get_look(faded.items[0].instance_params).albedo.a, 0.5f);
+}
+
+TEST(RenderService, SubViewportsDrawBeforeTheRootInnermostFirst) {
+    World w;
+    auto* outer = w.tree.get_root()->add_new<SubViewport>();
+    outer->set_size(Vector2i(64, 32));
+    auto* inner = outer->add_new<SubViewport>();
+    outer->set_use_own_world_3d(true);
+    outer->add_new<Camera3D>();
+    outer->add_new<MeshInstance3D>(w.box)->set_position(Vector3(0, 0, -3));
+    inner->set_update_mode(SubViewport::UpdateMode::Once);
+    w.draw();
+    const RenderFrame& frame = RenderService::of(w.tree).get_last_frame();
+    ASSERT_EQ(frame.passes.size(), 3u);
+    EXPECT_EQ(frame.passes[0].viewport, inner->get_instance_id());
+    EXPECT_EQ(frame.passes[1].viewport, outer->get_instance_id());
+    EXPECT_EQ(frame.passes[1].size, Vector2i(64, 32));
+    EXPECT_EQ(frame.passes[1].items.size(), 1u);
+    EXPECT_TRUE(frame.passes[2].root);
+    EXPECT_TRUE(frame.passes[2].items.empty());
+    w.draw();
+    EXPECT_EQ(RenderService::of(w.tree).get_last_frame().passes.size(), 2u);
 }

@@ -1,0 +1,66 @@
+#include "engine/render/geometry_instance_3d.h"
+
+#include "engine/render/standard_material_3d.h"
+
+namespace eng {
+
+namespace {
+
+DrawPass pass_of(const Material& material, const ShaderParams* params) {
+    if (material.get_no_depth_test()) return DrawPass::NoDepth;
+    if (material.is_blended()) return DrawPass::Transparent;
+    // Instance parameters can fade an opaque material; then it has to blend.
+    if (params && material.get_look(params).albedo.a < 1.0f) return DrawPass::Transparent;
+    return DrawPass::Opaque;
+}
+
+}  // namespace
+
+GeometryInstance3D::GeometryInstance3D(const GeometryInstance3D& other)
+    : VisualInstance3D(other),
+      _override(other._override),
+      _overlay(other._overlay),
+      _shadows(other._shadows),
+      _params(other._params) {}
+
+const std::shared_ptr<Material>& GeometryInstance3D::get_default_material() {
+    static const std::shared_ptr<Material> material = std::make_shared<StandardMaterial3D>();
+    return material;
+}
+
+void GeometryInstance3D::add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
+                                     const Material* material, const Transform3D& transform, Color color,
+                                     const std::vector<RenderInstance>* instances) const {
+    if (!surface) return;
+    const Material* base = _override ? _override.get() : material ? material : get_default_material().get();
+    add_chain(context, surface, base, transform, color, instances);
+    if (_overlay) add_chain(context, surface, _overlay.get(), transform, color, instances);
+}
+
+void GeometryInstance3D::add_chain(const DrawContext& context,
+                                   const std::shared_ptr<const MeshSurface>& surface,
+                                   const Material* material, const Transform3D& transform, Color color,
+                                   const std::vector<RenderInstance>* instances) const {
+    const ShaderParams* params = _params.is_empty() ? nullptr : &_params;
+    const Vector3 centre = transform.xform(surface->get_aabb().get_center());
+    const float depth = (centre - context.camera.origin).dot(context.camera_forward);
+    // A pass chain that loops back on itself stops after a few rounds.
+    int guard = 0;
+    for (const Material* m = material; m && guard < 8; m = m->get_next_pass().get(), ++guard) {
+        DrawItem item;
+        item.surface = surface;
+        item.material = m;
+        item.transform = transform;
+        item.color = color;
+        item.instance_params = params;
+        item.instances = instances;
+        item.pass = pass_of(*m, params);
+        item.priority = m->get_render_priority();
+        item.depth = depth;
+        item.cast_shadow = _shadows == ShadowCasting::On;
+        item.owner = get_instance_id();
+        context.items->push_back(std::move(item));
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_surface.h"
+#include "engine/render/shader_params.h"
+#include "engine/render/visual_instance_3d.h"
+
+namespace eng {
+
+/// A drawable made of surfaces with materials: an override material for all of them, an overlay drawn
+/// over them, and shader parameters of its own that replace the material's (alpha, cut-off, ...).
+class GeometryInstance3D : public VisualInstance3D {
+public:
+    /// Whether it darkens what lies behind it from a light.
+    enum class ShadowCasting : std::uint8_t { Off, On };
+
+    GeometryInstance3D() = default;
+    GeometryInstance3D(const GeometryInstance3D& other);
+
+    /// Replaces the material of every surface (null for none).
+    const std::shared_ptr<Material>& get_material_override() const { return _override; }
+    void set_material_override(std::shared_ptr<Material> material) { _override = std::move(material); }
+    /// Drawn again over every surface (null for none).
+    const std::shared_ptr<Material>& get_material_overlay() const { return _overlay; }
+    void set_material_overlay(std::shared_ptr<Material> material) { _overlay = std::move(material); }
+    ShadowCasting get_cast_shadows_setting() const { return _shadows; }
+    void set_cast_shadows_setting(ShadowCasting casting) { _shadows = casting; }
+
+    /// Sets one of its own shader parameters (a float).
+    void set_instance_shader_parameter(std::string_view name, float value) { _params.set_float(name, value); }
+    /// Sets one of its own shader parameters (a colour).
+    void set_instance_shader_parameter(std::string_view name, Color value) { _params.set_color(name, value); }
+    /// Its own shader parameters.
+    const ShaderParams& get_instance_shader_parameters() const { return _params; }
+
+    /// The material used when a surface has none.
+    static const std::shared_ptr<Material>& get_default_material();
+
+protected:
+    /// Adds one surface: the override (or `material`, or the default) with its next passes, then the
+    /// overlay with its next passes.
+    void add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
+                     const Material* material, const Transform3D& transform, Color color = Color::WHITE,
+                     const std::vector<RenderInstance>* instances = nullptr) const;
+
+private:
+    void add_chain(const DrawContext& context, const std::shared_ptr<const MeshSurface>& surface,
+                   const Material* material, const Transform3D& transform, Color color,
+                   const std::vector<RenderInstance>* instances) const;
+
+    std::shared_ptr<Material> _override;
+    std::shared_ptr<Material> _overlay;
+    ShadowCasting _shadows = ShadowCasting::On;
+    ShaderParams _params;
+};
+
+}  // namespace eng

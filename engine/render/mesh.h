@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/aabb.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_surface.h"
+#include "engine/scene/resource.h"
+
+namespace eng {
+
+/// Geometry made of surfaces, each with an optional material. Primitive meshes build their surface when
+/// first asked; array and immediate meshes take theirs from code.
+class Mesh : public Resource {
+public:
+    /// Number of surfaces.
+    int get_surface_count() const { return static_cast<int>(surfaces().size()); }
+    /// A surface (null out of range).
+    std::shared_ptr<const MeshSurface> get_surface(int index) const;
+    /// The material a surface is drawn with unless an instance overrides it (null for the default).
+    std::shared_ptr<Material> surface_get_material(int index) const;
+    /// Sets the material of a surface.
+    void surface_set_material(int index, std::shared_ptr<Material> material);
+    /// The box around every surface.
+    AABB get_aabb() const;
+
+    /// Names of the blend shapes (morph targets) every surface carries.
+    const std::vector<std::string>& get_blend_shape_names() const { return _blend_shape_names; }
+    int get_blend_shape_count() const { return static_cast<int>(_blend_shape_names.size()); }
+    /// Surface `index` with every blend shape's positions mixed in by its weight (missing weights are 0).
+    std::shared_ptr<const MeshSurface> get_blended_surface(int index,
+                                                           const std::vector<float>& weights) const;
+
+protected:
+    struct Entry {
+        std::shared_ptr<const MeshSurface> surface;
+        std::shared_ptr<Material> material;
+        std::vector<std::vector<Vector3>> blend_positions;  ///< One position list a blend shape.
+    };
+    /// The surfaces (primitive meshes build them here).
+    virtual const std::vector<Entry>& surfaces() const { return _surfaces; }
+    // Mutable so primitive meshes can build it on first read.
+    mutable std::vector<Entry> _surfaces;
+    std::vector<std::string> _blend_shape_names;
+};
+
+}  // namespace eng

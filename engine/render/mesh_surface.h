@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/aabb.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace eng {
+
+/// The vertex arrays of one surface. Every array other than positions may be empty (normals are then
+/// made from the faces, colours default to white); indices may be empty to use the vertices in order.
+struct MeshArrays {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> indices;
+};
+
+/// One piece of geometry, fixed once made (a changed mesh makes new surfaces), so a back-end may keep
+/// its upload for as long as the surface lives.
+class MeshSurface {
+public:
+    /// How the vertices form shapes.
+    enum class Primitive : std::uint8_t { Triangles, TriangleStrip, Lines, LineStrip, Points };
+
+    /// A surface of `arrays`; missing normals are made from the faces, missing colours are white.
+    MeshSurface(Primitive primitive, MeshArrays arrays);
+
+    Primitive get_primitive() const { return _primitive; }
+    const MeshArrays& get_arrays() const { return _arrays; }
+    /// The box around every vertex.
+    const AABB& get_aabb() const { return _aabb; }
+    /// Unique for the run (back-ends key their uploads on it).
+    std::uint64_t get_id() const { return _id; }
+    /// Number of vertices drawn (indices when indexed).
+    std::size_t get_draw_count() const;
+    /// Number of triangles, lines or points drawn.
+    std::size_t get_primitive_count() const;
+
+private:
+    void make_normals();
+
+    Primitive _primitive;
+    MeshArrays _arrays;
+    AABB _aabb;
+    std::uint64_t _id;
+};
+
+}  // namespace eng

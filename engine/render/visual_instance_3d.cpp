@@ -1,0 +1,36 @@
+#include "engine/render/visual_instance_3d.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/render/render_scenario.h"
+#include "engine/render/render_service.h"
+#include "engine/scene/viewport.h"
+
+namespace eng {
+
+void VisualInstance3D::set_layer_mask_value(int layer, bool on) {
+    assert(layer >= 1 && layer <= 20 && "render layers are 1..20");
+    const std::uint32_t bit = 1u << (layer - 1);
+    _layers = on ? (_layers | bit) : (_layers & ~bit);
+}
+
+bool VisualInstance3D::get_layer_mask_value(int layer) const {
+    assert(layer >= 1 && layer <= 20 && "render layers are 1..20");
+    return (_layers >> (layer - 1)) & 1u;
+}
+
+void VisualInstance3D::_enter_tree() {
+    Node3D::_enter_tree();
+    RenderService::of(*get_tree());
+    _scenario = &RenderScenario::of(*get_viewport()->get_world_3d());
+    _scenario->instances.push_back(this);
+}
+
+void VisualInstance3D::_exit_tree() {
+    if (_scenario) std::erase(_scenario->instances, this);
+    _scenario = nullptr;
+    Node3D::_exit_tree();
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/aabb.h"
+#include "engine/math/transform3d.h"
+#include "engine/render/render_frame.h"
+#include "engine/scene/node_3d.h"
+
+namespace eng {
+
+class RenderScenario;
+
+/// What a drawable is told when it adds its items to a view.
+struct DrawContext {
+    Transform3D camera;            ///< Camera to world.
+    Vector3 camera_forward;        ///< The way the camera looks (world space, unit).
+    std::vector<DrawItem>* items;  ///< Where the items go.
+};
+
+/// A node that draws in the 3-D world of its viewport, seen by cameras whose cull mask shares a layer.
+class VisualInstance3D : public Node3D {
+public:
+    /// Render layers it is on (bit i is layer i + 1); layer 1 by default.
+    std::uint32_t get_layer_mask() const { return _layers; }
+    void set_layer_mask(std::uint32_t layers) { _layers = layers; }
+    /// Turns one layer (1..20) on or off.
+    void set_layer_mask_value(int layer, bool on);
+    bool get_layer_mask_value(int layer) const;
+
+    /// The box around what it draws, in its own space (views skip it when the box is out of sight).
+    virtual AABB get_aabb() const = 0;
+    /// Adds what it draws this frame to a view.
+    virtual void add_draw_items(const DrawContext& context) const = 0;
+
+protected:
+    void _enter_tree() override;
+    void _exit_tree() override;
+
+private:
+    std::uint32_t _layers = 1;
+    RenderScenario* _scenario = nullptr;
+};
+
+}  // namespace eng
