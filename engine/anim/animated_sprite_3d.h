@@ -7,15 +7,14 @@
 
 #include "engine/anim/sprite_frames.h"
 #include "engine/core/signal.h"
-#include "engine/math/vector2.h"
-#include "engine/scene/node_3d.h"
+#include "engine/render/sprite_base_3d.h"
 
 namespace eng {
 
 /// A sprite in 3-D space that steps through the frames of a SpriteFrames animation. Playing speed is the
 /// animation's frames per second times the play's custom speed times `speed_scale`; negative plays
-/// backwards. This class keeps time and picks the frame; the renderer draws `get_frame_texture()`.
-class AnimatedSprite3D : public Clones<AnimatedSprite3D, Node3D> {
+/// backwards. This class keeps time and picks the frame; the sprite base draws `get_frame_texture()`.
+class AnimatedSprite3D : public Clones<AnimatedSprite3D, SpriteBase3D> {
 public:
     AnimatedSprite3D() = default;
 
@@ -57,14 +56,8 @@ public:
     /// The speed of the current play: its custom speed times `speed_scale`.
     double get_playing_speed() const { return _playing ? _custom_speed * _speed_scale : 0.0; }
 
-    /// Mirrors the picture left to right.
-    bool is_flipped_h() const { return _flip_h; }
-    /// Mirrors the picture or not.
-    void set_flip_h(bool flip) { _flip_h = flip; }
-    /// Shift of the picture in pixels.
-    Vector2 get_offset() const { return _offset; }
-    /// Sets the shift of the picture.
-    void set_offset(Vector2 offset) { _offset = offset; }
+    // See SpriteBase3D::get_current_texture
+    std::shared_ptr<Texture2D> get_current_texture() const override { return get_frame_texture(); }
 
     /// Emitted when an animation that does not loop reaches its end.
     Signal<> animation_finished;
@@ -92,11 +85,9 @@ private:
     double _progress = 0;
     double _custom_speed = 1;
     double _speed_scale = 1;
-    Vector2 _offset;
     // Counts changes of playback made from outside, so a handler that changes it stops the stepping.
     std::uint64_t _serial = 0;
     bool _playing = false;
-    bool _flip_h = false;
 };
 
 }  // namespace eng

@@ -1,69 +1,63 @@
 #include "engine/render/desktop_loop.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/os.h"
+#include "engine/render/display_server.h"
+#include "engine/render/gl_rendering_server.h"
+#include "engine/render/rendering_server.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
 
 namespace eng {
 
 namespace {
 // A frame longer than this (a breakpoint, a dragged window) is stepped as this long.
 constexpr double kMaxFrameSeconds = 0.25;
+// The window a phone game opens with on a desktop: portrait, half of a 1080 by 1920 screen.
+constexpr Vector2i kWindowSize{540, 960};
 }  // namespace
 
 int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        push_error(str("Cannot start the window system: ", SDL_GetError()));
+    DisplayServer& display = DisplayServer::get();
+    if (!display.create_window("kv7", kWindowSize)) return 1;
+    auto server = std::make_unique<GlRenderingServer>();
+    if (!server->is_valid()) {
+        server.reset();
+        display.destroy_window();
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_Window* window = SDL_CreateWindow("kv7", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        push_error(str("Cannot open the window: ", SDL_GetError()));
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        push_error(str("Cannot create the OpenGL context: ", SDL_GetError()));
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GL_SetSwapInterval(1);
+    RenderingServer::install(std::move(server));
+    tree.get_root()->set_size(display.window_get_size());
 
     std::uint64_t last = Time::ticks_usec();
     for (long frame = 0; !tree.is_quitting() && (!frames || frame < *frames); ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            display.handle_event(event);
             Input::feed_sdl_event(event);
             OS::feed_sdl_event(tree, event);
         }
-        std::uint64_t now = Time::ticks_usec();
-        double delta = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / 1e6);
+        const std::uint64_t now = Time::ticks_usec();
+        const double delta = std::min(kMaxFrameSeconds, static_cast<double>(now - last) / 1e6);
         last = now;
         tree.step(delta);
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        glClearColor(0.08f, 0.08f, 0.1f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        display.swap_buffers();
+        if (const int cap = display.get_max_fps(); cap > 0) {
+            const std::uint64_t spent = Time::ticks_usec() - now;
+            const std::uint64_t budget = 1'000'000u / static_cast<std::uint64_t>(cap);
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) / 1000u));
+        }
     }
 
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    RenderingServer::install(nullptr);
+    display.destroy_window();
     return tree.get_exit_code();
 }
 

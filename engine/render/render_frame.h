@@ -35,17 +35,17 @@ struct RenderInstance {
 
 /// One surface to draw with one material.
 struct DrawItem {
-    std::shared_ptr<const MeshSurface> surface;             ///< The geometry.
-    const Material* material = nullptr;                     ///< Never null.
-    Transform3D transform;                                  ///< Model to world.
-    Color color = Color::WHITE;                             ///< Multiplies the albedo (sprite modulate).
-    const ShaderParams* instance_params = nullptr;          ///< Per-instance shader parameters, or null.
-    const std::vector<RenderInstance>* instances = nullptr; ///< Copies to draw (particles), or null for one.
-    DrawPass pass = DrawPass::Opaque;                       ///< The pass it belongs to.
-    int priority = 0;                                       ///< Render priority (higher draws later).
-    float depth = 0.0f;                                     ///< Distance in front of the camera.
-    bool cast_shadow = true;                                ///< Whether it darkens what lies behind it.
-    ObjectId owner = 0;                                     ///< The node that drew it.
+    std::shared_ptr<const MeshSurface> surface;              ///< The geometry.
+    const Material* material = nullptr;                      ///< Never null.
+    Transform3D transform;                                   ///< Model to world.
+    Color color = Color::WHITE;                              ///< Multiplies the albedo (sprite modulate).
+    const ShaderParams* instance_params = nullptr;           ///< Per-instance shader parameters, or null.
+    const std::vector<RenderInstance>* instances = nullptr;  ///< Copies to draw (particles), or null for one.
+    DrawPass pass = DrawPass::Opaque;                        ///< The pass it belongs to.
+    int priority = 0;                                        ///< Render priority (higher draws later).
+    float depth = 0.0f;                                      ///< Distance in front of the camera.
+    bool cast_shadow = true;                                 ///< Whether it darkens what lies behind it.
+    ObjectId owner = 0;                                      ///< The node that drew it.
 };
 
 /// A run of consecutive items that share geometry and material: one (instanced) draw call.
@@ -68,35 +68,36 @@ struct RenderLight {
 
 /// A canvas list with its layer.
 struct CanvasSubmission {
-    int layer = 0;          ///< Lower layers draw first.
-    CanvasDrawList list;    ///< What to draw.
+    int layer = 0;        ///< Lower layers draw first.
+    CanvasDrawList list;  ///< What to draw.
 };
 
 /// Everything one viewport draws in one frame.
 struct ViewPass {
-    ObjectId viewport = 0;            ///< The viewport (the key of its picture).
-    bool root = false;                ///< Whether it is the tree's root window.
-    Vector2i size;                    ///< Size of its picture in pixels (the window's for the root).
-    Rect2 canvas_rect;                ///< The canvas coordinates shown (the visible rectangle).
-    Rect2 stretch_rect;               ///< Where that rectangle lands in the picture, in pixels.
+    ObjectId viewport = 0;  ///< The viewport (the key of its picture).
+    bool root = false;      ///< Whether it is the tree's root window.
+    Vector2i size;          ///< Size of its picture in pixels (the window's for the root).
+    Rect2 canvas_rect;      ///< The canvas coordinates shown (the visible rectangle).
+    Rect2 stretch_rect;     ///< Where that rectangle lands in the picture, in pixels.
     bool transparent_background = false;
     Color clear_color{0.3f, 0.3f, 0.3f, 1.0f};  ///< Background when no environment sets one.
-    bool has_camera = false;          ///< Whether any 3-D is drawn.
-    Transform3D camera_transform;     ///< Camera to world.
-    glm::mat4 projection{1.0f};       ///< Camera space to clip space.
+    bool has_camera = false;                    ///< Whether any 3-D is drawn.
+    Transform3D camera_transform;               ///< Camera to world.
+    glm::mat4 projection{1.0f};                 ///< Camera space to clip space.
     float z_near = 0.05f;
     float z_far = 4000.0f;
     const Environment* environment = nullptr;  ///< Fog, ambient light, tone mapping (null: none).
     std::vector<RenderLight> lights;
-    std::vector<DrawItem> items;      ///< Sorted: opaque, transparent, no-depth.
-    std::vector<DrawBatch> batches;   ///< The items in draw calls, in order.
+    std::vector<DrawItem> items;           ///< Sorted: opaque, transparent, no-depth.
+    std::vector<DrawBatch> batches;        ///< The items in draw calls, in order.
     std::vector<CanvasSubmission> canvas;  ///< Sorted by layer, submission order kept within a layer.
 };
 
 /// One frame: sub-viewports (innermost first), then the root.
 struct RenderFrame {
     std::vector<ViewPass> passes;
-    std::uint64_t frame = 0;  ///< The tree's process frame.
+    std::uint64_t frame = 0;         ///< The tree's process frame.
+    std::vector<ObjectId> released;  ///< Viewports that left the tree: their pictures can go.
 };
 
 }  // namespace eng

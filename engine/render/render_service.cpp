@@ -194,6 +194,8 @@ void RenderService::draw() {
         }
     }
     _pending.clear();
+    frame.released = std::move(_released);
+    _released.clear();
 
     RenderingServer::get().draw_frame(frame);
     _last_frame = std::move(frame);

@@ -74,6 +74,7 @@ private:
     RenderFrame _last_frame;
     Color _clear_color{0.3f, 0.3f, 0.3f, 1.0f};
     std::vector<SubViewport*> _sub_viewports;
+    std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
 };
 

@@ -1,0 +1,647 @@
+#include "engine/render/gl_rendering_server.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/display_server.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/matrix.h"
+#include "engine/render/mesh_surface.h"
+#include "engine/render/shader_params.h"
+#include "engine/render/viewport_texture.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxLights = 8;
+constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
+constexpr int kInstanceFloats = 20;  // model matrix 16, colour 4
+constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
+
+// Both shaders stay inside what GLSL ES 3.00 accepts as well as GLSL 3.30 core.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec4 i_color;
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform int u_billboard;
+uniform bool u_vertex_color;
+uniform vec3 u_uv_scale;
+uniform vec3 u_uv_offset;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec3 cam_right = vec3(u_view[0][0], u_view[1][0], u_view[2][0]);
+    vec3 cam_up = vec3(u_view[0][1], u_view[1][1], u_view[2][1]);
+    vec3 cam_back = vec3(u_view[0][2], u_view[1][2], u_view[2][2]);
+    vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
+    vec4 world;
+    if (u_billboard == 0) {
+        world = model * vec4(a_position, 1.0);
+        v_normal = transpose(inverse(mat3(model))) * a_normal;
+    } else if (u_billboard == 2) {
+        vec3 up = model[1].xyz;
+        vec3 right = normalize(cross(normalize(up), cam_back));
+        vec3 back = cross(right, normalize(up));
+        world = vec4(model[3].xyz + right * a_position.x * scale.x + up * a_position.y
+                     + back * a_position.z * scale.z, 1.0);
+        v_normal = back;
+    } else {
+        world = vec4(model[3].xyz + cam_right * a_position.x * scale.x + cam_up * a_position.y * scale.y
+                     + cam_back * a_position.z * scale.z, 1.0);
+        v_normal = cam_back;
+    }
+    v_world = world.xyz;
+    v_uv = a_uv * u_uv_scale.xy + u_uv_offset.xy;
+    v_color = i_color * (u_vertex_color ? a_color : vec4(1.0));
+    gl_Position = u_projection * u_view * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 frag_color;
+uniform vec4 u_albedo;
+uniform vec3 u_emission;
+uniform float u_cut_off;
+uniform bool u_unshaded;
+uniform sampler2D u_texture;
+uniform sampler2D u_detail;
+uniform vec3 u_ambient;
+uniform int u_light_count;
+uniform vec4 u_light_color[8];   // rgb: colour times energy; a: 1 directional, 0 omni
+uniform vec4 u_light_vector[8];  // xyz: direction (directional) or position (omni); w: range
+uniform float u_light_attenuation[8];
+uniform vec3 u_camera_position;
+uniform bool u_fog;
+uniform float u_fog_density;
+uniform vec3 u_fog_color;
+uniform float u_exposure;
+uniform int u_tonemapper;
+uniform float u_white;
+uniform vec3 u_glow;      // intensity, threshold, bloom (intensity 0: off)
+uniform vec3 u_adjust;    // brightness, contrast, saturation
+vec3 tonemap(vec3 c) {
+    if (u_tonemapper == 1) {
+        return c * (1.0 + c / (u_white * u_white)) / (1.0 + c);
+    }
+    if (u_tonemapper == 2) {
+        vec3 x = max(vec3(0.0), c - 0.004);
+        return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
+    }
+    if (u_tonemapper == 3) {
+        return clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    }
+    return c;
+}
+void main() {
+    vec4 color = u_albedo * v_color * texture(u_texture, v_uv) * texture(u_detail, v_uv);
+    if (color.a < u_cut_off) discard;
+    vec3 rgb = color.rgb;
+    if (!u_unshaded) {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = u_ambient;
+        for (int i = 0; i < 8; ++i) {
+            if (i >= u_light_count) break;
+            if (u_light_color[i].a > 0.5) {
+                light += u_light_color[i].rgb * max(dot(n, -u_light_vector[i].xyz), 0.0);
+            } else {
+                vec3 to_light = u_light_vector[i].xyz - v_world;
+                float dist = length(to_light);
+                float fade = pow(max(1.0 - dist / u_light_vector[i].w, 0.0), u_light_attenuation[i]);
+                light += u_light_color[i].rgb * max(dot(n, to_light / max(dist, 1e-4)), 0.0) * fade;
+            }
+        }
+        rgb *= light;
+    }
+    rgb += u_emission;
+    if (u_fog) {
+        float f = 1.0 - exp(-u_fog_density * length(v_world - u_camera_position));
+        rgb = mix(rgb, u_fog_color, f);
+    }
+    rgb *= u_exposure;
+    rgb += u_glow.x * (max(rgb - u_glow.y, vec3(0.0)) + u_glow.z * rgb);
+    rgb = tonemap(rgb);
+    rgb *= u_adjust.x;
+    rgb = mix(vec3(0.5), rgb, u_adjust.y);
+    rgb = mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, u_adjust.z);
+    frag_color = vec4(clamp(rgb, 0.0, 1.0), color.a);
+}
+)";
+
+constexpr const char* kCanvasVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec4 u_rect;  // the canvas coordinates shown: x, y, width, height
+uniform bool u_flip_v;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec2 p = (a_position - u_rect.xy) / u_rect.zw;
+    gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
+    v_uv = u_flip_v ? vec2(a_uv.x, 1.0 - a_uv.y) : a_uv;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kCanvasFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 frag_color;
+uniform sampler2D u_texture;
+void main() {
+    frag_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+void set_color(const GlProgram& p, const char* name, Color c) {
+    glUniform4f(p.uniform(name), c.r, c.g, c.b, c.a);
+}
+
+void set_vec3(const GlProgram& p, const char* name, float x, float y, float z) {
+    glUniform3f(p.uniform(name), x, y, z);
+}
+
+GLenum gl_mode(MeshSurface::Primitive primitive) {
+    switch (primitive) {
+        case MeshSurface::Primitive::TriangleStrip:
+            return GL_TRIANGLE_STRIP;
+        case MeshSurface::Primitive::Lines:
+            return GL_LINES;
+        case MeshSurface::Primitive::LineStrip:
+            return GL_LINE_STRIP;
+        case MeshSurface::Primitive::Points:
+            return GL_POINTS;
+        case MeshSurface::Primitive::Triangles:
+            break;
+    }
+    return GL_TRIANGLES;
+}
+
+// The GL pixel rectangle (bottom-left origin) of a rectangle given in pixels from the top-left.
+std::array<GLint, 4> gl_rect(Rect2 r, Vector2i size) {
+    const auto x = static_cast<GLint>(r.position.x);
+    const auto w = static_cast<GLint>(r.size.x);
+    const auto h = static_cast<GLint>(r.size.y);
+    const auto y = size.y - static_cast<GLint>(r.position.y) - h;
+    return {x, y, std::max(w, 0), std::max(h, 0)};
+}
+
+void set_blend(Material::BlendMode mode) {
+    glEnable(GL_BLEND);
+    if (mode == Material::BlendMode::Add)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+GlRenderingServer::GlRenderingServer()
+    : _mesh_program(std::make_unique<GlProgram>("mesh", kMeshVertex, kMeshFragment)),
+      _canvas_program(std::make_unique<GlProgram>("canvas", kCanvasVertex, kCanvasFragment)) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenBuffers(1, &_instance_vbo);
+
+    glGenVertexArrays(1, &_canvas_vao);
+    glGenBuffers(1, &_canvas_vbo);
+    glGenBuffers(1, &_canvas_ebo);
+    glBindVertexArray(_canvas_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _canvas_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _canvas_ebo);
+    const GLsizei stride = kCanvasFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+}
+
+GlRenderingServer::~GlRenderingServer() {
+    for (auto& [id, t] : _targets) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        if (m.ebo) glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [key, t] : _textures) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &_white);
+    glDeleteBuffers(1, &_instance_vbo);
+    glDeleteVertexArrays(1, &_canvas_vao);
+    glDeleteBuffers(1, &_canvas_vbo);
+    glDeleteBuffers(1, &_canvas_ebo);
+}
+
+GlRenderingServer::Target& GlRenderingServer::target_for(const ViewPass& pass) {
+    Target& t = _targets[pass.viewport];
+    const Vector2i size(std::max(pass.size.x, 1), std::max(pass.size.y, 1));
+    if (t.fbo && t.size == size) return t;
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glGenTextures(1, &t.color);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    t.size = size;
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        push_error(str("[render] The picture of a {0}x{1} viewport cannot be made", size.x, size.y));
+    return t;
+}
+
+const GlRenderingServer::GpuMesh& GlRenderingServer::mesh_for(
+    const std::shared_ptr<const MeshSurface>& surface) {
+    auto it = _meshes.find(surface->get_id());
+    if (it != _meshes.end()) return it->second;
+    GpuMesh m;
+    m.alive = surface;
+    const MeshArrays& a = surface->get_arrays();
+    std::vector<float> data;
+    data.reserve(a.positions.size() * kVertexFloats);
+    for (std::size_t i = 0; i < a.positions.size(); ++i) {
+        const Vector3 p = a.positions[i];
+        const Vector3 n = a.normals[i];
+        const Vector2 uv = a.uvs[i];
+        const Color c = a.colors[i];
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint attr = 0; attr < 4; ++attr) {
+        glEnableVertexAttribArray(attr);
+        glVertexAttribPointer(attr, sizes[attr], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += sizes[attr] * sizeof(float);
+    }
+    for (GLuint attr = 4; attr <= 8; ++attr) {
+        glEnableVertexAttribArray(attr);
+        glVertexAttribDivisor(attr, 1);
+    }
+    if (!a.indices.empty()) {
+        glGenBuffers(1, &m.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(a.indices.size() * sizeof(std::uint32_t)), a.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBindVertexArray(0);
+    return _meshes.emplace(surface->get_id(), m).first->second;
+}
+
+unsigned GlRenderingServer::texture_for(const Texture2D* texture, bool* flipped) {
+    if (flipped) *flipped = false;
+    if (!texture) return _white;
+    if (const auto* view = dynamic_cast<const ViewportTexture*>(texture)) {
+        auto it = _targets.find(view->get_viewport_id());
+        if (it == _targets.end()) return _white;
+        if (flipped) *flipped = true;
+        return it->second.color;
+    }
+    const auto image = texture->get_image();
+    if (!image || image->is_empty()) return _white;
+    GpuTexture& t = _textures[texture];
+    const bool reused = t.id && t.alive.expired();
+    if (t.id && !reused && t.version == texture->get_version()) return t.id;
+    if (!t.id) glGenTextures(1, &t.id);
+    t.alive = texture->weak_from_this();
+    t.version = texture->get_version();
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->get_width(), image->get_height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image->get_data().data());
+    const GLint filter = texture->get_filter() == Texture2D::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture->get_repeat() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return t.id;
+}
+
+void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
+    const GlProgram& p = *_mesh_program;
+    const Environment* env = pass.environment;
+    // Without an environment, a little light from all sides keeps unlit faces readable.
+    const Color ambient = env ? env->get_ambient_light_color() : Color(0.2f, 0.2f, 0.2f);
+    const float ambient_energy = env ? env->get_ambient_light_energy() : 1.0f;
+    set_vec3(p, "u_ambient", ambient.r * ambient_energy, ambient.g * ambient_energy,
+             ambient.b * ambient_energy);
+    const Vector3 eye = pass.camera_transform.origin;
+    set_vec3(p, "u_camera_position", eye.x, eye.y, eye.z);
+    const bool fog = env && env->is_fog_enabled();
+    glUniform1i(p.uniform("u_fog"), fog);
+    if (fog) {
+        const Color f = env->get_fog_light_color();
+        const float e = env->get_fog_light_energy();
+        glUniform1f(p.uniform("u_fog_density"), env->get_fog_density());
+        set_vec3(p, "u_fog_color", f.r * e, f.g * e, f.b * e);
+    }
+    glUniform1f(p.uniform("u_exposure"), env ? env->get_tonemap_exposure() : 1.0f);
+    glUniform1i(p.uniform("u_tonemapper"), env ? static_cast<int>(env->get_tonemapper()) : 0);
+    glUniform1f(p.uniform("u_white"), env ? std::max(env->get_tonemap_white(), 1e-3f) : 1.0f);
+    if (env && env->is_glow_enabled())
+        set_vec3(p, "u_glow", env->get_glow_intensity(), env->get_glow_hdr_threshold(),
+                 env->get_glow_bloom());
+    else
+        set_vec3(p, "u_glow", 0, 0, 0);
+    if (env && env->is_adjustment_enabled())
+        set_vec3(p, "u_adjust", env->get_adjustment_brightness(), env->get_adjustment_contrast(),
+                 env->get_adjustment_saturation());
+    else
+        set_vec3(p, "u_adjust", 1, 1, 1);
+
+    const int count = std::min<int>(static_cast<int>(pass.lights.size()), kMaxLights);
+    glUniform1i(p.uniform("u_light_count"), count);
+    std::array<float, kMaxLights * 4> colors{};
+    std::array<float, kMaxLights * 4> vectors{};
+    std::array<float, kMaxLights> attenuation{};
+    for (int i = 0; i < count; ++i) {
+        const RenderLight& l = pass.lights[i];
+        const Vector3 v = l.directional ? l.direction : l.position;
+        colors[i * 4 + 0] = l.color.r * l.energy;
+        colors[i * 4 + 1] = l.color.g * l.energy;
+        colors[i * 4 + 2] = l.color.b * l.energy;
+        colors[i * 4 + 3] = l.directional ? 1.0f : 0.0f;
+        vectors[i * 4 + 0] = v.x;
+        vectors[i * 4 + 1] = v.y;
+        vectors[i * 4 + 2] = v.z;
+        vectors[i * 4 + 3] = std::max(l.range, 1e-3f);
+        attenuation[i] = l.attenuation;
+    }
+    glUniform4fv(p.uniform("u_light_color"), kMaxLights, colors.data());
+    glUniform4fv(p.uniform("u_light_vector"), kMaxLights, vectors.data());
+    glUniform1fv(p.uniform("u_light_attenuation"), kMaxLights, attenuation.data());
+}
+
+void GlRenderingServer::draw_world(const ViewPass& pass) {
+    if (!pass.has_camera || pass.items.empty() || !_mesh_program->is_valid()) return;
+    const GlProgram& p = *_mesh_program;
+    p.use();
+    const glm::mat4 view = to_mat4(pass.camera_transform.affine_inverse());
+    glUniformMatrix4fv(p.uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(p.uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(pass.projection));
+    glUniform1i(p.uniform("u_texture"), 0);
+    glUniform1i(p.uniform("u_detail"), 1);
+    set_environment_uniforms(pass);
+    const bool env_fog = pass.environment && pass.environment->is_fog_enabled();
+
+    for (const DrawBatch& batch : pass.batches) {
+        const DrawItem& first = pass.items[batch.first];
+        const Material& m = *first.material;
+        const SurfaceLook look = m.get_look(first.instance_params);
+
+        if (first.pass == DrawPass::NoDepth)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        glDepthMask(first.pass == DrawPass::Opaque ? GL_TRUE : GL_FALSE);
+        if (first.pass == DrawPass::Opaque)
+            glDisable(GL_BLEND);
+        else
+            set_blend(m.get_blend_mode());
+        if (m.get_cull_mode() == Material::CullMode::Disabled) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(m.get_cull_mode() == Material::CullMode::Front ? GL_FRONT : GL_BACK);
+        }
+
+        set_color(p, "u_albedo", look.albedo);
+        set_vec3(p, "u_emission", look.emission.r * look.emission_energy,
+                 look.emission.g * look.emission_energy, look.emission.b * look.emission_energy);
+        glUniform1f(p.uniform("u_cut_off"), look.cut_off);
+        glUniform1i(p.uniform("u_unshaded"), m.get_shading_mode() == Material::ShadingMode::Unshaded);
+        glUniform1i(p.uniform("u_billboard"), static_cast<int>(m.get_billboard_mode()));
+        glUniform1i(p.uniform("u_vertex_color"), look.vertex_color);
+        set_vec3(p, "u_uv_scale", look.uv_scale.x, look.uv_scale.y, look.uv_scale.z);
+        set_vec3(p, "u_uv_offset", look.uv_offset.x, look.uv_offset.y, look.uv_offset.z);
+        glUniform1i(p.uniform("u_fog"), env_fog && !m.get_disable_fog());
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture_for(look.detail_texture));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
+
+        _instance_data.clear();
+        auto push = [&](const Transform3D& t, Color c) {
+            const glm::mat4 model = to_mat4(t);
+            const float* f = glm::value_ptr(model);
+            _instance_data.insert(_instance_data.end(), f, f + 16);
+            _instance_data.insert(_instance_data.end(), {c.r, c.g, c.b, c.a});
+        };
+        for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const DrawItem& item = pass.items[i];
+            if (item.instances) {
+                for (const RenderInstance& inst : *item.instances)
+                    push(item.transform * inst.transform, item.color * inst.color);
+            } else {
+                push(item.transform, item.color);
+            }
+        }
+        const auto copies = static_cast<GLsizei>(_instance_data.size() / kInstanceFloats);
+        if (copies == 0) continue;
+
+        const GpuMesh& mesh = mesh_for(first.surface);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _instance_vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instance_data.size() * sizeof(float)),
+                     _instance_data.data(), GL_STREAM_DRAW);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        for (GLuint c = 0; c < 5; ++c)
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(c * 4 * sizeof(float)));
+        const GLenum mode = gl_mode(first.surface->get_primitive());
+        const auto count = static_cast<GLsizei>(first.surface->get_draw_count());
+        if (mesh.ebo)
+            glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, copies);
+        else
+            glDrawArraysInstanced(mode, 0, count, copies);
+        ++_stats.draw_calls;
+        _stats.objects += static_cast<int>(batch.count);
+        _stats.primitives += static_cast<std::int64_t>(first.surface->get_primitive_count()) * copies;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderingServer::draw_canvas(const ViewPass& pass) {
+    if (pass.canvas.empty() || !_canvas_program->is_valid()) return;
+    const GlProgram& p = *_canvas_program;
+    p.use();
+    const Rect2& r = pass.canvas_rect;
+    glUniform4f(p.uniform("u_rect"), r.position.x, r.position.y, std::max(r.size.x, 1.0f),
+                std::max(r.size.y, 1.0f));
+    glUniform1i(p.uniform("u_texture"), 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    set_blend(Material::BlendMode::Mix);
+    glBindVertexArray(_canvas_vao);
+    glActiveTexture(GL_TEXTURE0);
+    const Vector2 scale(pass.stretch_rect.size.x / std::max(r.size.x, 1.0f),
+                        pass.stretch_rect.size.y / std::max(r.size.y, 1.0f));
+    std::vector<float> data;
+    for (const CanvasSubmission& sub : pass.canvas) {
+        const CanvasDrawList& list = sub.list;
+        data.clear();
+        data.reserve(list.get_vertices().size() * kCanvasFloats);
+        for (const CanvasVertex& v : list.get_vertices())
+            data.insert(data.end(), {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g,
+                                     v.color.b, v.color.a});
+        glBindBuffer(GL_ARRAY_BUFFER, _canvas_vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.get_indices().size() * sizeof(std::uint32_t)),
+                     list.get_indices().data(), GL_STREAM_DRAW);
+        for (const CanvasBatch& b : list.get_batches()) {
+            if (b.clipped) {
+                const Rect2 px(pass.stretch_rect.position + (b.clip.position - r.position) * scale,
+                               b.clip.size * scale);
+                const auto s = gl_rect(px, pass.size);
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(s[0], s[1], s[2], s[3]);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            bool flipped = false;
+            glBindTexture(GL_TEXTURE_2D, texture_for(b.texture.get(), &flipped));
+            glUniform1i(p.uniform("u_flip_v"), flipped);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.index_count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(b.first_index * sizeof(std::uint32_t)));
+            ++_stats.draw_calls;
+            _stats.primitives += b.index_count / 3;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderingServer::release_unused() {
+    std::erase_if(_meshes, [](const auto& entry) {
+        const GpuMesh& m = entry.second;
+        if (!m.alive.expired()) return false;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        if (m.ebo) glDeleteBuffers(1, &m.ebo);
+        return true;
+    });
+    std::erase_if(_textures, [](const auto& entry) {
+        if (!entry.second.alive.expired()) return false;
+        glDeleteTextures(1, &entry.second.id);
+        return true;
+    });
+}
+
+void GlRenderingServer::draw_frame(const RenderFrame& frame) {
+    ++_stats.frames;
+    ++_frame;
+    _stats.draw_calls = 0;
+    _stats.objects = 0;
+    _stats.primitives = 0;
+    for (ObjectId gone : frame.released) {
+        auto it = _targets.find(gone);
+        if (it == _targets.end()) continue;
+        glDeleteFramebuffers(1, &it->second.fbo);
+        glDeleteTextures(1, &it->second.color);
+        glDeleteRenderbuffers(1, &it->second.depth);
+        _targets.erase(it);
+    }
+    for (const ViewPass& pass : frame.passes) {
+        Target& target = target_for(pass);
+        target.frame = _frame;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glViewport(0, 0, target.size.x, target.size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        const Color bg = pass.clear_color;
+        const bool letterboxed = pass.stretch_rect != Rect2(0, 0, float(pass.size.x), float(pass.size.y));
+        if (letterboxed) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        const auto area = gl_rect(pass.stretch_rect, pass.size);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area[0], area[1], area[2], area[3]);
+        glClearColor(bg.r, bg.g, bg.b, pass.transparent_background ? 0.0f : bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(area[0], area[1], area[2], area[3]);
+        draw_world(pass);
+        glViewport(0, 0, target.size.x, target.size.y);
+        draw_canvas(pass);
+        if (pass.root) {
+            const Vector2i window = DisplayServer::get().window_get_size();
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, window.x, window.y,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    release_unused();
+}
+
+std::shared_ptr<Image> GlRenderingServer::get_viewport_image(ObjectId viewport) {
+    auto it = _targets.find(viewport);
+    if (it == _targets.end() || it->second.frame != _frame) return std::make_shared<Image>();
+    const Target& t = it->second;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(t.size.x) * t.size.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, t.size.x, t.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    auto image = std::make_shared<Image>(t.size.x, t.size.y, std::move(pixels));
+    image->flip_y();
+    return image;
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl_program.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/rendering_server.h"
+
+namespace eng {
+
+class Resource;
+class Texture2D;
+
+/// The OpenGL 3.3 core back-end (its shaders also build as OpenGL ES 3.0). Every viewport draws into a
+/// picture of its own; the root's is then copied to the window. Needs the display server's window (its
+/// context current on this thread) for as long as it is installed.
+class GlRenderingServer : public RenderingServer {
+public:
+    GlRenderingServer();
+    ~GlRenderingServer() override;
+
+    /// Whether the shaders built (false: nothing draws, and an error said why).
+    bool is_valid() const { return _mesh_program->is_valid() && _canvas_program->is_valid(); }
+
+    // See RenderingServer::draw_frame
+    void draw_frame(const RenderFrame& frame) override;
+    // See RenderingServer::get_viewport_image
+    std::shared_ptr<Image> get_viewport_image(ObjectId viewport) override;
+    // See RenderingServer::is_gpu
+    bool is_gpu() const override { return true; }
+
+private:
+    struct Target {
+        unsigned fbo = 0;
+        unsigned color = 0;
+        unsigned depth = 0;
+        Vector2i size;
+        std::uint64_t frame = 0;  ///< Last frame drawn into it.
+    };
+    struct GpuMesh {
+        std::weak_ptr<const void> alive;
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        unsigned ebo = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<const Resource> alive;
+        unsigned id = 0;
+        std::uint64_t version = 0;
+    };
+
+    Target& target_for(const ViewPass& pass);
+    void draw_world(const ViewPass& pass);
+    void draw_canvas(const ViewPass& pass);
+    const GpuMesh& mesh_for(const std::shared_ptr<const MeshSurface>& surface);
+    // The GL texture of a texture (white for null); `flipped` tells a viewport picture (rows from the
+    // bottom).
+    unsigned texture_for(const Texture2D* texture, bool* flipped = nullptr);
+    void set_environment_uniforms(const ViewPass& pass);
+    void release_unused();
+
+    std::unique_ptr<GlProgram> _mesh_program;
+    std::unique_ptr<GlProgram> _canvas_program;
+    std::unordered_map<ObjectId, Target> _targets;
+    std::unordered_map<std::uint64_t, GpuMesh> _meshes;
+    std::unordered_map<const Texture2D*, GpuTexture> _textures;
+    unsigned _white = 0;
+    unsigned _instance_vbo = 0;
+    unsigned _canvas_vao = 0;
+    unsigned _canvas_vbo = 0;
+    unsigned _canvas_ebo = 0;
+    std::vector<float> _instance_data;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace eng

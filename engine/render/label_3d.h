@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/render/geometry_instance_3d.h"
+#include "engine/render/image_texture.h"
+#include "engine/render/standard_material_3d.h"
+#include "engine/text/font.h"
+
+namespace eng {
+
+/// Text in the world: lines drawn with a font (FreeType glyphs) and an outline into a texture, shown on a
+/// rectangle `pixel_size` units a texel, centred on the node. Unlit and two-sided.
+class Label3D : public Clones<Label3D, GeometryInstance3D> {
+public:
+    Label3D() = default;
+    /// A label showing `text`.
+    explicit Label3D(std::string text) : _text(std::move(text)) {}
+    Label3D(const Label3D& other);
+
+    /// The text; '\n' starts a new line.
+    const std::string& get_text() const { return _text; }
+    void set_text(std::string text);
+    /// The font (the default face when null).
+    const std::shared_ptr<Font>& get_font() const { return _font; }
+    void set_font(std::shared_ptr<Font> font);
+    /// Glyph size in texels.
+    int get_font_size() const { return _font_size; }
+    void set_font_size(int size);
+    /// The text colour; its alpha fades the whole label.
+    Color get_modulate() const { return _modulate; }
+    void set_modulate(Color color);
+    /// The text's alpha alone.
+    float get_alpha() const { return _modulate.a; }
+    void set_alpha(float alpha);
+    Color get_outline_modulate() const { return _outline_modulate; }
+    void set_outline_modulate(Color color);
+    /// Outline width in texels (0 for none).
+    int get_outline_size() const { return _outline_size; }
+    void set_outline_size(int size);
+    /// World units a texel.
+    float get_pixel_size() const { return _pixel_size; }
+    void set_pixel_size(float size) { _pixel_size = size; }
+    Material::BillboardMode get_billboard_mode() const { return _billboard; }
+    void set_billboard_mode(Material::BillboardMode mode) { _billboard = mode; }
+    /// Whether it shows through what lies in front of it.
+    bool is_no_depth_test() const { return _no_depth_test; }
+    void set_no_depth_test(bool off) { _no_depth_test = off; }
+    /// Order among see-through items (higher draws later).
+    int get_render_priority() const { return _priority; }
+    void set_render_priority(int priority) { _priority = priority; }
+
+    /// The picture of the text (made when first asked after a change; null for empty text).
+    std::shared_ptr<ImageTexture> get_texture() const;
+
+    // See VisualInstance3D::get_aabb
+    AABB get_aabb() const override;
+    // See VisualInstance3D::add_draw_items
+    void add_draw_items(const DrawContext& context) const override;
+
+private:
+    void rasterize() const;
+    Transform3D picture_transform() const;
+
+    std::string _text;
+    std::shared_ptr<Font> _font;
+    int _font_size = 32;
+    Color _modulate = Color::WHITE;
+    Color _outline_modulate = Color::BLACK;
+    int _outline_size = 12;
+    float _pixel_size = 0.005f;
+    Material::BillboardMode _billboard = Material::BillboardMode::Disabled;
+    bool _no_depth_test = false;
+    int _priority = 0;
+    mutable std::shared_ptr<ImageTexture> _texture;
+    mutable std::shared_ptr<StandardMaterial3D> _material;
+    mutable bool _dirty = true;
+};
+
+}  // namespace eng

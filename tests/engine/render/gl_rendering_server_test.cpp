@@ -1,0 +1,171 @@
+#include "engine/render/gl_rendering_server.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/box_mesh.h"
+#include "engine/render/camera_3d.h"
+#include "engine/render/display_server.h"
+#include "engine/render/environment.h"
+#include "engine/render/label_3d.h"
+#include "engine/render/mesh_instance_3d.h"
+#include "engine/render/quad_mesh.h"
+#include "engine/render/render_service.h"
+#include "engine/render/standard_material_3d.h"
+#include "engine/render/world_environment.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+namespace {
+
+// Keeps every library loaded now (the GL driver among them) in memory until the process ends, so the leak
+// checker can still name the driver's own allocations at exit and its suppressions apply.
+void pin_loaded_libraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+// Draws with the GL back-end into a hidden window (under Xvfb and Mesa in CI).
+class GlRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(DisplayServer::get().create_window("kv7 tests", Vector2i(96, 64), true));
+        auto server = std::make_unique<GlRenderingServer>();
+        ASSERT_TRUE(server->is_valid());
+        RenderingServer::install(std::move(server));
+        pin_loaded_libraries();
+    }
+    static void TearDownTestSuite() {
+        RenderingServer::install(nullptr);
+        DisplayServer::get().destroy_window();
+    }
+
+    GlRender() {
+        tree.get_root()->set_size(Vector2i(64, 64));
+        camera = tree.get_root()->add_new<Camera3D>();
+        camera->set_position(Vector3(0, 0, 3));
+    }
+
+    static std::shared_ptr<StandardMaterial3D> unshaded(Color c) {
+        auto m = std::make_shared<StandardMaterial3D>(c);
+        m->set_shading_mode(Material::ShadingMode::Unshaded);
+        return m;
+    }
+    MeshInstance3D* add_box(Vector3 at, std::shared_ptr<Material> material) {
+        auto* box = tree.get_root()->add_new<MeshInstance3D>(std::make_shared<BoxMesh>());
+        box->set_position(at);
+        box->set_material_override(std::move(material));
+        return box;
+    }
+    std::shared_ptr<Image> draw() {
+        tree.step(1.0 / 60);
+        return RenderService::of(tree).get_viewport_image(nullptr);
+    }
+    Color centre() { return draw()->get_pixel(32, 32); }
+
+    SceneTree tree;
+    Camera3D* camera = nullptr;
+};
+
+void expect_color(Color got, Color want, float tolerance = 0.02f) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+}  // namespace
+
+TEST_F(GlRender, UnshadedRedBoxAtTheCentreReadsRedOverTheBackground) {
+    RenderService::of(tree).set_default_clear_color(Color::BLUE);
+    add_box(Vector3(), unshaded(Color::RED));
+    const auto image = draw();
+    ASSERT_EQ(image->get_size(), Vector2i(64, 64));
+    expect_color(image->get_pixel(32, 32), Color::RED);
+    expect_color(image->get_pixel(1, 1), Color::BLUE);
+}
+
+TEST_F(GlRender, TransparentQuadBlendsWithWhatLiesBehind) {
+    RenderService::of(tree).set_default_clear_color(Color::BLUE);
+    auto* quad = tree.get_root()->add_new<MeshInstance3D>(std::make_shared<QuadMesh>());
+    quad->set_material_override(unshaded(Color(1, 1, 1, 0.5f)));
+    expect_color(centre(), Color(0.5f, 0.5f, 1.0f), 0.03f);
+}
+
+TEST_F(GlRender, EmissionBrightensAnUnlitSurface) {
+    auto env = std::make_shared<Environment>();
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(env);
+    auto material = std::make_shared<StandardMaterial3D>(Color(0.5f, 0.5f, 0.5f));
+    add_box(Vector3(), material);
+    const Color dark = centre();
+    material->set_emission_enabled(true);
+    material->set_emission(Color(0.2f, 0.6f, 0.2f));
+    const Color lit = centre();
+    expect_color(dark, Color::BLACK);
+    expect_color(lit, Color(0.2f, 0.6f, 0.2f));
+}
+
+TEST_F(GlRender, FogTintsAFarObjectTowardTheFogColour) {
+    auto env = std::make_shared<Environment>();
+    env->set_fog_enabled(true);
+    env->set_fog_density(0.05f);
+    env->set_fog_light_color(Color::GREEN);
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(env);
+    MeshInstance3D* box = add_box(Vector3(0, 0, 1), unshaded(Color::RED));
+    const Color near = centre();
+    box->set_position(Vector3(0, 0, -40));
+    box->set_scale(Vector3(20, 20, 20));
+    const Color far = centre();
+    EXPECT_GT(near.r, 0.85f);
+    EXPECT_GT(far.g, 0.8f);
+    EXPECT_LT(far.r, 0.2f);
+}
+
+TEST_F(GlRender, Label3DDrawsTextPixelsOverTheBackground) {
+    RenderService::of(tree).set_default_clear_color(Color::BLACK);
+    auto* label = tree.get_root()->add_new<Label3D>("WW");
+    label->set_modulate(Color::WHITE);
+    label->set_outline_size(0);
+    label->set_pixel_size(0.04f);
+    const auto image = draw();
+    int lit = 0;
+    for (int y = 0; y < image->get_height(); ++y)
+        for (int x = 0; x < image->get_width(); ++x) lit += image->get_pixel(x, y).r > 0.5f;
+    EXPECT_GT(lit, 40) << lit;
+}
+
+TEST_F(GlRender, CaptureAfterTheDrawWritesAPngOfTheWindowSize) {
+    const Vector2i window = DisplayServer::get().window_get_size();
+    tree.get_root()->set_size(window);
+    add_box(Vector3(), unshaded(Color::RED));
+    const std::string path = ::testing::TempDir() + "kv7_capture.png";
+    tree.frame_post_draw.connect(
+        [&] { RenderService::of(tree).get_viewport_image(nullptr)->save_png(path); });
+    tree.step(1.0 / 60);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                           std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    ASSERT_GT(bytes.size(), 24u);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
+    auto be32 = [&](std::size_t at) {
+        return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 | int(bytes[at + 3]);
+    };
+    EXPECT_EQ(be32(16), window.x);
+    EXPECT_EQ(be32(20), window.y);
+}

@@ -1,0 +1,43 @@
+#include "engine/render/label_3d.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+int opaque_pixels(const Image& image, Color like) {
+    int n = 0;
+    for (int y = 0; y < image.get_height(); ++y) {
+        for (int x = 0; x < image.get_width(); ++x) {
+            const Color c = image.get_pixel(x, y);
+            if (c.a > 0.9f && std::abs(c.r - like.r) < 0.05f && std::abs(c.g - like.g) < 0.05f &&
+                std::abs(c.b - like.b) < 0.05f)
+                ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(Label3D, TextDrawsInItsColourInsideAnOutline) {
+    Label3D label("Hi\nthere");
+    label.set_modulate(Color(1, 1, 0));
+    label.set_outline_size(0);
+    const auto plain = label.get_texture()->get_image();
+    ASSERT_FALSE(plain->is_empty());
+    EXPECT_GT(opaque_pixels(*plain, Color(1, 1, 0)), 50);
+    EXPECT_EQ(opaque_pixels(*plain, Color::BLACK), 0);
+
+    label.set_outline_size(4);
+    const auto outlined = label.get_texture()->get_image();
+    EXPECT_EQ(outlined->get_width(), plain->get_width() + 8);
+    EXPECT_GT(opaque_pixels(*outlined, Color::BLACK), 50);
+    EXPECT_GT(label.get_aabb().size.x, 0.0f);
+
+    label.set_alpha(0.0f);
+    EXPECT_EQ(opaque_pixels(*label.get_texture()->get_image(), Color(1, 1, 0)), 0);
+    label.set_text("");
+    EXPECT_EQ(label.get_texture(), nullptr);
+}
