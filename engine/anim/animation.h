@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/anim/animation_track.h"
@@ -34,7 +35,15 @@ public:
     template <class C, class V>
     ValueTrack<C, V>& add_value_track(std::string path, const Property<C, V>& property,
                                       Interpolation interpolation = Interpolation::Linear) {
-        auto track = std::make_unique<ValueTrack<C, V>>(std::move(path), property, interpolation);
+        static_assert(std::is_base_of_v<Node, C>, "a property of something else than a node needs a reach");
+        return add_value_track(std::move(path), &reach_node<C>, property, interpolation);
+    }
+    /// Adds a track on `property` of the object `reach` finds from the node at `path` (a resource the
+    /// node holds, such as its material).
+    template <class C, class V>
+    ValueTrack<C, V>& add_value_track(std::string path, C* (*reach)(Node&), const Property<C, V>& property,
+                                      Interpolation interpolation = Interpolation::Linear) {
+        auto track = std::make_unique<ValueTrack<C, V>>(std::move(path), property, interpolation, reach);
         ValueTrack<C, V>& ref = *track;
         _tracks.push_back(std::move(track));
         return ref;

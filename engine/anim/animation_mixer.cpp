@@ -156,9 +156,9 @@ void AnimationMixer::clear_caches() {
 
 // ------------------------------------------------------------------ bindings
 
-std::string AnimationMixer::binding_key(const std::string& path, std::uintptr_t setter,
-                                        std::uintptr_t getter) {
-    return str(path, "|", setter, "|", getter);
+std::string AnimationMixer::binding_key(const std::string& path, std::uintptr_t setter, std::uintptr_t getter,
+                                        std::uintptr_t reach) {
+    return str(path, "|", setter, "|", getter, "|", reach);
 }
 
 TrackBinding* AnimationMixer::cached_binding(const AnimationTrack& track) const {

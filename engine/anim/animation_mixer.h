@@ -69,33 +69,33 @@ public:
     /// Adds the values of `animation` at `time` with `weight` to the frame's blend.
     void blend_animation(const Animation& animation, double time, double weight);
 
-    /// The binding where a track gathers its values for `property` of the node at its path; null while
-    /// that node is missing or of another type (reported once per track).
+    /// The binding where a track gathers its values for `property` of the object `reach` finds from the
+    /// node at its path; null while that node or object is missing (reported once per track).
     template <class C, class V>
-    ValueBinding<C, V>* value_binding(const AnimationTrack& track, const Property<C, V>& property) {
+    ValueBinding<C, V>* value_binding(const AnimationTrack& track, const Property<C, V>& property,
+                                      typename ValueBinding<C, V>::Reach reach) {
         auto* binding = dynamic_cast<ValueBinding<C, V>*>(cached_binding(track));
-        if (!binding || !binding->matches(track.get_path(), property)) {
-            const std::string key =
-                binding_key(track.get_path(), reinterpret_cast<std::uintptr_t>(property.set),
-                            reinterpret_cast<std::uintptr_t>(property.get));
+        if (!binding || !binding->matches(track.get_path(), property, reach)) {
+            const std::string key = binding_key(
+                track.get_path(), reinterpret_cast<std::uintptr_t>(property.set),
+                reinterpret_cast<std::uintptr_t>(property.get), reinterpret_cast<std::uintptr_t>(reach));
             binding = dynamic_cast<ValueBinding<C, V>*>(shared_binding(key));
             if (!binding) {
-                auto made = std::make_unique<ValueBinding<C, V>>(track.get_path(), property);
+                auto made = std::make_unique<ValueBinding<C, V>>(track.get_path(), property, reach);
                 binding = made.get();
                 add_binding(key, std::move(made));
             }
             cache_binding(track, binding);
         }
-        if (!binding->get_target()) {
+        if (!binding->get_node()) {
             Node* node = find_track_node(track);
             if (!node) return nullptr;
-            C* target = dynamic_cast<C*>(node);
-            if (!target) {
+            if (!reach(*node)) {
                 report_track(track,
                              str("node '", node->get_name(), "' has no property '", property.name, "'"));
                 return nullptr;
             }
-            binding->set_target(target);
+            binding->set_node(node);
         }
         return binding;
     }
@@ -125,7 +125,8 @@ private:
     };
 
     void queue_method_keys(const Animation& animation, double from, double to, bool include_end);
-    static std::string binding_key(const std::string& path, std::uintptr_t setter, std::uintptr_t getter);
+    static std::string binding_key(const std::string& path, std::uintptr_t setter, std::uintptr_t getter,
+                                   std::uintptr_t reach);
     TrackBinding* cached_binding(const AnimationTrack& track) const;
     TrackBinding* shared_binding(const std::string& key) const;
     void add_binding(const std::string& key, std::unique_ptr<TrackBinding> binding);

@@ -7,25 +7,32 @@
 #include "engine/anim/property.h"
 #include "engine/anim/track_binding.h"
 #include "engine/core/object.h"
+#include "engine/scene/node.h"
 
 namespace eng {
 
-/// The blended value of one typed property of one node: each contribution moves the gathered value
-/// towards it by its share of the weight so far, so the result is the weighted mean of the contributions.
+/// The blended value of one typed property of the object a track reaches from its node: each
+/// contribution moves the gathered value towards it by its share of the weight so far, so the result is
+/// the weighted mean of the contributions. The object is reached again at every write, so a node that
+/// swaps the resource it holds gets the value on the new one.
 template <class C, class V>
 class ValueBinding final : public TrackBinding {
 public:
-    /// Gathers values of `property` for the node at `path`.
-    ValueBinding(std::string path, const Property<C, V>& property)
-        : _path(std::move(path)), _property(property) {}
+    /// How the object is found from the node.
+    using Reach = C* (*)(Node&);
 
-    /// The node written to, or null when it is gone or not found yet.
-    C* get_target() const { return _target.get(); }
-    /// Sets the node written to.
-    void set_target(C* target) { _target = target; }
-    /// Whether this binding stands for `property` of the node at `path`.
-    bool matches(const std::string& path, const Property<C, V>& property) const {
-        return property.set == _property.set && property.get == _property.get && path == _path;
+    /// Gathers values of `property` for the object reached by `reach` from the node at `path`.
+    ValueBinding(std::string path, const Property<C, V>& property, Reach reach)
+        : _path(std::move(path)), _property(property), _reach(reach) {}
+
+    /// The node the object is reached from, or null when it is gone or not found yet.
+    Node* get_node() const { return _node.get(); }
+    /// Sets the node the object is reached from.
+    void set_node(Node* node) { _node = node; }
+    /// Whether this binding stands for `property` reached by `reach` from the node at `path`.
+    bool matches(const std::string& path, const Property<C, V>& property, Reach reach) const {
+        return property.set == _property.set && property.get == _property.get && reach == _reach &&
+               path == _path;
     }
 
     /// Adds `value` with `weight` (ignored when not positive).
@@ -44,13 +51,15 @@ public:
     void apply() override {
         if (_weight <= 0) return;
         _weight = 0;
-        if (C* target = _target.get()) _property.set(*target, _value);
+        if (Node* node = _node.get())
+            if (C* target = _reach(*node)) _property.set(*target, _value);
     }
 
 private:
     std::string _path;
     Property<C, V> _property;
-    Weak<C> _target;
+    Reach _reach;
+    Weak<Node> _node;
     V _value{};
     double _weight = 0;
 };

@@ -4,32 +4,43 @@
 #include <cassert>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/anim/animation_mixer.h"
 #include "engine/anim/animation_track.h"
 #include "engine/anim/interpolate.h"
 #include "engine/anim/property.h"
+#include "engine/anim/value_binding.h"
 
 namespace eng {
 
-/// A track that sets one typed property of a node from keys, through the property's setter. Before the
-/// first key it holds the first value, after the last key the last one. Booleans always step.
+/// The node itself as the object a value track animates, when it is a C.
+template <class C>
+C* reach_node(Node& node) {
+    return dynamic_cast<C*>(&node);
+}
+
+/// A track that sets one typed property from keys, through the property's setter, on the node at its path
+/// or on an object that node holds (its material, say). Before the first key it holds the first value,
+/// after the last key the last one. Booleans always step.
 template <class C, class V>
 class ValueTrack final : public AnimationTrack {
-    static_assert(std::is_base_of_v<Node, C>, "value tracks animate nodes");
-
 public:
+    /// How the object is found from the node.
+    using Reach = typename ValueBinding<C, V>::Reach;
+
     /// One key: a value at a time in seconds.
     struct Key {
         double time;  ///< Seconds from the start.
         V value;      ///< The value at that time.
     };
 
-    /// A track on `property` of the node at `path`.
-    ValueTrack(std::string path, const Property<C, V>& property, Interpolation interpolation)
-        : AnimationTrack(std::move(path)), _property(property), _interpolation(interpolation) {}
+    /// A track on `property` of the object `reach` finds from the node at `path`.
+    ValueTrack(std::string path, const Property<C, V>& property, Interpolation interpolation, Reach reach)
+        : AnimationTrack(std::move(path)),
+          _property(property),
+          _reach(reach),
+          _interpolation(interpolation) {}
 
     /// Adds a key (replacing one at the same time); keys stay sorted by time.
     ValueTrack& insert_key(double time, const V& value) {
@@ -79,12 +90,13 @@ public:
     // See AnimationTrack::blend
     void blend(AnimationMixer& mixer, double time, double weight) const override {
         if (_keys.empty()) return;
-        if (ValueBinding<C, V>* binding = mixer.value_binding(*this, _property))
+        if (ValueBinding<C, V>* binding = mixer.value_binding(*this, _property, _reach))
             binding->add(sample(time), weight);
     }
 
 private:
     Property<C, V> _property;
+    Reach _reach;
     Interpolation _interpolation;
     std::vector<Key> _keys;
 };

@@ -8,6 +8,7 @@
 #include "engine/anim/animation.h"
 #include "engine/core/log.h"
 #include "engine/scene/node_3d.h"
+#include "engine/scene/resource.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -42,6 +43,22 @@ struct Fixture {
     }
     float x() const { return body->get_position().x; }
 };
+
+// A resource with an animatable field, held by a node, as materials are held by meshes.
+class Paint : public ResourceClones<Paint> {
+public:
+    Color color;
+};
+inline constexpr Property<Paint, Color> paint_color{[](const Paint& p) { return p.color; },
+                                                    [](Paint& p, const Color& c) { p.color = c; }, "color"};
+class Painted : public Clones<Painted, Node3D> {
+public:
+    std::shared_ptr<Paint> paint = std::make_shared<Paint>();
+};
+Paint* paint_of(Node& node) {
+    auto* painted = dynamic_cast<Painted*>(&node);
+    return painted ? painted->paint.get() : nullptr;
+}
 
 }  // namespace
 
@@ -276,4 +293,23 @@ TEST(AnimationPlayer, MovedUnderAnotherRootAnimatesTheNodesThere) {
     f.player->advance(0.25);
     EXPECT_NEAR(other_body->get_position().x, 5.0f, 1e-4);
     EXPECT_NEAR(f.x(), 2.5f, 1e-4);
+}
+
+TEST(AnimationPlayer, TrackReachesAResourceHeldByItsNodeEvenWhenTheNodeSwapsIt) {
+    Fixture f;
+    auto* painted = f.actor->add_new<Painted>();
+    painted->set_name("Painted");
+    auto fade = std::make_shared<Animation>(1.0);
+    fade->add_value_track("Painted", &paint_of, paint_color)
+        .insert_key(0.0, Color(0, 0, 0))
+        .insert_key(1.0, Color(1, 1, 1));
+    f.player->add_animation("fade", fade);
+    f.player->play("fade");
+    f.player->advance(0.25);
+    EXPECT_NEAR(painted->paint->color.r, 0.25f, 1e-5);
+    const auto first = painted->paint;
+    painted->paint = std::make_shared<Paint>();
+    f.player->advance(0.25);
+    EXPECT_NEAR(painted->paint->color.r, 0.5f, 1e-5);
+    EXPECT_NEAR(first->color.r, 0.25f, 1e-5);
 }
