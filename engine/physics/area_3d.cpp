@@ -59,6 +59,12 @@ bool Area3D::overlaps_area(const Node* node) const {
 }
 
 void Area3D::apply_overlaps(const std::vector<CollisionObject3D*>& now) {
+    // Most steps change nothing.
+    const bool same =
+        now.size() == _overlaps.size() &&
+        std::equal(now.begin(), now.end(), _overlaps.begin(),
+                   [](const CollisionObject3D* o, const Overlap& old) { return o->_order == old.order; });
+    if (same) return;
     std::vector<Weak<CollisionObject3D>> exits;
     std::vector<Weak<CollisionObject3D>> entries;
     std::vector<Overlap> kept;

@@ -26,10 +26,15 @@ btTransform BulletObject::rigid(const Transform3D& global) {
 }
 
 bool BulletObject::sync(const Transform3D& global, bool layout) {
-    _object.setWorldTransform(rigid(global));
-    const Basis stretch = stretch_of(global.basis);
-    if (!layout && !layout_moved(stretch)) return false;
-    rebuild(stretch);
+    // Most moves only translate: the rotation and stretch of the last basis still hold.
+    if (!(global.basis == _basis)) {
+        _basis = global.basis;
+        _rotation = to_bt(global.basis.orthonormalized());
+        _stretch_now = stretch_of(global.basis);
+    }
+    _object.setWorldTransform(btTransform(_rotation, to_bt(global.origin)));
+    if (!layout && !layout_moved(_stretch_now)) return false;
+    rebuild(_stretch_now);
     return true;
 }
 
@@ -59,7 +64,9 @@ void BulletObject::rebuild(const Basis& stretch) {
         _compound->addChildShape(placed, shape.get());
         _children.push_back(Child{node, local, placed, std::move(shape)});
     }
-    _object.setCollisionShape(_compound.get());
+    // A lone shape at the object's origin needs no compound, which saves a level in every test.
+    const bool lone = _children.size() == 1 && from_bt(_children[0].placed).is_equal_approx(Transform3D());
+    _object.setCollisionShape(lone ? _children[0].shape.get() : _compound.get());
 }
 
 }  // namespace eng

@@ -52,6 +52,9 @@ private:
     std::unique_ptr<btCompoundShape> _compound;
     std::vector<Child> _children;
     Basis _stretch;
+    Basis _basis{Vector3(), Vector3(), Vector3()};
+    btMatrix3x3 _rotation;
+    Basis _stretch_now;
 };
 
 }  // namespace eng

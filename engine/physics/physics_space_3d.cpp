@@ -54,9 +54,8 @@ bool penetrating(btCollisionAlgorithm* algorithm, btManifoldArray& manifolds) {
     return false;
 }
 
-// A motion first pushes the body out of what lies closer than its margin, in a few partial steps.
+// A motion first pushes the body out of what lies closer than its margin, in a few steps.
 constexpr int kRecoverySteps = 4;
-constexpr btScalar kRecoveryRate = 0.4f;
 // Contacts this far inside the margin are left alone, so a resting body does not jitter.
 constexpr btScalar kRecoverySlack = 0.1f;
 // Where a motion stops, sweeps leave a sliver of space; contacts that close still count.
@@ -515,37 +514,41 @@ bool PhysicsSpace3D::test_body_motion(PhysicsBody3D& body, const Transform3D& fr
         return found;
     };
 
-    // Recovery: out of whatever lies deeper than the slack inside the margin.
+    // Recovery: out of whatever lies deeper than the slack inside the margin. Each contact asks for the push
+    // it still lacks, so contacts along one normal (a floor of several boxes) do not add up.
     const btScalar slack = margin * kRecoverySlack;
     btVector3 recovery(0, 0, 0);
     bool recovered = false;
     for (int step = 0; step < kRecoverySteps; ++step) {
         btVector3 push(0, 0, 0);
-        bool pushed = false;
         for (const Contact& c : contacts_at(placed(recovery), margin)) {
-            const btScalar depth = margin - c.distance;
-            if (depth <= slack) continue;
-            push += c.normal * ((depth - slack) * kRecoveryRate);
-            pushed = true;
+            const btScalar lacking = (margin - c.distance - slack) - push.dot(c.normal);
+            if (lacking > 0) push += c.normal * lacking;
         }
-        if (!pushed) break;
+        if (push.isZero()) break;
         recovered = true;
         recovery += push;
     }
 
-    // The cast: the nearest first touch of any part along the motion.
+    // The cast: the nearest first touch of any part along the motion, stopped short so that the body rests
+    // just inside its margin rather than against the surface.
     btScalar safe = 1;
     std::optional<SweepHits::Hit> first;
+    const btVector3 bt_motion = to_bt(motion);
     if (!motion.is_zero_approx()) {
         const btTransform at = placed(recovery);
         for (const Part& p : parts) {
             SweepHits hits(filter, true);
-            s.sweep(*p.shape, at * p.local, to_bt(motion), hits);
+            s.sweep(*p.shape, at * p.local, bt_motion, hits);
             for (const SweepHits::Hit& h : hits.hits)
                 if (h.fraction < safe) {
                     safe = h.fraction;
                     first = h;
                 }
+        }
+        if (first) {
+            const btScalar approach = -bt_motion.dot(first->normal.normalized());
+            if (approach > 0) safe = std::max(btScalar(0), safe - (margin - slack) / approach);
         }
     }
     const Vector3 travel = from_bt(recovery) + motion * safe;

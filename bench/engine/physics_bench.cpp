@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/physics/area_3d.h"
+#include "engine/physics/box_shape_3d.h"
+#include "engine/physics/character_body_3d.h"
+#include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/sphere_shape_3d.h"
+#include "engine/physics/static_body_3d.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+
+using namespace eng;
+
+// Named, as game classes are: types of an anonymous namespace make every dynamic_cast compare names.
+namespace physics_bench {
+
+constexpr std::uint32_t kFloorLayer = 1u;
+constexpr std::uint32_t kAreaLayer = 2u;
+constexpr std::uint32_t kWalkerLayer = 4u;
+
+// An area circling about its own centre, as shots and contact areas keep moving.
+class Circler : public Clones<Circler, Area3D> {
+public:
+    Vector3 centre;
+    float phase = 0;
+
+protected:
+    // See Node::_physics_process
+    void _physics_process(double delta) override {
+        phase += static_cast<float>(delta) * 2.0f;
+        set_position(centre + Vector3(std::cos(phase), 0, std::sin(phase)) * 1.5f);
+    }
+};
+
+// A character walking over the floor, turning when it meets something.
+class Walker : public Clones<Walker, CharacterBody3D> {
+public:
+    Vector3 heading;
+
+protected:
+    // See Node::_physics_process
+    void _physics_process(double /*delta*/) override {
+        set_velocity(heading * 3.0f + Vector3(0, -2, 0));
+        move_and_slide();
+        if (is_on_wall() || std::abs(get_position().x) > 18 || std::abs(get_position().z) > 8) {
+            heading = -heading;
+        }
+    }
+};
+
+}  // namespace physics_bench
+
+namespace {
+
+using physics_bench::Circler;
+using physics_bench::kAreaLayer;
+using physics_bench::kFloorLayer;
+using physics_bench::kWalkerLayer;
+using physics_bench::Walker;
+
+long peak_rss_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmHWM:" && status >> value) return value;
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// 500 moving areas and 50 walking characters over a floor of 200 boxes: one frame of one physics step.
+void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    RandomNumberGenerator rng(7);
+    auto floor_box = std::make_shared<BoxShape3D>(Vector3(2, 1, 2));
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 10; ++z) {
+            auto* box = root->add_new<StaticBody3D>();
+            box->set_collision_layer(kFloorLayer);
+            box->add_new<CollisionShape3D>(floor_box);
+            box->set_position(Vector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z));
+        }
+    auto area_shape = std::make_shared<SphereShape3D>(0.3f);
+    for (int i = 0; i < 500; ++i) {
+        auto* area = root->add_new<Circler>();
+        area->set_collision_layer(kAreaLayer);
+        area->set_collision_mask(kAreaLayer | kWalkerLayer);
+        area->add_new<CollisionShape3D>(area_shape);
+        area->centre = Vector3(rng.randf_range(-18, 18), 0.5f, rng.randf_range(-8, 8));
+        area->phase = rng.randf_range(0, 6.28f);
+    }
+    auto walker_shape = std::make_shared<SphereShape3D>(0.4f);
+    for (int i = 0; i < 50; ++i) {
+        auto* walker = root->add_new<Walker>();
+        walker->set_collision_layer(kWalkerLayer);
+        walker->set_collision_mask(kFloorLayer);
+        walker->add_new<CollisionShape3D>(walker_shape);
+        walker->set_position(Vector3(rng.randf_range(-17, 17), 0.45f, rng.randf_range(-7, 7)));
+        const float angle = rng.randf_range(0, 6.28f);
+        walker->heading = Vector3(std::cos(angle), 0, std::sin(angle));
+    }
+    long events = 0;
+    for (Node* n : root->get_children())
+        if (auto* area = dynamic_cast<Area3D*>(n))
+            area->body_entered.connect([&events](Node3D*) { ++events; });
+    tree.step_frames(10);
+
+    for (auto _ : state) tree.step(1.0 / 60);
+    benchmark::DoNotOptimize(events);
+    state.counters["peak_rss_MiB"] = static_cast<double>(peak_rss_kib()) / 1024.0;
+}
+BENCHMARK(BM_PhysicsStep500Areas50Characters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
