@@ -21,18 +21,32 @@ OptionButton::OptionButton() {
     make_popup();
 }
 
+// A copy gets its list from the duplicated subtree (an internal child); see `get_popup`.
 OptionButton::OptionButton(const OptionButton& other)
-    : Clones(other), _items(other._items), _selected(other._selected) {
-    make_popup();
-}
+    : Clones(other), _items(other._items), _selected(other._selected) {}
 
 void OptionButton::make_popup() {
     auto* layer = add_child(std::make_unique<CanvasLayer>(kPopupLayer), true);
     _popup = layer->add_new<PopupMenu>();
+    wire_popup();
+}
+
+void OptionButton::wire_popup() {
     _popup->index_pressed.connect(this, [this](int index) {
         select(index);
         item_selected.emit(index);
     });
+}
+
+PopupMenu* OptionButton::get_popup() {
+    if (!_popup) {
+        for (int i = 0, n = get_child_count(true); i < n && !_popup; ++i)
+            if (auto* layer = dynamic_cast<CanvasLayer*>(get_child(i, true)))
+                _popup = layer->find_child_of_type<PopupMenu>(false);
+        assert(_popup && "an option button without its list");
+        wire_popup();
+    }
+    return _popup;
 }
 
 std::span<const std::string_view> OptionButton::_theme_types() const {
@@ -105,11 +119,12 @@ Variant OptionButton::get_selected_metadata() const {
 }
 
 void OptionButton::show_popup() {
-    _popup->clear();
-    for (const Item& item : _items) _popup->add_item(item.text, item.id);
-    for (int i = 0; i < get_item_count(); ++i) _popup->set_item_disabled(i, _items[i].disabled);
+    PopupMenu* popup = get_popup();
+    popup->clear();
+    for (const Item& item : _items) popup->add_item(item.text, item.id);
+    for (int i = 0; i < get_item_count(); ++i) popup->set_item_disabled(i, _items[i].disabled);
     const Rect2 r = get_global_rect();
-    _popup->popup_at(Vector2(r.position.x, r.end().y), r.size.x);
+    popup->popup_at(Vector2(r.position.x, r.end().y), r.size.x);
 }
 
 void OptionButton::_on_pressed() {

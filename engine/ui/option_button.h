@@ -50,7 +50,7 @@ public:
     /// Opens the list under the button.
     void show_popup();
     /// The list (its own overlay layer).
-    PopupMenu* get_popup() const { return _popup; }
+    PopupMenu* get_popup();
 
     /// An item was picked from the list; carries its index.
     Signal<int> item_selected;
@@ -74,6 +74,7 @@ private:
     };
 
     void make_popup();
+    void wire_popup();
     bool valid(int index) const;
     float arrow_width() const;
 

@@ -19,10 +19,10 @@ ScrollContainer::ScrollContainer() {
     make_bars();
 }
 
+// A copy gets its bars from the duplicated subtree (they are internal children); see `bar`.
 ScrollContainer::ScrollContainer(const ScrollContainer& other) : Clones(other), _deadzone(other._deadzone) {
     _mode[0] = other._mode[0];
     _mode[1] = other._mode[1];
-    make_bars();
 }
 
 // The bars are internal children above the content, so they draw over it and take fingers first.
@@ -31,9 +31,22 @@ void ScrollContainer::make_bars() {
         auto bar = std::make_unique<ScrollBar>(axis == 1);
         bar->set_z_index(1);
         bar->set_visible(false);
-        bar->value_changed.connect(this, [this] { queue_sort(); });
         _bars[axis] = add_child(std::move(bar), true);
+        _bars[axis]->value_changed.connect(this, [this] { queue_sort(); });
     }
+}
+
+ScrollBar* ScrollContainer::bar(int axis) const {
+    if (!_bars[axis]) {
+        for (int i = 0, n = get_child_count(true); i < n; ++i) {
+            auto* b = dynamic_cast<ScrollBar*>(get_child(i, true));
+            if (b && b->is_vertical() == (axis == 1)) _bars[axis] = b;
+        }
+        assert(_bars[axis] && "a scroll container without its bars");
+        auto* self = const_cast<ScrollContainer*>(this);
+        _bars[axis]->value_changed.connect(self, [self] { self->queue_sort(); });
+    }
+    return _bars[axis];
 }
 
 std::span<const std::string_view> ScrollContainer::_theme_types() const {
@@ -43,12 +56,12 @@ std::span<const std::string_view> ScrollContainer::_theme_types() const {
 // Offsets and bars answer after pending layout, which sets the bars' ranges.
 ScrollBar* ScrollContainer::get_h_scroll_bar() const {
     flush_layout();
-    return _bars[0];
+    return bar(0);
 }
 
 ScrollBar* ScrollContainer::get_v_scroll_bar() const {
     flush_layout();
-    return _bars[1];
+    return bar(1);
 }
 
 int ScrollContainer::get_h_scroll() const {
@@ -84,7 +97,7 @@ Vector2 ScrollContainer::_get_minimum_size() const {
         if (!scrolls(axis)) size[axis] = content[axis];
         // A bar that always shows takes room across the other axis.
         if (_mode[axis] == ScrollMode::AlwaysShow)
-            size[1 - axis] += _bars[axis]->get_combined_minimum_size()[1 - axis];
+            size[1 - axis] += bar(axis)->get_combined_minimum_size()[1 - axis];
     }
     return size;
 }
@@ -102,21 +115,21 @@ void ScrollContainer::_sort_children() {
             show[axis] = _mode[axis] == ScrollMode::AlwaysShow ||
                          (_mode[axis] == ScrollMode::Auto && need[axis] > view[axis]);
         view = size;
-        if (show[1]) view.x -= _bars[1]->get_combined_minimum_size().x;
-        if (show[0]) view.y -= _bars[0]->get_combined_minimum_size().y;
+        if (show[1]) view.x -= bar(1)->get_combined_minimum_size().x;
+        if (show[0]) view.y -= bar(0)->get_combined_minimum_size().y;
     }
     Vector2 extent;
     for (int axis = 0; axis < 2; ++axis) {
         extent[axis] = scrolls(axis) ? std::max(need[axis], view[axis]) : view[axis];
-        ScrollBar* bar = _bars[axis];
-        bar->set_visible(show[axis]);
-        bar->set_max(extent[axis]);
-        bar->set_page(view[axis]);
+        ScrollBar* b = bar(axis);
+        b->set_visible(show[axis]);
+        b->set_max(extent[axis]);
+        b->set_page(view[axis]);
     }
-    const float bar_w = _bars[1]->get_combined_minimum_size().x;
-    const float bar_h = _bars[0]->get_combined_minimum_size().y;
-    fit_child_in_rect(*_bars[1], Rect2(size.x - bar_w, 0, bar_w, view.y));
-    fit_child_in_rect(*_bars[0], Rect2(0, size.y - bar_h, view.x, bar_h));
+    const float bar_w = bar(1)->get_combined_minimum_size().x;
+    const float bar_h = bar(0)->get_combined_minimum_size().y;
+    fit_child_in_rect(*bar(1), Rect2(size.x - bar_w, 0, bar_w, view.y));
+    fit_child_in_rect(*bar(0), Rect2(0, size.y - bar_h, view.x, bar_h));
     if (content) {
         const Vector2 offset(-float(get_h_scroll()), -float(get_v_scroll()));
         fit_child_in_rect(*content, Rect2(offset, extent));
@@ -126,7 +139,7 @@ void ScrollContainer::_sort_children() {
 void ScrollContainer::ensure_control_visible(Control* control) {
     if (!control || !is_ancestor_of(control)) return;
     const Rect2 r(control->get_global_rect().position - get_global_rect().position, control->get_size());
-    const Vector2 view(float(_bars[0]->get_page()), float(_bars[1]->get_page()));
+    const Vector2 view(float(bar(0)->get_page()), float(bar(1)->get_page()));
     int scroll[2] = {get_h_scroll(), get_v_scroll()};
     for (int axis = 0; axis < 2; ++axis) {
         if (r.position[axis] < 0) {
@@ -143,7 +156,7 @@ bool ScrollContainer::_claims_drag(int finger, Vector2 press_position, Vector2 p
     if (_finger >= 0) return false;
     const Vector2 moved = position - press_position;
     for (int axis = 0; axis < 2; ++axis) {
-        const bool room = _bars[axis]->get_max() > _bars[axis]->get_page();
+        const bool room = bar(axis)->get_max() > bar(axis)->get_page();
         if (scrolls(axis) && room && std::abs(moved[axis]) > _deadzone) {
             _finger = finger;
             scroll_started.emit();

@@ -66,9 +66,11 @@ private:
     void make_bars();
     void place_content();
     bool scrolls(int axis) const { return _mode[axis] != ScrollMode::Disabled; }
+    // The bar of an axis, found again among the internal children in a duplicate.
+    ScrollBar* bar(int axis) const;
 
     ScrollMode _mode[2] = {ScrollMode::Auto, ScrollMode::Auto};
-    ScrollBar* _bars[2] = {nullptr, nullptr};
+    mutable ScrollBar* _bars[2] = {nullptr, nullptr};
     float _deadzone = 10.0f;
     int _finger = -1;
 };

@@ -44,7 +44,6 @@ void add_button_look(Theme& t, std::string_view type) {
     t.set_color("icon_hover_color", type, Color::WHITE);
     t.set_color("icon_pressed_color", type, Color::WHITE);
     t.set_color("icon_hover_pressed_color", type, Color::WHITE);
-    t.set_color("icon_focus_color", type, Color::WHITE);
     t.set_color("icon_disabled_color", type, Color(1, 1, 1, 0.4f));
     t.set_constant("h_separation", type, 4);
 }
@@ -103,22 +102,18 @@ std::shared_ptr<Theme> build_default() {
         t->set_constant("thickness", type, 1);
     }
 
-    t->set_stylebox("panel", "ScrollContainer", StyleBoxFlat::make_empty());
     for (std::string_view type : {"HScrollBar", "VScrollBar"}) {
         t->set_stylebox("scroll", type, flat({0.1f, 0.1f, 0.1f, 0.4f}, 4, 4, 4));
         t->set_stylebox("grabber", type, flat({1, 1, 1, 0.4f}, 4, 4, 4));
-        t->set_stylebox("grabber_highlight", type, flat({1, 1, 1, 0.6f}, 4, 4, 4));
         t->set_stylebox("grabber_pressed", type, flat({1, 1, 1, 0.8f}, 4, 4, 4));
     }
 
     t->set_stylebox("slider", "HSlider", flat({0.1f, 0.1f, 0.1f, 0.8f}, 0, 2, 2));
     t->set_stylebox("grabber_area", "HSlider", flat(accent.with_alpha(0.8f), 0, 2, 2));
-    t->set_stylebox("grabber_area_highlight", "HSlider", flat(accent, 0, 2, 2));
     t->set_color("grabber_color", "HSlider", Color::WHITE);
     t->set_color("grabber_disabled_color", "HSlider", Color(0.6f, 0.6f, 0.6f));
     t->set_color("tick_color", "HSlider", Color(1, 1, 1, 0.5f));
     t->set_constant("grabber_size", "HSlider", 20);
-    t->set_constant("center_grabber", "HSlider", 0);
 
     t->set_stylebox("background", "ProgressBar", flat({0.1f, 0.1f, 0.1f, 0.6f}, 2, 2));
     t->set_stylebox("fill", "ProgressBar", flat(accent, 2, 2));

@@ -64,3 +64,17 @@ TEST(OptionButton, TapOutsideTheOpenListClosesItAndReachesNothingBelow) {
     option->select(5);  // out of range: an error, the selection stays
     EXPECT_EQ(option->get_selected(), 0);
 }
+
+TEST(OptionButton, DuplicateKeepsItsItemsAndOneList) {
+    SceneTree tree;
+    OptionButton original;
+    original.add_item("A");
+    original.add_item("B");
+    auto* copy = tree.get_root()->add_child(
+        std::unique_ptr<OptionButton>(static_cast<OptionButton*>(original.duplicate().release())));
+    EXPECT_EQ(copy->get_child_count(true), 1);
+    copy->set_rect(Rect2(0, 0, 100, 40));
+    copy->show_popup();
+    EXPECT_TRUE(copy->get_popup()->is_visible_in_tree());
+    EXPECT_EQ(copy->get_popup()->get_item_count(), 2);
+}

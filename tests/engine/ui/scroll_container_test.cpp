@@ -70,3 +70,14 @@ TEST(ScrollContainer, EnsureControlVisibleScrollsTheLeastNeeded) {
     l.scroll->ensure_control_visible(l.rows[1]);
     EXPECT_EQ(l.scroll->get_v_scroll(), 50);
 }
+
+TEST(ScrollContainer, DuplicateKeepsOnePairOfBarsThatStillScroll) {
+    List l;
+    auto copy = l.scroll->duplicate();
+    auto* scroll = l.tree.get_root()->add_child(
+        std::unique_ptr<ScrollContainer>(static_cast<ScrollContainer*>(copy.release())));
+    EXPECT_EQ(scroll->get_child_count(true), 3);
+    scroll->set_v_scroll(120);
+    EXPECT_EQ(scroll->get_v_scroll(), 120);
+    EXPECT_EQ(scroll->get_child(0)->find_child_of_type<Button>()->get_global_rect().position.y, -120);
+}
