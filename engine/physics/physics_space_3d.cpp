@@ -4,6 +4,9 @@
 #include <cassert>
 #include <optional>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/log.h"
@@ -100,6 +103,25 @@ struct PairContact : btCollisionWorld::ContactResultCallback {
         normal = probe_is_a ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
         point = probe_is_a ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA();
         return 0;
+    }
+};
+
+// The closest points of two convex shapes from Bullet's GJK (EPA when they overlap), without setting up the
+// dispatcher's per-pair algorithm.
+struct ClosestPoint : btDiscreteCollisionDetectorInterface::Result {
+    bool found = false;
+    btScalar distance = 0;
+    btVector3 point;
+    btVector3 normal;
+
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normal_on_b, const btVector3& point_on_b, btScalar depth) override {
+        if (found && depth >= distance) return;
+        found = true;
+        distance = depth;
+        normal = normal_on_b;
+        point = point_on_b;
     }
 };
 
@@ -212,10 +234,9 @@ struct PhysicsSpace3D::Impl {
         for (btCollisionObject* other : candidates.objects) {
             CollisionObject3D* object = owner_of(other);
             if (!filter.accepts(*object)) continue;
-            PairContact pair(&probe, threshold);
-            world.contactPairTest(&probe, other, pair);
-            if (!pair.found) continue;
-            const Contact c{object, pair.distance, pair.point, pair.normal};
+            std::optional<Contact> found = closest(probe, *other, threshold);
+            if (!found) continue;
+            const Contact c{object, found->distance, found->point, found->normal};
             auto it =
                 std::find_if(out.begin(), out.end(), [&](const Contact& o) { return o.object == object; });
             if (it == out.end())
@@ -223,6 +244,33 @@ struct PhysicsSpace3D::Impl {
             else if (c.distance < it->distance)
                 *it = c;
         }
+    }
+
+    // The closest point of `other` within `threshold` of the probe, with the normal pointing at the probe.
+    std::optional<Contact> closest(btCollisionObject& probe, btCollisionObject& other, btScalar threshold) {
+        const btCollisionShape* a = probe.getCollisionShape();
+        const btCollisionShape* b = other.getCollisionShape();
+        if (a->isConvex() && b->isConvex()) {
+            const auto* ca = static_cast<const btConvexShape*>(a);
+            const auto* cb = static_cast<const btConvexShape*>(b);
+            btVoronoiSimplexSolver simplex;
+            btGjkEpaPenetrationDepthSolver epa;
+            btGjkPairDetector gjk(ca, cb, &simplex, &epa);
+            btGjkPairDetector::ClosestPointInput input;
+            input.m_transformA = probe.getWorldTransform();
+            input.m_transformB = other.getWorldTransform();
+            // GJK measures between the shapes' cores; their margins lie on top.
+            const btScalar reach = ca->getMargin() + cb->getMargin() + threshold;
+            input.m_maximumDistanceSquared = reach * reach;
+            ClosestPoint cp;
+            gjk.getClosestPoints(input, cp, nullptr);
+            if (!cp.found || cp.distance >= threshold) return std::nullopt;
+            return Contact{nullptr, cp.distance, cp.point, cp.normal};
+        }
+        PairContact pair(&probe, threshold);
+        world.contactPairTest(&probe, &other, pair);
+        if (!pair.found) return std::nullopt;
+        return Contact{nullptr, pair.distance, pair.point, pair.normal};
     }
 
     // Sweeps a convex shape from `from` by `motion`, adding what it meets to `hits`.
