@@ -7,6 +7,7 @@
 /// A tuning number that other tuning numbers can scale and offset, so that one base number feeds many.
 class FloatValue : public eng::ResourceClones<FloatValue> {
 public:
+    /// A value of 0 with no links.
     FloatValue() = default;
     /// A value holding `value` with no links.
     explicit FloatValue(float value) : _value(value) {}

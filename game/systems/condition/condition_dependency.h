@@ -18,7 +18,9 @@ public:
     std::vector<eng::Weak<Switch_Oning_Offing_AnimationPlayer>> _to_set_animation;  ///< switched on
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_exit_tree
     void _exit_tree() override;
 
 private:

@@ -7,6 +7,7 @@
 /// player.
 class Condition_HasAnythingToSacrifice : public eng::Clones<Condition_HasAnythingToSacrifice, Condition> {
 public:
+    /// The kinds of player effect.
     using EffectType = ConditionPlayerSource::EffectType;
 
     // Sacrifice

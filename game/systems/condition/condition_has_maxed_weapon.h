@@ -11,7 +11,9 @@ public:
     bool is_condition() const override { return false; }
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_exit_tree
     void _exit_tree() override;
 
 private:

@@ -17,5 +17,6 @@ public:
     bool is_condition() const override;
 
 protected:
+    // See Node::_ready
     void _ready() override;
 };

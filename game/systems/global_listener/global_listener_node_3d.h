@@ -21,7 +21,9 @@ public:
     eng::Signal<eng::Variant> var_changed_variant;
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_exit_tree
     void _exit_tree() override;
 
 private:

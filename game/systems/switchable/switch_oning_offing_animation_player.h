@@ -17,6 +17,7 @@ public:
     /// Where the switch is.
     enum class State { Undefined, On, Off, Oning, Offing };
 
+    /// A switch that has not started yet.
     Switch_Oning_Offing_AnimationPlayer() = default;
     /// Copies the settings; the copy starts anew, as its connection to the player is not copied.
     Switch_Oning_Offing_AnimationPlayer(const Switch_Oning_Offing_AnimationPlayer& other);
@@ -52,6 +53,7 @@ public:
     eng::Signal<> turned_on;
 
 protected:
+    // See Node::_ready
     void _ready() override;
 
 private:

@@ -33,6 +33,7 @@ public:
         /// Emitted whenever the factor is set.
         eng::Signal<> changed;
     };
+    /// A change as callers hold it.
     using Change = std::shared_ptr<TimeDeltaChange>;
 
     /// The scene of the time manager with its indicator.
@@ -44,6 +45,7 @@ public:
     eng::Weak<Switch_Oning_Offing_AnimationPlayer>
         _time_control_on_off_anim;  ///< on while flow is controlled
 
+    /// A time manager with no change, not paused and without requesters.
     TimeManager();
 
     /// Makes a change with factor 1, holds it and returns it.
@@ -76,6 +78,7 @@ public:
     bool has_control_requesters() const { return !_requesters.empty(); }
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
 
 private:

@@ -11,6 +11,7 @@ public:
     /// When the change is held.
     enum class Style { WhileInTree, Manual };
 
+    /// A slowdown with factor 1 that has made no change yet.
     TimeSlowdown() = default;
     /// Copies the settings; the copy makes a change of its own.
     TimeSlowdown(const TimeSlowdown& other)
@@ -29,7 +30,10 @@ public:
     std::string get_id() const;
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_ready
     void _ready() override;
+    // See Node::_exit_tree
     void _exit_tree() override;
 };

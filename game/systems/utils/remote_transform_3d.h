@@ -21,6 +21,8 @@ public:
     eng::Weak<eng::Node3D> follow;
 
 protected:
+    // See Node::_ready
     void _ready() override;
+    // See Node::_process
     void _process(double delta) override;
 };

@@ -25,7 +25,9 @@ public:
     eng::Signal<bool> changed;
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_process
     void _process(double delta) override;
 
 private:

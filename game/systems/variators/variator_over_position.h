@@ -14,5 +14,6 @@ public:
     bool debug = false;               ///< print each decision
 
 protected:
+    // See Node::_enter_tree
     void _enter_tree() override;
 };
