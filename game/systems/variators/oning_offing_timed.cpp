@@ -26,6 +26,8 @@ void OningOffingTimed::_enter_tree() {
 
 void OningOffingTimed::_process(double delta) {
     if (!_running) return;
+    const eng::VisibleOnScreenNotifier3D* notifier = only_if_on_screen.get();
+    if (notifier && !notifier->is_on_screen()) return;
     _time_left -= delta;
     while (_time_left <= 0.0) {
         is_on = !is_on;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/node.h"
 
 /// Turns something on and off in a fixed rhythm: on for `oning_time`, off for `offing_time`, and so on.
@@ -10,6 +12,8 @@ public:
     double oning_time = 1.0;   ///< seconds of each on phase
     double offing_time = 1.0;  ///< seconds of each off phase
     bool start_on = false;     ///< the phase it starts in
+    eng::Weak<eng::VisibleOnScreenNotifier3D>
+        only_if_on_screen;  ///< when set, time passes only while on screen
 
     /// The current phase.
     bool is_on = false;

@@ -34,6 +34,15 @@ TEST_F(OningOffingTimedTest, AnnouncesEachPhaseInRhythm) {
     EXPECT_EQ(phases, (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(OningOffingTimedTest, BehindANotifierOffScreenItStaysInItsPhase) {
+    auto* notifier = tree.get_root()->add_new<eng::VisibleOnScreenNotifier3D>();
+    OningOffingTimed* timed = add(1.0, 1.0);
+    timed->only_if_on_screen = notifier;
+    tree.step_frames(120);
+    EXPECT_FALSE(notifier->is_on_screen());
+    EXPECT_EQ(phases, std::vector<bool>{false});
+}
+
 TEST_F(OningOffingTimedTest, ALongFrameAnnouncesEveryPhaseItPassesThrough) {
     add(0.1, 0.1);
     tree.step(0.35);
