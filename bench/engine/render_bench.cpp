@@ -34,7 +34,7 @@ void build_scene(SceneTree& tree) {
     const std::array<std::shared_ptr<Material>, 3> materials = {
         std::make_shared<StandardMaterial3D>(Color(0.9f, 0.2f, 0.2f)),
         std::make_shared<StandardMaterial3D>(Color(0.2f, 0.8f, 0.3f)),
-        std::make_shared<StandardMaterial3D>(Color(0.2f, 0.3f, 0.9f, 0.6f))};
+        std::make_shared<StandardMaterial3D>(Color(0.2f, 0.3f, 0.9f))};
     for (int i = 0; i < 2000; ++i) {
         auto* m = tree.get_root()->add_new<MeshInstance3D>(meshes[i % 5]);
         m->set_material_override(materials[(i / 5) % 3]);

@@ -7,7 +7,9 @@ namespace eng {
 /// A box centred on the origin.
 class BoxMesh : public ResourceClones<BoxMesh, PrimitiveMesh> {
 public:
+    /// The `size` setting.
     Vector3 get_size() const { return _size; }
+    /// Sets `size`.
     void set_size(Vector3 size) {
         _size = size;
         _request_update();

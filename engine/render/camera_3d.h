@@ -45,22 +45,33 @@ public:
     void make_current() { set_current(true); }
     void clear_current() { set_current(false); }
 
+    /// The `projection` setting.
     ProjectionType get_projection() const { return _projection; }
+    /// Sets `projection`.
     void set_projection(ProjectionType projection) { _projection = projection; }
     /// Field of view in degrees along the kept axis (perspective).
     float get_fov() const { return _fov; }
+    /// Sets `fov`.
     void set_fov(float degrees) { _fov = degrees; }
     /// Extent in world units along the kept axis (orthogonal: the view; frustum: the near-plane window).
     float get_size() const { return _size; }
+    /// Sets `size`.
     void set_size(float size) { _size = size; }
     /// Shift of the near-plane window (frustum).
     Vector2 get_frustum_offset() const { return _frustum_offset; }
+    /// Sets `frustum_offset`.
     void set_frustum_offset(Vector2 offset) { _frustum_offset = offset; }
+    /// The `near` setting.
     float get_near() const { return _near; }
+    /// Sets `near`.
     void set_near(float near) { _near = near; }
+    /// The `far` setting.
     float get_far() const { return _far; }
+    /// Sets `far`.
     void set_far(float far) { _far = far; }
+    /// The `keep_aspect` setting.
     KeepAspect get_keep_aspect() const { return _keep; }
+    /// Sets `keep_aspect`.
     void set_keep_aspect(KeepAspect keep) { _keep = keep; }
     /// Perspective in one call.
     void set_perspective(float fov_degrees, float z_near, float z_far);
@@ -71,9 +82,11 @@ public:
 
     /// Render layers it sees (bit i is layer i + 1); all by default.
     std::uint32_t get_cull_mask() const { return _cull_mask; }
+    /// Sets `cull_mask`.
     void set_cull_mask(std::uint32_t mask) { _cull_mask = mask; }
     /// Its own environment, used instead of the world's (null for none).
     const std::shared_ptr<Environment>& get_environment() const { return _environment; }
+    /// Sets `environment`.
     void set_environment(std::shared_ptr<Environment> environment) { _environment = std::move(environment); }
 
     /// Camera space to clip space for the viewport's visible rectangle (OpenGL depth range).

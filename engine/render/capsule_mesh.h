@@ -8,24 +8,30 @@ namespace eng {
 /// length, caps included.
 class CapsuleMesh : public ResourceClones<CapsuleMesh, PrimitiveMesh> {
 public:
+    /// The `radius` setting.
     float get_radius() const { return _radius; }
+    /// Sets `radius`.
     void set_radius(float radius) {
         _radius = radius;
         _request_update();
     }
+    /// The `height` setting.
     float get_height() const { return _height; }
+    /// Sets `height`.
     void set_height(float height) {
         _height = height;
         _request_update();
     }
     /// Segments around the axis.
     int get_radial_segments() const { return _radial; }
+    /// Sets `radial_segments`.
     void set_radial_segments(int segments) {
         _radial = segments < 3 ? 3 : segments;
         _request_update();
     }
     /// Rings of each half-sphere.
     int get_rings() const { return _rings; }
+    /// Sets `rings`.
     void set_rings(int rings) {
         _rings = rings < 1 ? 1 : rings;
         _request_update();

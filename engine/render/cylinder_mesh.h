@@ -7,23 +7,30 @@ namespace eng {
 /// A cylinder (a cone when one radius is 0) along Y, centred on the origin, with caps.
 class CylinderMesh : public ResourceClones<CylinderMesh, PrimitiveMesh> {
 public:
+    /// The `top_radius` setting.
     float get_top_radius() const { return _top; }
+    /// Sets `top_radius`.
     void set_top_radius(float radius) {
         _top = radius;
         _request_update();
     }
+    /// The `bottom_radius` setting.
     float get_bottom_radius() const { return _bottom; }
+    /// Sets `bottom_radius`.
     void set_bottom_radius(float radius) {
         _bottom = radius;
         _request_update();
     }
+    /// The `height` setting.
     float get_height() const { return _height; }
+    /// Sets `height`.
     void set_height(float height) {
         _height = height;
         _request_update();
     }
     /// Segments around the axis.
     int get_radial_segments() const { return _radial; }
+    /// Sets `radial_segments`.
     void set_radial_segments(int segments) {
         _radial = segments < 3 ? 3 : segments;
         _request_update();

@@ -23,11 +23,15 @@ public:
 
     /// Replaces the material of every surface (null for none).
     const std::shared_ptr<Material>& get_material_override() const { return _override; }
+    /// Sets `material_override`.
     void set_material_override(std::shared_ptr<Material> material) { _override = std::move(material); }
     /// Drawn again over every surface (null for none).
     const std::shared_ptr<Material>& get_material_overlay() const { return _overlay; }
+    /// Sets `material_overlay`.
     void set_material_overlay(std::shared_ptr<Material> material) { _overlay = std::move(material); }
+    /// The `cast_shadows_setting` setting.
     ShadowCasting get_cast_shadows_setting() const { return _shadows; }
+    /// Sets `cast_shadows_setting`.
     void set_cast_shadows_setting(ShadowCasting casting) { _shadows = casting; }
 
     /// Sets one of its own shader parameters (a float).

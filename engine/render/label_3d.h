@@ -22,34 +22,47 @@ public:
 
     /// The text; '\n' starts a new line.
     const std::string& get_text() const { return _text; }
+    /// Sets `text`.
     void set_text(std::string text);
     /// The font (the default face when null).
     const std::shared_ptr<Font>& get_font() const { return _font; }
+    /// Sets `font`.
     void set_font(std::shared_ptr<Font> font);
     /// Glyph size in texels.
     int get_font_size() const { return _font_size; }
+    /// Sets `font_size`.
     void set_font_size(int size);
     /// The text colour; its alpha fades the whole label.
     Color get_modulate() const { return _modulate; }
+    /// Sets `modulate`.
     void set_modulate(Color color);
     /// The text's alpha alone.
     float get_alpha() const { return _modulate.a; }
+    /// Sets `alpha`.
     void set_alpha(float alpha);
+    /// The `outline_modulate` setting.
     Color get_outline_modulate() const { return _outline_modulate; }
+    /// Sets `outline_modulate`.
     void set_outline_modulate(Color color);
     /// Outline width in texels (0 for none).
     int get_outline_size() const { return _outline_size; }
+    /// Sets `outline_size`.
     void set_outline_size(int size);
     /// World units a texel.
     float get_pixel_size() const { return _pixel_size; }
+    /// Sets `pixel_size`.
     void set_pixel_size(float size) { _pixel_size = size; }
+    /// The `billboard_mode` setting.
     Material::BillboardMode get_billboard_mode() const { return _billboard; }
+    /// Sets `billboard_mode`.
     void set_billboard_mode(Material::BillboardMode mode) { _billboard = mode; }
     /// Whether it shows through what lies in front of it.
     bool is_no_depth_test() const { return _no_depth_test; }
+    /// Sets `no_depth_test`.
     void set_no_depth_test(bool off) { _no_depth_test = off; }
     /// Order among see-through items (higher draws later).
     int get_render_priority() const { return _priority; }
+    /// Sets `render_priority`.
     void set_render_priority(int priority) { _priority = priority; }
 
     /// The picture of the text (made when first asked after a change; null for empty text).

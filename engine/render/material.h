@@ -52,26 +52,40 @@ public:
 
     /// Draw order among see-through surfaces: higher draws later (in front).
     int get_render_priority() const { return _render_priority; }
+    /// Sets `render_priority`.
     void set_render_priority(int priority) { _render_priority = priority; }
     /// A material drawn again over the same surface after this one, or null.
     const std::shared_ptr<Material>& get_next_pass() const { return _next_pass; }
+    /// Sets `next_pass`.
     void set_next_pass(std::shared_ptr<Material> next) { _next_pass = std::move(next); }
 
+    /// The `transparency` setting.
     Transparency get_transparency() const { return _transparency; }
+    /// Sets `transparency`.
     void set_transparency(Transparency transparency) { _transparency = transparency; }
+    /// The `blend_mode` setting.
     BlendMode get_blend_mode() const { return _blend; }
+    /// Sets `blend_mode`.
     void set_blend_mode(BlendMode mode) { _blend = mode; }
+    /// The `shading_mode` setting.
     ShadingMode get_shading_mode() const { return _shading; }
+    /// Sets `shading_mode`.
     void set_shading_mode(ShadingMode mode) { _shading = mode; }
+    /// The `cull_mode` setting.
     CullMode get_cull_mode() const { return _cull; }
+    /// Sets `cull_mode`.
     void set_cull_mode(CullMode mode) { _cull = mode; }
+    /// The `billboard_mode` setting.
     BillboardMode get_billboard_mode() const { return _billboard; }
+    /// Sets `billboard_mode`.
     void set_billboard_mode(BillboardMode mode) { _billboard = mode; }
     /// Whether the surface ignores the depth of what was drawn before (it shows through walls).
     bool get_no_depth_test() const { return _no_depth_test; }
+    /// Sets `no_depth_test`.
     void set_no_depth_test(bool off) { _no_depth_test = off; }
     /// Whether the surface fog does not tint.
     bool get_disable_fog() const { return _disable_fog; }
+    /// Sets `disable_fog`.
     void set_disable_fog(bool off) { _disable_fog = off; }
 
     /// Whether the surface is blended (drawn in the see-through pass or, without depth test, after it).

@@ -28,6 +28,7 @@ public:
 
     /// Names of the blend shapes (morph targets) every surface carries.
     const std::vector<std::string>& get_blend_shape_names() const { return _blend_shape_names; }
+    /// The `blend_shape_count` setting.
     int get_blend_shape_count() const { return static_cast<int>(_blend_shape_names.size()); }
     /// Surface `index` with every blend shape's positions mixed in by its weight (missing weights are 0).
     std::shared_ptr<const MeshSurface> get_blended_surface(int index,

@@ -16,17 +16,21 @@ public:
     explicit MeshInstance3D(std::shared_ptr<Mesh> mesh) : _mesh(std::move(mesh)) {}
     MeshInstance3D(const MeshInstance3D& other);
 
+    /// The `mesh` setting.
     const std::shared_ptr<Mesh>& get_mesh() const { return _mesh; }
+    /// Sets `mesh`.
     void set_mesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
     /// Replaces the material of one surface for this instance only (null for none).
     void set_surface_override_material(int surface, std::shared_ptr<Material> material);
+    /// The `surface_override_material` setting.
     std::shared_ptr<Material> get_surface_override_material(int surface) const;
     /// The material surface `surface` is drawn with: instance override, surface override, or the mesh's.
     std::shared_ptr<Material> get_active_material(int surface) const;
 
     /// Weight of a blend shape (0 leaves the base shape).
     void set_blend_shape_value(int shape, float weight);
+    /// The `blend_shape_value` setting.
     float get_blend_shape_value(int shape) const;
 
     // See VisualInstance3D::get_aabb

@@ -30,7 +30,9 @@ public:
     /// A surface of `arrays`; missing normals are made from the faces, missing colours are white.
     MeshSurface(Primitive primitive, MeshArrays arrays);
 
+    /// The `primitive` setting.
     Primitive get_primitive() const { return _primitive; }
+    /// The `arrays` setting.
     const MeshArrays& get_arrays() const { return _arrays; }
     /// The box around every vertex.
     const AABB& get_aabb() const { return _aabb; }

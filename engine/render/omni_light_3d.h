@@ -13,9 +13,11 @@ public:
 
     /// How far it reaches.
     float get_range() const { return _range; }
+    /// Sets `range`.
     void set_range(float range) { _range = range; }
     /// Falloff curve exponent (1 is smooth, higher fades sooner).
     float get_attenuation() const { return _attenuation; }
+    /// Sets `attenuation`.
     void set_attenuation(float attenuation) { _attenuation = attenuation; }
 
     // See Light3D::get_render_light

@@ -8,7 +8,9 @@ namespace eng {
 /// A flat rectangle in the XZ plane facing +Y, centred on the origin.
 class PlaneMesh : public ResourceClones<PlaneMesh, PrimitiveMesh> {
 public:
+    /// The `size` setting.
     Vector2 get_size() const { return _size; }
+    /// Sets `size`.
     void set_size(Vector2 size) {
         _size = size;
         _request_update();

@@ -11,6 +11,7 @@ class PrimitiveMesh : public Mesh {
 public:
     /// The material of its surface (null for the default).
     const std::shared_ptr<Material>& get_material() const { return _material; }
+    /// Sets `material`.
     void set_material(std::shared_ptr<Material> material);
 
 protected:

@@ -9,11 +9,14 @@ class PrismMesh : public ResourceClones<PrismMesh, PrimitiveMesh> {
 public:
     /// Where the apex sits across the width: 0 over the left edge, 1 over the right.
     float get_left_to_right() const { return _left_to_right; }
+    /// Sets `left_to_right`.
     void set_left_to_right(float ratio) {
         _left_to_right = ratio;
         _request_update();
     }
+    /// The `size` setting.
     Vector3 get_size() const { return _size; }
+    /// Sets `size`.
     void set_size(Vector3 size) {
         _size = size;
         _request_update();

@@ -8,13 +8,16 @@ namespace eng {
 /// A flat rectangle in the XY plane facing +Z, centred on the origin (sprites and labels draw on one).
 class QuadMesh : public ResourceClones<QuadMesh, PrimitiveMesh> {
 public:
+    /// The `size` setting.
     Vector2 get_size() const { return _size; }
+    /// Sets `size`.
     void set_size(Vector2 size) {
         _size = size;
         _request_update();
     }
     /// Moves the rectangle off the origin (in its plane, and along +Z).
     Vector3 get_center_offset() const { return _offset; }
+    /// Sets `center_offset`.
     void set_center_offset(Vector3 offset) {
         _offset = offset;
         _request_update();

@@ -11,6 +11,7 @@ class ShaderMaterial : public ResourceClones<ShaderMaterial, Material> {
 public:
     /// The parameters, writable.
     ShaderParams& get_params() { return _params; }
+    /// The `params` setting.
     const ShaderParams& get_params() const { return _params; }
     /// Sets a float parameter.
     void set_shader_parameter(std::string_view name, float value) { _params.set_float(name, value); }

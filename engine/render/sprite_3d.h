@@ -14,7 +14,9 @@ public:
     explicit Sprite3D(std::shared_ptr<Texture2D> texture) : _texture(std::move(texture)) {}
     Sprite3D(const Sprite3D& other) : Clones(other), _texture(other._texture) {}
 
+    /// The `texture` setting.
     const std::shared_ptr<Texture2D>& get_texture() const { return _texture; }
+    /// Sets `texture`.
     void set_texture(std::shared_ptr<Texture2D> texture) { _texture = std::move(texture); }
 
     // See SpriteBase3D::get_current_texture

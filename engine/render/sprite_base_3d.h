@@ -19,33 +19,47 @@ public:
 
     /// Whether the picture is centred on the node (otherwise its bottom-left corner is).
     bool is_centered() const { return _centered; }
+    /// Sets `centered`.
     void set_centered(bool centered) { _centered = centered; }
     /// Shift of the picture in texels (+Y up).
     Vector2 get_offset() const { return _offset; }
+    /// Sets `offset`.
     void set_offset(Vector2 offset) { _offset = offset; }
+    /// Whether the picture is mirrored left to right.
     bool is_flipped_h() const { return _flip_h; }
+    /// Sets `flip_h`.
     void set_flip_h(bool flip) { _flip_h = flip; }
+    /// Whether the picture is mirrored top to bottom.
     bool is_flipped_v() const { return _flip_v; }
+    /// Sets `flip_v`.
     void set_flip_v(bool flip) { _flip_v = flip; }
     /// Multiplies the picture's colours.
     Color get_modulate() const { return _modulate; }
+    /// Sets `modulate`.
     void set_modulate(Color color) { _modulate = color; }
     /// World units a texel.
     float get_pixel_size() const { return _pixel_size; }
+    /// Sets `pixel_size`.
     void set_pixel_size(float size) { _pixel_size = size; }
+    /// The `billboard_mode` setting.
     Material::BillboardMode get_billboard_mode() const { return _billboard; }
+    /// Sets `billboard_mode`.
     void set_billboard_mode(Material::BillboardMode mode);
     /// Whether it shows through what lies in front of it.
     bool is_no_depth_test() const { return _no_depth_test; }
+    /// Sets `no_depth_test`.
     void set_no_depth_test(bool off);
     /// Order among see-through items (higher draws later).
     int get_render_priority() const { return _priority; }
+    /// Sets `render_priority`.
     void set_render_priority(int priority);
     /// Whether lights shade it.
     bool is_shaded() const { return _shaded; }
+    /// Sets `shaded`.
     void set_shaded(bool shaded);
     /// Whether see-through texels blend (otherwise texels under half alpha are dropped, the rest opaque).
     bool is_transparent() const { return _transparent; }
+    /// Sets `transparent`.
     void set_transparent(bool transparent);
 
     /// The texture shown now (null for none).

@@ -18,35 +18,51 @@ public:
     /// A material of one colour; see-through when the colour's alpha is below 1.
     explicit StandardMaterial3D(Color albedo);
 
+    /// The `albedo` setting.
     Color get_albedo() const { return _albedo; }
+    /// Sets `albedo`.
     void set_albedo(Color color) { _albedo = color; }
     /// The albedo's alpha alone.
     float get_alpha() const { return _albedo.a; }
+    /// Sets `alpha`.
     void set_alpha(float alpha) { _albedo.a = alpha; }
+    /// The `albedo_texture` setting.
     const std::shared_ptr<Texture2D>& get_albedo_texture() const { return _albedo_texture; }
+    /// Sets `albedo_texture`.
     void set_albedo_texture(std::shared_ptr<Texture2D> texture) { _albedo_texture = std::move(texture); }
     /// Whether vertex colours multiply the albedo.
     bool get_vertex_color_use_as_albedo() const { return _vertex_color; }
+    /// Sets `vertex_color_use_as_albedo`.
     void set_vertex_color_use_as_albedo(bool use) { _vertex_color = use; }
 
     /// Whether the surface gives off light.
     bool get_emission_enabled() const { return _emission_enabled; }
+    /// Sets `emission_enabled`.
     void set_emission_enabled(bool enabled) { _emission_enabled = enabled; }
+    /// The `emission` setting.
     Color get_emission() const { return _emission; }
+    /// Sets `emission`.
     void set_emission(Color color) { _emission = color; }
+    /// The `emission_energy` setting.
     float get_emission_energy() const { return _emission_energy; }
+    /// Sets `emission_energy`.
     void set_emission_energy(float energy) { _emission_energy = energy; }
 
     /// A second texture (a gradient, say) multiplying the albedo; null for none.
     const std::shared_ptr<Texture2D>& get_detail_albedo() const { return _detail; }
+    /// Sets `detail_albedo`.
     void set_detail_albedo(std::shared_ptr<Texture2D> texture) { _detail = std::move(texture); }
     /// Texture coordinates are scaled by this, then offset.
     Vector3 get_uv1_scale() const { return _uv_scale; }
+    /// Sets `uv1_scale`.
     void set_uv1_scale(Vector3 scale) { _uv_scale = scale; }
+    /// The `uv1_offset` setting.
     Vector3 get_uv1_offset() const { return _uv_offset; }
+    /// Sets `uv1_offset`.
     void set_uv1_offset(Vector3 offset) { _uv_offset = offset; }
     /// Alpha under which fragments are dropped with the scissor transparency.
     float get_alpha_scissor_threshold() const { return _scissor; }
+    /// Sets `alpha_scissor_threshold`.
     void set_alpha_scissor_threshold(float threshold) { _scissor = threshold; }
 
     // See Material::get_look

@@ -24,13 +24,17 @@ public:
     SubViewport(const SubViewport& other)
         : Clones(other), _update(other._update), _transparent(other._transparent), _clear(other._clear) {}
 
+    /// The `update_mode` setting.
     UpdateMode get_update_mode() const { return _update; }
+    /// Sets `update_mode`.
     void set_update_mode(UpdateMode mode) { _update = mode; }
     /// Whether the background stays transparent (what it is drawn over shows through).
     bool get_transparent_background() const { return _transparent; }
+    /// Sets `transparent_background`.
     void set_transparent_background(bool transparent) { _transparent = transparent; }
     /// The background when no environment sets one.
     Color get_clear_color() const { return _clear; }
+    /// Sets `clear_color`.
     void set_clear_color(Color color) { _clear = color; }
 
     /// Its picture as a texture (made on first use, shared afterwards).

@@ -15,7 +15,9 @@ public:
     VisibleOnScreenEnabler3D() = default;
     VisibleOnScreenEnabler3D(const VisibleOnScreenEnabler3D& other) : Clones(other), _mode(other._mode) {}
 
+    /// The `enable_mode` setting.
     EnableMode get_enable_mode() const { return _mode; }
+    /// Sets `enable_mode`.
     void set_enable_mode(EnableMode mode) { _mode = mode; }
 
 protected:

@@ -15,6 +15,7 @@ public:
 
     /// The box, in its own space.
     const AABB& get_aabb() const { return _aabb; }
+    /// Sets `aabb`.
     void set_aabb(const AABB& box) { _aabb = box; }
     /// Whether the box was in view at the last check.
     bool is_on_screen() const { return _on_screen; }

@@ -24,9 +24,11 @@ class VisualInstance3D : public Node3D {
 public:
     /// Render layers it is on (bit i is layer i + 1); layer 1 by default.
     std::uint32_t get_layer_mask() const { return _layers; }
+    /// Sets `layer_mask`.
     void set_layer_mask(std::uint32_t layers) { _layers = layers; }
     /// Turns one layer (1..20) on or off.
     void set_layer_mask_value(int layer, bool on);
+    /// The `layer_mask_value` setting.
     bool get_layer_mask_value(int layer) const;
 
     /// The box around what it draws, in its own space (views skip it when the box is out of sight).

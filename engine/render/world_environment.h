@@ -15,7 +15,9 @@ public:
     WorldEnvironment() = default;
     WorldEnvironment(const WorldEnvironment& other) : Clones(other), _environment(other._environment) {}
 
+    /// The `environment` setting.
     const std::shared_ptr<Environment>& get_environment() const { return _environment; }
+    /// Sets `environment`.
     void set_environment(std::shared_ptr<Environment> environment) { _environment = std::move(environment); }
 
 protected:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/immediate_mesh.h"
+#include "engine/scene/node_3d.h"
+
+namespace eng {
+
+class MeshInstance3D;
+class SubViewport;
+
+/// A showcase scene with every kind of drawable at once ("res://tests/render_gallery"): lit primitives,
+/// see-through, additive, glowing and unshaded materials, overlay and next-pass outlines, instance
+/// parameters, a blend-shape mesh, a ribbon rebuilt every frame, sprites, an animated sprite, a label,
+/// particles, an omni light, fog and tone mapping, an on-screen notifier and a sub-viewport shown in the
+/// corner. Run it with `kv7 --scene res://tests/render_gallery`.
+class RenderGallery : public Clones<RenderGallery, Node3D> {
+public:
+    /// The path the gallery is registered under.
+    static constexpr const char* SCENE_PATH = "res://tests/render_gallery";
+
+protected:
+    void _ready() override;
+    void _process(double delta) override;
+
+private:
+    void build_world();
+    void build_sub_viewport();
+    void rebuild_ribbon();
+    void submit_corner();
+
+    double _time = 0.0;
+    std::shared_ptr<ImmediateMesh> _ribbon;
+    MeshInstance3D* _morph = nullptr;
+    Node3D* _spinner = nullptr;
+    SubViewport* _sub = nullptr;
+};
+
+}  // namespace eng
