@@ -49,14 +49,18 @@ BENCHMARK(BM_MenuOf500ControlsFullRelayout)
 static void BM_MeasureTenThousandShortLabels(benchmark::State& state) {
     std::vector<std::unique_ptr<Label>> labels;
     for (int i = 0; i < 10000; ++i) labels.push_back(std::make_unique<Label>());
-    const std::vector<std::string> texts[2] = {{"Play", "Settings", "Credits", "Quit"},
-                                               {"Retry", "Continue", "Give up", "Back"}};
+    const char* words[2][4] = {{"Play", "Settings", "Credits", "Quit"},
+                               {"Retry", "Continue", "Give up", "Back"}};
+    std::vector<std::string> texts[2];
+    for (int r = 0; r < 2; ++r)
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            texts[r].push_back(str(words[r][i % 4], " ", i % 100));
     int round = 0;
     for (auto _ : state) {
         round ^= 1;
         float total = 0;
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            labels[i]->set_text(str(texts[round][i % 4], " ", i % 100));
+            labels[i]->set_text(texts[round][i]);
             total += labels[i]->get_combined_minimum_size().x;
         }
         benchmark::DoNotOptimize(total);

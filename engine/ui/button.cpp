@@ -69,13 +69,14 @@ Color Button::state_icon_color() const {
 }
 
 Vector2 Button::_get_minimum_size() const {
+    const std::string text = atr(_text);
     const auto font = get_theme_font("font");
     const int size = get_theme_font_size("font_size");
     Vector2 content;
-    if (!_text.empty()) content = font->get_multiline_string_size(_text, size);
+    if (!text.empty()) content = font->get_multiline_string_size(text, size);
     if (_icon) {
         const Vector2 icon(float(_icon->get_width()), float(_icon->get_height()));
-        content.x += icon.x + (_text.empty() ? 0.0f : float(get_theme_constant("h_separation")));
+        content.x += icon.x + (text.empty() ? 0.0f : float(get_theme_constant("h_separation")));
         content.y = std::max(content.y, icon.y);
     }
     return Vector2(std::ceil(content.x), std::ceil(content.y)) +
@@ -83,6 +84,7 @@ Vector2 Button::_get_minimum_size() const {
 }
 
 void Button::_draw() {
+    const std::string text = atr(_text);
     const Vector2 size = get_size();
     const DrawMode mode = get_draw_mode();
     const auto box = state_stylebox();
@@ -91,10 +93,10 @@ void Button::_draw() {
     const Rect2 area = box->content_rect(Rect2(Vector2(), size));
     const auto font = get_theme_font("font");
     const int font_size = get_theme_font_size("font_size");
-    const float text_width = _text.empty() ? 0.0f : font->get_string_width(_text, font_size);
+    const float text_width = text.empty() ? 0.0f : font->get_string_width(text, font_size);
     Vector2 icon_size;
     if (_icon) icon_size = Vector2(float(_icon->get_width()), float(_icon->get_height()));
-    const float gap = _icon && !_text.empty() ? float(get_theme_constant("h_separation")) : 0.0f;
+    const float gap = _icon && !text.empty() ? float(get_theme_constant("h_separation")) : 0.0f;
     const float content = icon_size.x + gap + text_width;
     float x = area.position.x;
     if (_alignment == HorizontalAlignment::Center) x += std::floor((area.size.x - content) * 0.5f);
@@ -104,10 +106,10 @@ void Button::_draw() {
         draw_texture_rect(_icon, Rect2(x, y, icon_size.x, icon_size.y), state_icon_color());
         x += icon_size.x + gap;
     }
-    if (!_text.empty()) {
+    if (!text.empty()) {
         const float height = font->get_height(font_size);
         const float top = area.position.y + std::floor((area.size.y - height) * 0.5f);
-        draw_string(*font, Vector2(x, top + font->get_ascent(font_size)), _text, font_size,
+        draw_string(*font, Vector2(x, top + font->get_ascent(font_size)), text, font_size,
                     state_font_color());
     }
     if (has_focus()) draw_style_box(*get_theme_stylebox("focus"), Rect2(Vector2(), size));

@@ -22,7 +22,7 @@ public:
     /// A button showing `text`.
     explicit Button(std::string text) : _text(std::move(text)) {}
 
-    /// The text shown.
+    /// The text (a translation key while the button auto-translates).
     const std::string& get_text() const { return _text; }
     void set_text(std::string text);
     /// The icon shown before the text, or null.
@@ -42,6 +42,9 @@ protected:
     void _draw() override;
     // See Control::_theme_types
     std::span<const std::string_view> _theme_types() const override;
+
+    // See Control::_translation_changed
+    void _translation_changed() override { update_minimum_size(); }
 
     /// The style box of the current state.
     std::shared_ptr<StyleBoxFlat> state_stylebox() const;

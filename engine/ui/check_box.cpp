@@ -28,8 +28,8 @@ Vector2 CheckBox::_get_minimum_size() const {
     const int font_size = get_theme_font_size("font_size");
     float width = check;
     float height = check;
-    if (!get_text().empty()) {
-        const Vector2 text = font->get_multiline_string_size(get_text(), font_size);
+    if (!atr(get_text()).empty()) {
+        const Vector2 text = font->get_multiline_string_size(atr(get_text()), font_size);
         width += float(get_theme_constant("h_separation")) + std::ceil(text.x);
         height = std::max(height, std::ceil(text.y));
     }
@@ -45,12 +45,12 @@ void CheckBox::split(Rect2& mark, Rect2& text) const {
 }
 
 void CheckBox::draw_label(Rect2 area) {
-    if (get_text().empty()) return;
+    if (atr(get_text()).empty()) return;
     const auto font = get_theme_font("font");
     const int font_size = get_theme_font_size("font_size");
     const float top = area.position.y + std::floor((area.size.y - font->get_height(font_size)) * 0.5f);
-    draw_string(*font, Vector2(area.position.x, top + font->get_ascent(font_size)), get_text(), font_size,
-                state_font_color());
+    draw_string(*font, Vector2(area.position.x, top + font->get_ascent(font_size)), atr(get_text()),
+                font_size, state_font_color());
 }
 
 void CheckBox::_draw() {

@@ -9,6 +9,7 @@
 #include "engine/render/canvas_draw_list.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/text/translation_server.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/container.h"
 #include "engine/ui/gui.h"
@@ -84,6 +85,7 @@ Control::Control(const Control& other)
       _clip_contents(other._clip_contents),
       _mouse_filter(other._mouse_filter),
       _focus_mode(other._focus_mode),
+      _auto_translate(other._auto_translate),
       _type_variation(other._type_variation),
       _overrides(other._overrides) {
     std::copy(std::begin(other._anchor), std::end(other._anchor), std::begin(_anchor));
@@ -545,11 +547,13 @@ const T* Control::lookup(ThemeKind kind, const Map& overrides, std::string_view 
     std::string key_storage;
     std::string_view key = name;
     if (!type.empty()) {
-        key_storage = str(type, "/", name);
+        key_storage.reserve(type.size() + 1 + name.size());
+        key_storage.append(type).append("/").append(name);
         key = key_storage;
     }
     auto& cache = _theme_cache[kind];
-    auto cached = cache.find(key);
+    auto cached =
+        std::find_if(cache.begin(), cache.end(), [key](const CacheEntry& e) { return e.key == key; });
     if (cached == cache.end()) {
         CachedItem item;
         const T* found = nullptr;
@@ -566,9 +570,10 @@ const T* Control::lookup(ThemeKind kind, const Map& overrides, std::string_view 
             item.found = true;
             item.value = *found;
         }
-        cached = cache.emplace(std::string(key), std::move(item)).first;
+        cache.push_back({std::string(key), std::move(item)});
+        cached = cache.end() - 1;
     }
-    return cached->second.found ? &std::get<T>(cached->second.value) : nullptr;
+    return cached->item.found ? &std::get<T>(cached->item.value) : nullptr;
 }
 
 Color Control::get_theme_color(std::string_view name, std::string_view type) const {
@@ -693,6 +698,22 @@ void Control::remove_theme_stylebox_override(std::string_view name) {
     _theme_cache[KIND_STYLEBOX].clear();
     _theme_changed();
     update_minimum_size();
+}
+
+// ------------------------------------------------------------------ text
+
+void Control::set_auto_translate(bool translate) {
+    if (_auto_translate == translate) return;
+    _auto_translate = translate;
+    _translation_changed();
+}
+
+std::string Control::atr(std::string_view key) const {
+    return _auto_translate ? TranslationServer::translate(key) : std::string(key);
+}
+
+void Control::_notification(int what) {
+    if (what == NOTIFICATION_TRANSLATION_CHANGED) _translation_changed();
 }
 
 // ------------------------------------------------------------------ drawing

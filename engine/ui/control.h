@@ -232,6 +232,14 @@ public:
     void remove_theme_font_size_override(std::string_view name);
     void remove_theme_stylebox_override(std::string_view name);
 
+    // ---------------------------------------------------------------- text
+
+    /// Whether texts the control shows are translation keys (on by default).
+    bool is_auto_translating() const { return _auto_translate; }
+    void set_auto_translate(bool translate);
+    /// The text of `key` in the current locale when the control translates, else `key` itself.
+    std::string atr(std::string_view key) const;
+
     // ---------------------------------------------------------------- drawing helpers for `_draw`
 
     /// A filled rectangle in the control's own space.
@@ -298,6 +306,8 @@ protected:
     virtual void _hover_changed() {}
     /// The theme types of the class, most specific first ("CheckBox", "Button"); see `kThemeTypes`.
     virtual std::span<const std::string_view> _theme_types() const;
+    /// After the locale or `auto_translate` changed: texts shown from keys update here.
+    virtual void _translation_changed() {}
     /// A pressed pointer was taken over by another control (a scroll drag): forget the press.
     virtual void _pointer_cancelled() {}
     /// Asked for each ancestor of the control holding `finger` while it drags, nearest first (canvas
@@ -308,6 +318,8 @@ protected:
 
     // See Node::_parent_changed
     void _parent_changed() override;
+    // See Node::_notification
+    void _notification(int what) override;
 
     /// Finishes any layout pending in the tree (geometry reads do it themselves).
     void flush_layout() const;
@@ -366,6 +378,7 @@ private:
     bool _clip_contents = false;
     MouseFilter _mouse_filter = MouseFilter::Stop;
     FocusMode _focus_mode = FocusMode::None;
+    bool _auto_translate = true;
 
     std::shared_ptr<Theme> _theme;
     std::string _type_variation;
@@ -383,8 +396,12 @@ private:
         std::variant<Color, int, std::shared_ptr<Font>, std::shared_ptr<StyleBoxFlat>> value;
         bool found = false;
     };
-    mutable std::unordered_map<std::string, CachedItem, StringKeyHash, std::equal_to<>>
-        _theme_cache[KIND_COUNT];
+    struct CacheEntry {
+        std::string key;
+        CachedItem item;
+    };
+    // A control asks for a handful of items, so a short list searched in order beats a hash map.
+    mutable std::vector<CacheEntry> _theme_cache[KIND_COUNT];
 
     Control* _parent_control = nullptr;
     Container* _parent_container = nullptr;

@@ -60,16 +60,16 @@ void Label::_theme_changed() {
     _lines_valid = false;
 }
 
-float Label::wrap_width() const {
-    const auto box = get_theme_stylebox("normal");
-    return std::max(0.0f, get_current_size().x - box->get_minimum_size().x);
+const std::vector<std::string>& Label::get_lines() const {
+    const auto font = get_theme_font("font");
+    return lines_for(*font, get_theme_font_size("font_size"),
+                     get_theme_stylebox("normal")->get_minimum_size().x);
 }
 
-const std::vector<std::string>& Label::get_lines() const {
-    const float width = wrap_width();
+const std::vector<std::string>& Label::lines_for(const Font& font, int size, float box_width) const {
+    const float width = std::max(0.0f, get_current_size().x - box_width);
     if (_lines_valid && (_autowrap == AutowrapMode::Off || width == _lines_width)) return _lines;
-    const auto font = get_theme_font("font");
-    _lines = TextLayout::break_lines(*font, get_theme_font_size("font_size"), _text, width, _autowrap);
+    _lines = TextLayout::break_lines(font, size, atr(_text), width, _autowrap);
     _lines_width = width;
     _lines_valid = true;
     return _lines;
@@ -84,7 +84,7 @@ Vector2 Label::_get_minimum_size() const {
     const auto font = get_theme_font("font");
     const int size = get_theme_font_size("font_size");
     const Vector2 box = get_theme_stylebox("normal")->get_minimum_size();
-    const std::vector<std::string>& lines = get_lines();
+    const std::vector<std::string>& lines = lines_for(*font, size, box.x);
     const auto count = static_cast<float>(lines.size());
     const float spacing = float(get_theme_constant("line_spacing"));
     const float height = count * font->get_height(size) + std::max(0.0f, count - 1) * spacing;

@@ -19,7 +19,7 @@ public:
     /// A label showing `text`.
     explicit Label(std::string text);
 
-    /// The text shown.
+    /// The text (a translation key while the label auto-translates).
     const std::string& get_text() const { return _text; }
     void set_text(std::string text);
     /// How lines wrap at the control's width.
@@ -53,9 +53,11 @@ protected:
     void _theme_changed() override;
     // See Control::_theme_types
     std::span<const std::string_view> _theme_types() const override;
+    // See Control::_translation_changed
+    void _translation_changed() override { text_changed(); }
 
 private:
-    float wrap_width() const;
+    const std::vector<std::string>& lines_for(const Font& font, int size, float box_width) const;
     void text_changed();
 
     std::string _text;

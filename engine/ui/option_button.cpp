@@ -121,7 +121,7 @@ Variant OptionButton::get_selected_metadata() const {
 void OptionButton::show_popup() {
     PopupMenu* popup = get_popup();
     popup->clear();
-    for (const Item& item : _items) popup->add_item(item.text, item.id);
+    for (const Item& item : _items) popup->add_item(atr(item.text), item.id);
     for (int i = 0; i < get_item_count(); ++i) popup->set_item_disabled(i, _items[i].disabled);
     const Rect2 r = get_global_rect();
     popup->popup_at(Vector2(r.position.x, r.end().y), r.size.x);
@@ -141,9 +141,10 @@ Vector2 OptionButton::_get_minimum_size() const {
     Vector2 size = Button::_get_minimum_size();
     const auto font = get_theme_font("font");
     const int font_size = get_theme_font_size("font_size");
-    const float current = get_text().empty() ? 0.0f : font->get_string_width(get_text(), font_size);
+    const float current = get_text().empty() ? 0.0f : font->get_string_width(atr(get_text()), font_size);
     float widest = current;
-    for (const Item& item : _items) widest = std::max(widest, font->get_string_width(item.text, font_size));
+    for (const Item& item : _items)
+        widest = std::max(widest, font->get_string_width(atr(item.text), font_size));
     size.x += std::ceil(widest - current) + arrow_width();
     return size;
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/text/font.h"
+#include "engine/text/translation.h"
+#include "engine/text/translation_server.h"
 
 using namespace eng;
 
@@ -62,4 +64,23 @@ TEST(Label, UnwrappedMinimumIsTheWidestLineAndEllipsisDropsIt) {
     const std::string trimmed = TextLayout::trim_with_ellipsis(*Font::get_default(), 16, "a longer line",
                                                                width_of("a lon\xE2\x80\xA6") + 0.5f);
     EXPECT_EQ(trimmed, "a lon\xE2\x80\xA6");
+}
+
+TEST(Label, KeysShowInTheCurrentLocaleAndFollowItsChanges) {
+    TranslationServer::clear();
+    for (auto [locale, message] : {std::pair{"en", "Play"}, std::pair{"pt_BR", "Jogar"}}) {
+        auto table = std::make_shared<Translation>(locale);
+        table->add_message("MENU_PLAY", message);
+        TranslationServer::add_translation(table);
+    }
+    TranslationServer::set_locale("en");
+    SceneTree tree;
+    auto* label = tree.get_root()->add_new<Label>("MENU_PLAY");
+    EXPECT_EQ(label->get_lines(), std::vector<std::string>{"Play"});
+    TranslationServer::set_locale("pt_BR");
+    EXPECT_EQ(label->get_lines(), std::vector<std::string>{"Jogar"});
+    EXPECT_EQ(label->get_combined_minimum_size().x, std::ceil(width_of("Jogar")));
+    label->set_auto_translate(false);
+    EXPECT_EQ(label->get_lines(), std::vector<std::string>{"MENU_PLAY"});
+    TranslationServer::clear();
 }
