@@ -12,14 +12,6 @@ namespace eng {
 
 namespace {
 
-const std::shared_ptr<const MeshSurface>& unit_quad() {
-    static const std::shared_ptr<const MeshSurface> surface = [] {
-        QuadMesh quad;
-        return quad.get_surface(0);
-    }();
-    return surface;
-}
-
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -181,7 +173,7 @@ Transform3D Label3D::picture_transform() const {
 }
 
 AABB Label3D::get_aabb() const {
-    return xform_aabb(picture_transform(), unit_quad()->get_aabb());
+    return xform_aabb(picture_transform(), QuadMesh::get_unit_surface()->get_aabb());
 }
 
 void Label3D::add_draw_items(const DrawContext& context) const {
@@ -197,7 +189,8 @@ void Label3D::add_draw_items(const DrawContext& context) const {
     _material->set_billboard_mode(_billboard);
     _material->set_no_depth_test(_no_depth_test);
     _material->set_render_priority(_priority);
-    add_surface(context, unit_quad(), _material.get(), get_global_transform() * picture_transform());
+    add_surface(context, QuadMesh::get_unit_surface(), _material.get(),
+                get_global_transform() * picture_transform());
 }
 
 }  // namespace eng

@@ -4,6 +4,11 @@
 
 namespace eng {
 
+const std::shared_ptr<const MeshSurface>& QuadMesh::get_unit_surface() {
+    static const std::shared_ptr<const MeshSurface> surface = QuadMesh().get_surface(0);
+    return surface;
+}
+
 MeshArrays QuadMesh::_create_arrays() const {
     PrimitiveBuilder b;
     const float x = _size.x * 0.5f;

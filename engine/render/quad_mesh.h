@@ -23,6 +23,9 @@ public:
         _request_update();
     }
 
+    /// The surface of a 1 by 1 quad, shared by everything that draws pictures on one (sprites, labels).
+    static const std::shared_ptr<const MeshSurface>& get_unit_surface();
+
 protected:
     // See PrimitiveMesh::_create_arrays
     MeshArrays _create_arrays() const override;

@@ -5,18 +5,6 @@
 
 namespace eng {
 
-namespace {
-
-const std::shared_ptr<const MeshSurface>& unit_quad() {
-    static const std::shared_ptr<const MeshSurface> surface = [] {
-        QuadMesh quad;
-        return quad.get_surface(0);
-    }();
-    return surface;
-}
-
-}  // namespace
-
 SpriteBase3D::SpriteBase3D(const SpriteBase3D& other)
     : GeometryInstance3D(other),
       _centered(other._centered),
@@ -66,7 +54,7 @@ Transform3D SpriteBase3D::picture_transform(Vector2i size) const {
 AABB SpriteBase3D::get_aabb() const {
     const auto texture = get_current_texture();
     if (!texture) return {};
-    return xform_aabb(picture_transform(texture->get_size()), unit_quad()->get_aabb());
+    return xform_aabb(picture_transform(texture->get_size()), QuadMesh::get_unit_surface()->get_aabb());
 }
 
 void SpriteBase3D::update_material() const {
@@ -88,7 +76,7 @@ void SpriteBase3D::add_draw_items(const DrawContext& context) const {
     _material->set_albedo_texture(texture);
     _material->set_uv1_scale(Vector3(_flip_h ? -1.0f : 1.0f, _flip_v ? -1.0f : 1.0f, 1.0f));
     _material->set_uv1_offset(Vector3(_flip_h ? 1.0f : 0.0f, _flip_v ? 1.0f : 0.0f, 0.0f));
-    add_surface(context, unit_quad(), _material.get(),
+    add_surface(context, QuadMesh::get_unit_surface(), _material.get(),
                 get_global_transform() * picture_transform(texture->get_size()), _modulate);
 }
 
