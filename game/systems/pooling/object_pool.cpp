@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/message_queue.h"
 #include "engine/core/performance.h"
+#include "engine/io/os.h"
 #include "engine/scene/resource_loader.h"
 #include "game/systems/pooling/current_level_provider.h"
 #include "game/systems/pooling/poolable.h"
@@ -17,6 +18,10 @@ const char* const MONITOR_VALID = "ObjectPool/Total Pooled Valid Objects";
 const char* const MONITOR_INVALID = "ObjectPool/Total Pooled Invalid Objects";
 
 bool g_ever_made = false;
+
+// The per-scene monitors, and freeing at a clear the instances still in the scene, belong to the editor
+// build; elsewhere instances in the scene go with their parents and no pool pays for a monitor.
+bool editor_build() { return eng::OS::has_feature("editor"); }
 
 // Out-of-scene instances may still be on the call stack of whoever let go of them: free them with the
 // frame's other deletions rather than at once.
@@ -33,7 +38,6 @@ std::string scene_label(const eng::PackedScene& scene) {
 
 }  // namespace
 
-bool ObjectPool::per_scene_monitors = false;
 eng::Weak<ObjectPool> ObjectPool::_singleton;
 
 // ---------------------------------------------------------------- entries
@@ -75,7 +79,7 @@ ObjectPool::PooledObject* ObjectPool::instantiate(const std::shared_ptr<eng::Pac
         slot = std::make_unique<Pool>();
         slot->creator = scene;
         slot->pool_name = "ObjectPool/" + scene_label(*scene);
-        if (per_scene_monitors && !eng::Performance::has_custom_monitor(slot->pool_name)) {
+        if (editor_build() && !eng::Performance::has_custom_monitor(slot->pool_name)) {
             const Pool* counted = slot.get();
             eng::Performance::add_custom_monitor(
                 slot->pool_name, eng::Callable<double()>::bind(
@@ -173,7 +177,7 @@ void ObjectPool::make_singleton(eng::Node* where) {
 void ObjectPool::clear_all() {
     ObjectPool* pool_node = _singleton.get();
     if (!pool_node) return;
-    pool_node->forget_pools(per_scene_monitors);
+    pool_node->forget_pools(editor_build());
     pool_node->destroy();
 }
 

@@ -53,9 +53,6 @@ public:
     /// Path of the scene the pool node is made from.
     static constexpr const char* SCENE_PATH = "res://systems/pooling/ObjectPoolingManager.tscn";
 
-    /// Whether every scene's pool shows its own monitor (the editor build turns it on).
-    static bool per_scene_monitors;
-
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;
     ~ObjectPool() override;
@@ -68,7 +65,8 @@ public:
     static void repool(eng::Node* instance);
     /// Makes the pool node under `where` unless a live one exists.
     static void make_singleton(eng::Node* where);
-    /// Forgets every pool, frees the instances that are out of the scene and destroys the pool node.
+    /// Forgets every pool, frees the instances that are out of the scene (in the editor build those in
+    /// the scene too) and destroys the pool node.
     static void clear_all();
     /// Takes back an instance that was handed back without belonging to any pool (spawners that make
     /// their own instances reuse them this way); null when the pool does not hold it.

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/performance.h"
+#include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/systems/pooling/poolable.h"
@@ -57,7 +58,7 @@ struct ObjectPoolTest : ::testing::Test {
     }
     void TearDown() override {
         Log::remove_listener(listener);
-        ObjectPool::per_scene_monitors = false;
+        OS::clear_feature_overrides();
     }
 
     Node* spawn(const std::shared_ptr<PackedScene>& s) { return ObjectPool::instantiate(s)->add_to(level); }
@@ -82,6 +83,8 @@ TEST_F(ObjectPoolTest, HandedBackInstanceIsReusedOnlyFromTheNextFrame) {
     EXPECT_EQ(first->get_parent(), nullptr);
     EXPECT_EQ(spawn(scene), first);
     EXPECT_EQ(ObjectPool::get_singleton()->get_total_pooled_objects(), 2);
+    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"))
+        << "per-scene monitors belong to the editor build";
 }
 
 TEST_F(ObjectPoolTest, UnaddedEntryIsReturnedAgainAndAddedOnesAreNot) {
@@ -181,7 +184,7 @@ TEST_F(ObjectPoolTest, NewLevelGetsANewPoolNodeAndNoInstanceOfTheOldOne) {
 }
 
 TEST_F(ObjectPoolTest, PerSceneMonitorsAreKeyedByPathAndGoWithThePoolNode) {
-    ObjectPool::per_scene_monitors = true;
+    OS::set_feature_override("editor", true);
     auto other = marked_scene("res://elements/enemy/shot.tscn");
     spawn(scene);
     spawn(other);
@@ -197,7 +200,7 @@ TEST_F(ObjectPoolTest, PerSceneMonitorsAreKeyedByPathAndGoWithThePoolNode) {
 }
 
 TEST_F(ObjectPoolTest, ClearingInTheEditorBuildFreesInstancesInTheSceneToo) {
-    ObjectPool::per_scene_monitors = true;
+    OS::set_feature_override("editor", true);
     Weak<Node> in_scene = spawn(scene);
     ObjectPool::clear_all();
     EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"));
