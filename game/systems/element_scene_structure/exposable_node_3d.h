@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/resource.h"
 
@@ -20,4 +21,13 @@ public:
     virtual std::shared_ptr<eng::Resource> get_slot_property(const std::string& property) const;
     /// Sets the slot's own property.
     virtual void set_slot_property(const std::string& property, std::shared_ptr<eng::Resource> value);
+
+protected:
+    /// `value` as a resource of the slot's kind; null, with an error naming the `kind`, when it is another.
+    template <class T>
+    std::shared_ptr<T> slot_value_as(const std::shared_ptr<eng::Resource>& value, const char* kind) const {
+        auto fitting = std::dynamic_pointer_cast<T>(value);
+        if (value && !fitting) eng::push_error(eng::str("Slot ", get_name(), " holds ", kind, " only."));
+        return fitting;
+    }
 };

@@ -39,10 +39,6 @@ std::shared_ptr<eng::Resource> ExposableNode3DChildScene::get_slot_property(
 
 void ExposableNode3DChildScene::set_slot_property(const std::string& property,
                                                   std::shared_ptr<eng::Resource> value) {
-    if (property == SCENE_PROPERTY) {
-        auto scene = std::dynamic_pointer_cast<eng::PackedScene>(value);
-        if (value && !scene) eng::push_error(eng::str("Slot ", get_name(), " holds scenes only."));
-        _scene = std::move(scene);
-    }
+    if (property == SCENE_PROPERTY) _scene = slot_value_as<eng::PackedScene>(value, "scenes");
     resource_changed();
 }
