@@ -22,6 +22,10 @@ eng::Vector3 VectorUtils::rand_vector3_in_aabb(const eng::Transform3D& transform
     return transform.xform(aabb.position + rand_vector3_range_vector(aabb.size, true));
 }
 
+eng::Vector3 VectorUtils::rand_vector3_in_screen_notifier(const eng::VisibleOnScreenNotifier3D& notifier) {
+    return rand_vector3_in_aabb(notifier.get_global_transform(), notifier.get_aabb());
+}
+
 eng::Vector2 VectorUtils::get_random_unitary_circle_point() {
     return get_circle_point_2d(eng::TAU * eng::randf());
 }

@@ -4,6 +4,7 @@
 #include "engine/math/transform3d.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/visible_on_screen_notifier_3d.h"
 
 /// Random vectors and points on circles and ellipses.
 class VectorUtils {
@@ -14,6 +15,8 @@ public:
     static eng::Vector3 rand_vector3_range_vector(eng::Vector3 vec, bool only_positive_values = false);
     /// A uniform point of `aabb`, in the space of `transform`.
     static eng::Vector3 rand_vector3_in_aabb(const eng::Transform3D& transform, const eng::AABB& aabb);
+    /// A uniform point of the box of `notifier`, in world space.
+    static eng::Vector3 rand_vector3_in_screen_notifier(const eng::VisibleOnScreenNotifier3D& notifier);
     /// A random point of the unit circle: (sin t, cos t).
     static eng::Vector2 get_random_unitary_circle_point();
     /// A random point of the unit circle in the horizontal plane: (sin t, 0, cos t).

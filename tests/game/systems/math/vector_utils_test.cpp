@@ -27,3 +27,17 @@ TEST(VectorUtils, CirclePointsStartOnZAndTurnWithUp) {
                     .is_equal_approx(Vector3(std::sin(PI / 2), 0, std::cos(PI))));
     EXPECT_NEAR(VectorUtils::get_random_unitary_circle_point_xz().length(), 1.0f, 1e-5f);
 }
+
+TEST(VectorUtils, ScreenNotifierPointsLieInItsBoxInWorldSpace) {
+    Node3D holder;
+    holder.set_position(Vector3(0, 10, 0));
+    auto* notifier = holder.add_new<VisibleOnScreenNotifier3D>();
+    notifier->set_position(Vector3(5, 0, 0));
+    notifier->set_scale(Vector3(2, 2, 2));
+    notifier->set_aabb(AABB(Vector3(0, 0, 0), Vector3(1, 2, 3)));
+    const AABB world(Vector3(5, 10, 0), Vector3(2, 4, 6));
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 p = VectorUtils::rand_vector3_in_screen_notifier(*notifier);
+        ASSERT_TRUE(world.grow(1e-4f).has_point(p)) << p.to_string();
+    }
+}
