@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_manager.h"
@@ -34,6 +35,7 @@ protected:
     }
     void TearDown() override {
         eng::Time::set_ticks_source(nullptr);
+        eng::OS::set_auto_accept_quit(true);  // the manager turned it off for the whole run
         FileManager::reset();
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/file_system/file_manager.h"
@@ -19,7 +20,10 @@ namespace {
 class SaveRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override { FileManager::reset(); }
-    void TearDown() override { FileManager::reset(); }
+    void TearDown() override {
+        eng::OS::set_auto_accept_quit(true);  // the manager turned it off for the whole run
+        FileManager::reset();
+    }
 
     LogCapture log;
     TempUserDir user_dir;
