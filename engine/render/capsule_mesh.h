@@ -1,51 +1,18 @@
 #pragma once
 
-#include "engine/render/primitive_mesh.h"
+#include "engine/render/round_mesh.h"
 
 namespace eng {
 
 /// A capsule along Y centred on the origin: a cylinder with half-spheres at its ends; `height` is the whole
-/// length, caps included.
-class CapsuleMesh : public ResourceClones<CapsuleMesh, PrimitiveMesh> {
+/// length, caps included; `rings` are those of each half-sphere.
+class CapsuleMesh : public ResourceClones<CapsuleMesh, RoundMesh> {
 public:
-    /// The `radius` setting.
-    float get_radius() const { return _radius; }
-    /// Sets `radius`.
-    void set_radius(float radius) {
-        _radius = radius;
-        _request_update();
-    }
-    /// The `height` setting.
-    float get_height() const { return _height; }
-    /// Sets `height`.
-    void set_height(float height) {
-        _height = height;
-        _request_update();
-    }
-    /// Segments around the axis.
-    int get_radial_segments() const { return _radial; }
-    /// Sets `radial_segments`.
-    void set_radial_segments(int segments) {
-        _radial = segments < 3 ? 3 : segments;
-        _request_update();
-    }
-    /// Rings of each half-sphere.
-    int get_rings() const { return _rings; }
-    /// Sets `rings`.
-    void set_rings(int rings) {
-        _rings = rings < 1 ? 1 : rings;
-        _request_update();
-    }
+    CapsuleMesh() : ResourceClones(0.5f, 2.0f, 32, 8, 1) {}
 
 protected:
     // See PrimitiveMesh::_create_arrays
     MeshArrays _create_arrays() const override;
-
-private:
-    float _radius = 0.5f;
-    float _height = 2.0f;
-    int _radial = 32;
-    int _rings = 8;
 };
 
 }  // namespace eng
