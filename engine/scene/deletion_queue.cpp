@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/message_queue.h"
 #include "engine/scene/node.h"
 
 namespace eng {
@@ -36,5 +37,11 @@ void DeletionQueue::flush() {
 }
 
 std::size_t DeletionQueue::size() { return queue().size(); }
+
+void free_at_end_of_frame(std::unique_ptr<Node> node) {
+    if (!node) return;
+    auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(node));
+    call_deferred([holder] { holder->reset(); });
+}
 
 }  // namespace eng

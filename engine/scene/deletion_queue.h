@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/object.h"
 
 namespace eng {
@@ -16,5 +18,9 @@ public:
     /// Number of nodes waiting.
     static std::size_t size();
 };
+
+/// Frees a node that has left its parent with the frame's deferred calls: it may still be on the call stack
+/// of a signal handler now. A null node is ignored.
+void free_at_end_of_frame(std::unique_ptr<Node> node);
 
 }  // namespace eng

@@ -1,18 +1,11 @@
 #include "game/systems/element_scene_structure/exposable_node_3d_child_scene.h"
 
 #include "engine/core/log.h"
-#include "engine/core/message_queue.h"
+#include "engine/scene/deletion_queue.h"
 
 namespace {
 
 const char* const SCENE_PROPERTY = "scene";
-
-// The old child may be running code right now (its own setter, a signal): free it with the frame's
-// other deletions.
-void free_at_end_of_frame(std::unique_ptr<eng::Node> node) {
-    auto holder = std::make_shared<std::unique_ptr<eng::Node>>(std::move(node));
-    eng::call_deferred([holder] { holder->reset(); });
-}
 
 }  // namespace
 
@@ -26,7 +19,7 @@ void ExposableNode3DChildScene::resource_changed() {
         // A child already made from the chosen scene keeps its state and edits.
         if (_scene && !_scene->get_path().empty() && child->get_scene_file_path() == _scene->get_path())
             return;
-        free_at_end_of_frame(remove_child(child));
+        eng::free_at_end_of_frame(remove_child(child));
     }
     if (!_scene) return;
     if (std::unique_ptr<eng::Node> instance = _scene->instantiate()) add_child_node(std::move(instance));

@@ -5,9 +5,9 @@
 
 #include "engine/anim/property.h"
 #include "engine/core/log.h"
-#include "engine/core/message_queue.h"
 #include "engine/core/random.h"
 #include "engine/math/math_funcs.h"
+#include "engine/scene/deletion_queue.h"
 #include "game/systems/line3d/child_line_3d.h"
 #include "game/systems/math/basis_utils.h"
 #include "game/systems/math/tween_utils.h"
@@ -19,14 +19,6 @@ namespace {
 constexpr double HOP_WAIT_BEFORE = 0.5;
 constexpr double HOP_JUMP = 0.35;
 constexpr double HOP_WAIT_AFTER = 0.25;
-
-// An instance taken out of the scene may be on the call stack of a signal handler: free it with the
-// frame's other deletions.
-void free_at_end_of_frame(std::unique_ptr<eng::Node> node) {
-    if (!node) return;
-    auto holder = std::make_shared<std::unique_ptr<eng::Node>>(std::move(node));
-    eng::call_deferred([holder] { holder->reset(); });
-}
 
 }  // namespace
 
@@ -158,7 +150,7 @@ bool ConstantCreatorLine3D::walk(Liner& liner, float delta) {
         finished.emit(instance);
         // Nothing else would own it: unless a listener took it elsewhere, it goes at the end of the frame.
         if (eng::Node3D* left = walker.get(); left && left->get_parent() == this) {
-            free_at_end_of_frame(remove_child(left));
+            eng::free_at_end_of_frame(remove_child(left));
         }
         return false;
     }
@@ -250,7 +242,7 @@ void ConstantCreatorLine3D::free() {
         if (instance->get_parent())
             instance->queue_free();
         else
-            free_at_end_of_frame(ObjectPool::take_back(instance));
+            eng::free_at_end_of_frame(ObjectPool::take_back(instance));
     }
     _instances.clear();
 }

@@ -4,9 +4,9 @@
 
 #include "engine/core/callable.h"
 #include "engine/core/log.h"
-#include "engine/core/message_queue.h"
 #include "engine/core/performance.h"
 #include "engine/io/os.h"
+#include "engine/scene/deletion_queue.h"
 #include "engine/scene/resource_loader.h"
 #include "game/systems/pooling/current_level_provider.h"
 #include "game/systems/pooling/poolable.h"
@@ -22,14 +22,6 @@ bool g_ever_made = false;
 // The per-scene monitors, and freeing at a clear the instances still in the scene, belong to the editor
 // build; elsewhere instances in the scene go with their parents and no pool pays for a monitor.
 bool editor_build() { return eng::OS::has_feature("editor"); }
-
-// Out-of-scene instances may still be on the call stack of whoever let go of them: free them with the
-// frame's other deletions rather than at once.
-void free_at_end_of_frame(std::unique_ptr<eng::Node> node) {
-    if (!node) return;
-    auto holder = std::make_shared<std::unique_ptr<eng::Node>>(std::move(node));
-    eng::call_deferred([holder] { holder->reset(); });
-}
 
 std::string scene_label(const eng::PackedScene& scene) {
     if (scene.get_path().empty()) return eng::str("<scene ", scene.get_instance_id(), ">");
@@ -56,7 +48,7 @@ eng::Node* ObjectPool::PooledObject::add_to(eng::Node* parent) {
 void ObjectPool::PooledObject::release() {
     pooledObject = nullptr;
     if (_held) {
-        free_at_end_of_frame(std::move(_held));
+        eng::free_at_end_of_frame(std::move(_held));
     } else if (eng::Node* instance = node.get()) {
         instance->queue_free();
     }
@@ -193,7 +185,7 @@ void ObjectPool::forget_pools(bool free_in_scene) {
     }
     _dict.clear();
     _by_instance.clear();
-    for (std::unique_ptr<eng::Node>& node : _loose) free_at_end_of_frame(std::move(node));
+    for (std::unique_ptr<eng::Node>& node : _loose) eng::free_at_end_of_frame(std::move(node));
     _loose.clear();
 }
 
