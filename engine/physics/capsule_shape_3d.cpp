@@ -1,28 +1,11 @@
 #include "engine/physics/capsule_shape_3d.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <btBulletCollisionCommon.h>
 
 namespace eng {
-
-CapsuleShape3D::CapsuleShape3D(float radius, float height) : _radius(radius), _height(height) {
-    assert(radius >= 0 && height >= 0);
-}
-
-void CapsuleShape3D::set_radius(float radius) {
-    assert(radius >= 0);
-    _radius = radius;
-    changed.emit();
-}
-
-void CapsuleShape3D::set_height(float height) {
-    assert(height >= 0);
-    _height = height;
-    changed.emit();
-}
 
 std::shared_ptr<btCollisionShape> CapsuleShape3D::make_bullet_shape(Vector3 scale) const {
     const float radius = _radius * std::abs(scale.x);

@@ -1,7 +1,6 @@
 #include "engine/physics/cylinder_shape_3d.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include <btBulletCollisionCommon.h>
@@ -12,22 +11,6 @@ namespace {
 // Bullet keeps the margin inside the cylinder; small ones need a thinner one.
 constexpr float kMaxMargin = 0.04f;
 }  // namespace
-
-CylinderShape3D::CylinderShape3D(float radius, float height) : _radius(radius), _height(height) {
-    assert(radius >= 0 && height >= 0);
-}
-
-void CylinderShape3D::set_radius(float radius) {
-    assert(radius >= 0);
-    _radius = radius;
-    changed.emit();
-}
-
-void CylinderShape3D::set_height(float height) {
-    assert(height >= 0);
-    _height = height;
-    changed.emit();
-}
 
 std::shared_ptr<btCollisionShape> CylinderShape3D::make_bullet_shape(Vector3 scale) const {
     const float radius = _radius * std::abs(scale.x);
