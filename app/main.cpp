@@ -16,9 +16,9 @@
 #include "engine/io/dir_access.h"
 #include "engine/io/project_settings.h"
 #include "engine/render/desktop_loop.h"
-#include "engine/text/translation_server.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/services/vibration.h"
+#include "engine/text/translation_server.h"
 #include "game/startup/startup_scene.h"
 
 namespace {

@@ -18,4 +18,7 @@ static void BM_ThousandTweensOnPositions(benchmark::State& state) {
     }
     for (auto _ : state) tree.step(1.0 / 60);
 }
-BENCHMARK(BM_ThousandTweensOnPositions)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ThousandTweensOnPositions)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

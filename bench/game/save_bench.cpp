@@ -47,7 +47,8 @@ public:
         SaveManager* manager = tree->add_singleton(std::make_unique<SaveManager>());
         saves.assign(SLOTS, nullptr);
         for (int i = 0; i < SLOTS; ++i)
-            manager->use_save_by_name("slot_" + std::to_string(i + 1), [this, i](GameSave* s) { saves[i] = s; });
+            manager->use_save_by_name("slot_" + std::to_string(i + 1),
+                                      [this, i](GameSave* s) { saves[i] = s; });
         while (saves.back() == nullptr || saves.front() == nullptr) tree->step(1.0 / 60.0);
         return manager;
     }

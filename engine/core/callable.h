@@ -23,9 +23,11 @@ public:
     Callable() = default;
 
     /// A function or lambda without owner.
+    // clang-format off
     template <class F>
         requires std::is_invocable_r_v<R, F&, A...> && (!std::is_same_v<std::decay_t<F>, Callable>)
     Callable(F f, std::string name = "<lambda>")
+        // clang-format on
         : _fn(std::move(f)), _name(std::move(name)), _key(HandlerKey::unique(nullptr)) {}
 
     /// A member function of `owner`; `name` is the method's name for logs.
@@ -61,8 +63,10 @@ public:
     R call(A... a) const {
         if (!is_valid()) {
             push_error(str("Attempt to call an invalid callable: ", _name));
-            if constexpr (!std::is_void_v<R>) return R{};
-            else return;
+            if constexpr (!std::is_void_v<R>)
+                return R{};
+            else
+                return;
         }
         return _fn(std::forward<A>(a)...);
     }

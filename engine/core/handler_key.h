@@ -52,7 +52,8 @@ constexpr int prefix_arity() {
     [&]<std::size_t... K>(std::index_sequence<K...>) {
         ((result < 0 && invocable_with<F, T>(std::make_index_sequence<n - K>{}) ? (result = n - int(K)) : 0),
          ...);
-    }(std::make_index_sequence<n + 1>{});
+    }
+    (std::make_index_sequence<n + 1>{});
     return result;
 }
 
@@ -60,9 +61,10 @@ constexpr int prefix_arity() {
 template <std::size_t K, class F, class... Args>
 decltype(auto) call_prefix(F& f, const Args&... args) {
     auto all = std::forward_as_tuple(args...);
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->decltype(auto) {
         return f(std::get<I>(all)...);
-    }(std::make_index_sequence<K>{});
+    }
+    (std::make_index_sequence<K>{});
 }
 
 template <class M>

@@ -41,11 +41,11 @@ std::optional<Rgb> named_colour(std::string_view name) {
         Rgb rgb;
     };
     static constexpr Named kNames[] = {
-        {"black", {0, 0, 0}},       {"white", {255, 255, 255}}, {"red", {255, 0, 0}},
-        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},      {"yellow", {255, 255, 0}},
-        {"cyan", {0, 255, 255}},    {"magenta", {255, 0, 255}}, {"orange", {255, 165, 0}},
-        {"gray", {128, 128, 128}},  {"grey", {128, 128, 128}},  {"purple", {160, 32, 240}},
-        {"pink", {255, 192, 203}},  {"lime", {50, 205, 50}},    {"aqua", {0, 255, 255}},
+        {"black", {0, 0, 0}},      {"white", {255, 255, 255}}, {"red", {255, 0, 0}},
+        {"green", {0, 255, 0}},    {"blue", {0, 0, 255}},      {"yellow", {255, 255, 0}},
+        {"cyan", {0, 255, 255}},   {"magenta", {255, 0, 255}}, {"orange", {255, 165, 0}},
+        {"gray", {128, 128, 128}}, {"grey", {128, 128, 128}},  {"purple", {160, 32, 240}},
+        {"pink", {255, 192, 203}}, {"lime", {50, 205, 50}},    {"aqua", {0, 255, 255}},
     };
     for (const auto& n : kNames)
         if (n.name == name) return n.rgb;
@@ -87,9 +87,12 @@ std::string render_rich(std::string_view line, bool ansi) {
         std::string_view tag = line.substr(i + 1, close - i - 1);
         std::optional<std::string> code;
         bool closing = false;
-        if (tag == "b") code = "\033[1m";
-        else if (tag == "i") code = "\033[3m";
-        else if (tag == "u") code = "\033[4m";
+        if (tag == "b")
+            code = "\033[1m";
+        else if (tag == "i")
+            code = "\033[3m";
+        else if (tag == "u")
+            code = "\033[4m";
         else if (tag.starts_with("color=") || tag.starts_with("bgcolor=")) {
             bool bg = tag[0] == 'b';
             auto rgb = named_colour(tag.substr(tag.find('=') + 1));
@@ -155,16 +158,22 @@ void Log::set_console_enabled(bool enabled) {
     s.console = enabled;
 }
 
-std::uint64_t Log::error_count() { return state().errors.load(); }
+std::uint64_t Log::error_count() {
+    return state().errors.load();
+}
 
-void print(std::string_view line) { emit(LogLevel::Info, line, std::string(line)); }
+void print(std::string_view line) {
+    emit(LogLevel::Info, line, std::string(line));
+}
 
 void print_rich(std::string_view line) {
     static const bool tty = isatty(STDOUT_FILENO) != 0;
     emit(LogLevel::Info, render_rich(line, tty), render_rich(line, false));
 }
 
-std::string strip_rich_tags(std::string_view line) { return render_rich(line, false); }
+std::string strip_rich_tags(std::string_view line) {
+    return render_rich(line, false);
+}
 
 void push_error(std::string_view message) {
     state().errors.fetch_add(1);

@@ -33,7 +33,8 @@ public:
 
 /// Prints a plain line.
 void print(std::string_view line);
-/// Prints a line with [color=…], [bgcolor=…], [b] and [i] tags: ANSI colours on a terminal, stripped otherwise.
+/// Prints a line with [color=…], [bgcolor=…], [b] and [i] tags: ANSI colours on a terminal, stripped
+/// otherwise.
 void print_rich(std::string_view line);
 /// Reports a programming or data error on the error channel; execution goes on.
 void push_error(std::string_view message);

@@ -11,7 +11,9 @@ std::vector<std::function<void()>>& queue() {
 }
 }  // namespace
 
-void MessageQueue::push(std::function<void()> call) { queue().push_back(std::move(call)); }
+void MessageQueue::push(std::function<void()> call) {
+    queue().push_back(std::move(call));
+}
 
 void MessageQueue::flush() {
     // A call may queue more calls; they run in this flush, after the ones already waiting.
@@ -23,8 +25,12 @@ void MessageQueue::flush() {
     }
 }
 
-std::size_t MessageQueue::size() { return queue().size(); }
+std::size_t MessageQueue::size() {
+    return queue().size();
+}
 
-void MessageQueue::clear() { queue().clear(); }
+void MessageQueue::clear() {
+    queue().clear();
+}
 
 }  // namespace eng

@@ -18,6 +18,8 @@ public:
 };
 
 /// Queues `call` to run at the end of the frame.
-inline void call_deferred(std::function<void()> call) { MessageQueue::push(std::move(call)); }
+inline void call_deferred(std::function<void()> call) {
+    MessageQueue::push(std::move(call));
+}
 
 }  // namespace eng

@@ -13,7 +13,9 @@ Object::Object() : _id(g_next_id.fetch_add(1, std::memory_order_relaxed)) {}
 
 Object::Object(const Object&) : Object() {}
 
-Object& Object::operator=(const Object&) { return *this; }
+Object& Object::operator=(const Object&) {
+    return *this;
+}
 
 Object::~Object() {
     if (!_life) return;

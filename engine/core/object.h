@@ -55,9 +55,11 @@ public:
         other._block = nullptr;
         other._ptr = nullptr;
     }
+    // clang-format off
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Weak(const Weak<U>& other) : Weak(static_cast<T*>(other.get())) {}
+    // clang-format on
     ~Weak() { release(); }
 
     Weak& operator=(const Weak& other) {
@@ -125,7 +127,8 @@ private:
     T* _ptr = nullptr;
 };
 
-/// True while the handle's object exists; with `allow_queued` false, also false once it is queued for deletion.
+/// True while the handle's object exists; with `allow_queued` false, also false once it is queued for
+/// deletion.
 template <class T>
 bool is_instance_valid(const Weak<T>& handle, bool allow_queued = true) {
     return allow_queued ? handle.get() != nullptr : handle.get_live() != nullptr;

@@ -36,7 +36,9 @@ void Performance::remove_custom_monitor(const std::string& id) {
     monitors().erase(it);
 }
 
-bool Performance::has_custom_monitor(const std::string& id) { return find(id) != monitors().end(); }
+bool Performance::has_custom_monitor(const std::string& id) {
+    return find(id) != monitors().end();
+}
 
 double Performance::get_custom_monitor(const std::string& id) {
     auto it = find(id);

@@ -58,14 +58,28 @@ private:
 /// The generator shared by the whole game.
 RandomNumberGenerator& global_rng();
 /// Reseeds the shared generator from the system's entropy.
-inline void randomize() { global_rng().randomize(); }
+inline void randomize() {
+    global_rng().randomize();
+}
 /// Seeds the shared generator.
-inline void seed(std::uint64_t value) { global_rng().set_seed(value); }
-inline std::uint32_t randi() { return global_rng().randi(); }
-inline float randf() { return global_rng().randf(); }
-inline float randf_range(float from, float to) { return global_rng().randf_range(from, to); }
-inline std::int64_t randi_range(std::int64_t from, std::int64_t to) { return global_rng().randi_range(from, to); }
-inline float randfn(float mean = 0.0f, float deviation = 1.0f) { return global_rng().randfn(mean, deviation); }
+inline void seed(std::uint64_t value) {
+    global_rng().set_seed(value);
+}
+inline std::uint32_t randi() {
+    return global_rng().randi();
+}
+inline float randf() {
+    return global_rng().randf();
+}
+inline float randf_range(float from, float to) {
+    return global_rng().randf_range(from, to);
+}
+inline std::int64_t randi_range(std::int64_t from, std::int64_t to) {
+    return global_rng().randi_range(from, to);
+}
+inline float randfn(float mean = 0.0f, float deviation = 1.0f) {
+    return global_rng().randfn(mean, deviation);
+}
 template <class T>
 void shuffle(std::vector<T>& values) {
     global_rng().shuffle(values);

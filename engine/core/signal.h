@@ -53,23 +53,29 @@ public:
     ~Signal();
 
     /// Connects a lambda or function owned by `target`; the connection dies with the target.
+    // clang-format off
     template <class F>
         requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !is_callable_v<std::decay_t<F>>)
     std::uint64_t connect(const Object* target, F&& handler, std::uint32_t flags = 0) {
+        // clang-format on
         return add(target, HandlerKey::unique(target), adapt(std::forward<F>(handler)), flags, nullptr);
     }
     /// Connects a lambda or function with no target; it lives until disconnected.
+    // clang-format off
     template <class F>
         requires(!std::is_convertible_v<F, const Object*> && !std::is_member_function_pointer_v<std::decay_t<F>> &&
                  !is_callable_v<std::decay_t<F>>)
     std::uint64_t connect(F&& handler, std::uint32_t flags = 0) {
+        // clang-format on
         return add(nullptr, HandlerKey::unique(nullptr), adapt(std::forward<F>(handler)), flags, nullptr);
     }
     /// Connects a member function; `bound` values are passed after the emitted arguments the method takes.
     /// Connecting the same method of the same object again returns the existing connection.
+    // clang-format off
     template <class T, class M, class... Bound>
         requires std::is_member_function_pointer_v<M>
     std::uint64_t connect(T* target, M method, std::uint32_t flags = 0, Bound... bound) {
+        // clang-format on
         HandlerKey key = HandlerKey::of_method(target, method);
         if (const Entry* e = find(key)) return e->id;
         constexpr std::size_t taken = detail::MethodTraits<M>::arity - sizeof...(Bound);
@@ -97,15 +103,18 @@ public:
         disconnect(callable.key());
     }
     /// Connects a handler with an explicit identity (a `Callable`'s key), refusing duplicates.
-    std::uint64_t connect_keyed(const Object* target, HandlerKey key, Handler handler, std::uint32_t flags = 0) {
+    std::uint64_t connect_keyed(const Object* target, HandlerKey key, Handler handler,
+                                std::uint32_t flags = 0) {
         if (const Entry* e = find(key)) return e->id;
         return add(target, key, std::move(handler), flags, nullptr);
     }
 
     /// Whether this member function of this object is connected.
+    // clang-format off
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     bool is_connected(const T* target, M method) const {
+        // clang-format on
         return find(HandlerKey::of_method(target, method)) != nullptr;
     }
     /// Whether a handler with this identity is connected.
@@ -124,9 +133,11 @@ public:
         settle();
     }
     /// Ends the connection of this member function of this object.
+    // clang-format off
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     void disconnect(const T* target, M method) {
+        // clang-format on
         disconnect(HandlerKey::of_method(target, method));
     }
     /// Ends the connection with this identity.
@@ -236,7 +247,8 @@ private:
         return nullptr;
     }
 
-    std::uint64_t add(const Object* target, HandlerKey key, Handler fn, std::uint32_t flags, SignalWaiter* waiter) {
+    std::uint64_t add(const Object* target, HandlerKey key, Handler fn, std::uint32_t flags,
+                      SignalWaiter* waiter) {
         auto e = std::make_unique<Entry>();
         e->id = ++_next_id;
         if (target) {
@@ -310,10 +322,11 @@ void Signal<Args...>::emit(const Args&... args) {
         if (e->flags & CONNECT_DEFERRED) {
             Weak<Object> target = e->target;
             bool has_target = e->has_target;
-            MessageQueue::push([fn = e->fn, target, has_target, values = std::tuple<std::decay_t<Args>...>(args...)] {
-                if (has_target && !target.get()) return;
-                std::apply(fn, values);
-            });
+            MessageQueue::push(
+                [fn = e->fn, target, has_target, values = std::tuple<std::decay_t<Args>...>(args...)] {
+                    if (has_target && !target.get()) return;
+                    std::apply(fn, values);
+                });
             continue;
         }
         e->fn(args...);

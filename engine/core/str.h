@@ -19,7 +19,9 @@ concept HasToString = requires(const T& v) {
     { v.to_string() } -> std::convertible_to<std::string>;
 };
 template <class T>
-concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::ostream& os, const T& v) {
+    os << v;
+};
 
 template <class T>
 void append(std::string& out, const T& value) {

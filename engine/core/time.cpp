@@ -21,7 +21,8 @@ std::function<double()>& unix_source() {
 std::uint64_t steady_usec() {
     static const auto start = std::chrono::steady_clock::now();
     return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count());
 }
 
 // Days from civil date, after Howard Hinnant's public-domain algorithm.
@@ -64,9 +65,13 @@ bool read_int(std::string_view text, std::size_t at, std::size_t len, int& out) 
 
 }  // namespace
 
-std::uint64_t Time::ticks_usec() { return ticks_source() ? ticks_source()() : steady_usec(); }
+std::uint64_t Time::ticks_usec() {
+    return ticks_source() ? ticks_source()() : steady_usec();
+}
 
-void Time::set_ticks_source(std::function<std::uint64_t()> source) { ticks_source() = std::move(source); }
+void Time::set_ticks_source(std::function<std::uint64_t()> source) {
+    ticks_source() = std::move(source);
+}
 
 double Time::unix_time_now() {
     if (unix_source()) return unix_source()();
@@ -74,7 +79,9 @@ double Time::unix_time_now() {
     return std::chrono::duration<double>(now).count();
 }
 
-void Time::set_unix_time_source(std::function<double()> source) { unix_source() = std::move(source); }
+void Time::set_unix_time_source(std::function<double()> source) {
+    unix_source() = std::move(source);
+}
 
 DateTime Time::datetime_from_unix(std::int64_t unix_seconds) {
     std::int64_t days = unix_seconds / 86400;
@@ -92,7 +99,8 @@ DateTime Time::datetime_from_unix(std::int64_t unix_seconds) {
 }
 
 std::int64_t Time::unix_from_datetime(const DateTime& dt) {
-    std::int64_t days = days_from_civil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
+    std::int64_t days =
+        days_from_civil(dt.year, static_cast<unsigned>(dt.month), static_cast<unsigned>(dt.day));
     return days * 86400 + dt.hour * 3600 + dt.minute * 60 + dt.second;
 }
 
@@ -107,8 +115,8 @@ DateTime Time::datetime_now(bool utc) {
 
 std::string Time::datetime_string(const DateTime& dt, bool use_space) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d%c%02d:%02d:%02d", dt.year, dt.month, dt.day, use_space ? ' ' : 'T',
-                  dt.hour, dt.minute, dt.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d%c%02d:%02d:%02d", dt.year, dt.month, dt.day,
+                  use_space ? ' ' : 'T', dt.hour, dt.minute, dt.second);
     return buf;
 }
 
@@ -127,17 +135,18 @@ std::string Time::time_string(const DateTime& dt) {
 std::optional<DateTime> Time::parse_datetime(std::string_view text) {
     DateTime dt;
     auto read_time = [&](std::size_t at) {
-        return read_int(text, at, 2, dt.hour) && text[at + 2] == ':' && read_int(text, at + 3, 2, dt.minute) &&
-               text[at + 5] == ':' && read_int(text, at + 6, 2, dt.second) && dt.hour < 24 && dt.minute < 60 &&
-               dt.second < 61;
+        return read_int(text, at, 2, dt.hour) && text[at + 2] == ':' &&
+               read_int(text, at + 3, 2, dt.minute) && text[at + 5] == ':' &&
+               read_int(text, at + 6, 2, dt.second) && dt.hour < 24 && dt.minute < 60 && dt.second < 61;
     };
     if (text.size() == 8) {
         if (!read_time(0)) return std::nullopt;
         return dt;
     }
     if (text.size() != 10 && text.size() != 19) return std::nullopt;
-    if (!read_int(text, 0, 4, dt.year) || text[4] != '-' || !read_int(text, 5, 2, dt.month) || text[7] != '-' ||
-        !read_int(text, 8, 2, dt.day) || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31)
+    if (!read_int(text, 0, 4, dt.year) || text[4] != '-' || !read_int(text, 5, 2, dt.month) ||
+        text[7] != '-' || !read_int(text, 8, 2, dt.day) || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
+        dt.day > 31)
         return std::nullopt;
     if (text.size() == 19 && ((text[10] != 'T' && text[10] != ' ') || !read_time(11))) return std::nullopt;
     dt.weekday = datetime_from_unix(unix_from_datetime(dt)).weekday;

@@ -51,7 +51,8 @@ public:
     static std::string date_string(const DateTime& dt);
     /// "HH:MM:SS".
     static std::string time_string(const DateTime& dt);
-    /// Reads "YYYY-MM-DDTHH:MM:SS", "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD" or "HH:MM:SS"; nullopt for other text.
+    /// Reads "YYYY-MM-DDTHH:MM:SS", "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD" or "HH:MM:SS"; nullopt for other
+    /// text.
     static std::optional<DateTime> parse_datetime(std::string_view text);
 };
 

@@ -146,7 +146,9 @@ Vector3 Variant::as_vector3() const {
     return get_type() == Type::Vector3 ? std::get<Vector3>(_v) : Vector3();
 }
 
-Color Variant::as_color() const { return get_type() == Type::Color ? std::get<Color>(_v) : Color(); }
+Color Variant::as_color() const {
+    return get_type() == Type::Color ? std::get<Color>(_v) : Color();
+}
 
 Object* Variant::as_object() const {
     return get_type() == Type::Object ? std::get<Weak<Object>>(_v).get() : nullptr;

@@ -79,8 +79,8 @@ public:
     static const char* type_name(Type type);
 
 private:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vector2, Vector3, Color,
-                                 Weak<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>>;
+    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vector2, Vector3,
+                                 Color, Weak<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>>;
     Storage _v;
 };
 

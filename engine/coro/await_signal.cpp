@@ -13,7 +13,9 @@ MultiSignalAwaiter::MultiSignalAwaiter(std::vector<SignalRef> signals, bool all)
     _slots = std::vector<Slot>(_signals.size());
 }
 
-MultiSignalAwaiter::~MultiSignalAwaiter() { disarm(); }
+MultiSignalAwaiter::~MultiSignalAwaiter() {
+    disarm();
+}
 
 void MultiSignalAwaiter::arm() {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
@@ -47,7 +49,8 @@ void MultiSignalAwaiter::on_fired(Slot& slot) {
 void MultiSignalAwaiter::on_gone(Slot& slot) {
     slot.gone = true;
     if (_resumed) return;
-    bool none_left = std::all_of(_slots.begin(), _slots.end(), [](const Slot& s) { return s.gone || s.fired; });
+    bool none_left =
+        std::all_of(_slots.begin(), _slots.end(), [](const Slot& s) { return s.gone || s.fired; });
     if (_all || none_left) {
         _resumed = true;
         disarm();
@@ -55,6 +58,8 @@ void MultiSignalAwaiter::on_gone(Slot& slot) {
     }
 }
 
-void MultiSignalAwaiter::Slot::signal_destroyed() { owner->on_gone(*this); }
+void MultiSignalAwaiter::Slot::signal_destroyed() {
+    owner->on_gone(*this);
+}
 
 }  // namespace eng::detail

@@ -153,8 +153,8 @@ private:
 inline detail::MultiSignalAwaiter any_of(std::vector<SignalRef> signals) {
     return detail::MultiSignalAwaiter(std::move(signals), false);
 }
-/// Waits until every signal has fired once (a signal listed twice counts once). An empty list returns at once.
-/// The chain ends silently if a signal is destroyed before it fired.
+/// Waits until every signal has fired once (a signal listed twice counts once). An empty list returns at
+/// once. The chain ends silently if a signal is destroyed before it fired.
 inline detail::MultiSignalAwaiter all_of(std::vector<SignalRef> signals) {
     return detail::MultiSignalAwaiter(std::move(signals), true);
 }

@@ -146,6 +146,8 @@ Signal<>* CoroRef::finished_signal() const {
     return root ? &root->finished : nullptr;
 }
 
-std::size_t running_coroutine_count() { return detail::scheduler().roots.size(); }
+std::size_t running_coroutine_count() {
+    return detail::scheduler().roots.size();
+}
 
 }  // namespace eng

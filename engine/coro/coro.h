@@ -31,9 +31,11 @@ struct PromiseBase {
     std::coroutine_handle<> handle;
 
     /// Member coroutines (and coroutines whose first parameter is an object) are owned by that object.
+    // clang-format off
     template <class Self, class... A>
         requires std::derived_from<std::remove_cvref_t<Self>, Object>
     explicit PromiseBase(Self& self, A&...) : owner(const_cast<std::remove_cvref_t<Self>*>(&self)), has_owner(true) {}
+    // clang-format on
     PromiseBase() = default;
 };
 

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-Skeleton3D* BoneAttachment3D::get_skeleton() const { return dynamic_cast<Skeleton3D*>(get_parent()); }
+Skeleton3D* BoneAttachment3D::get_skeleton() const {
+    return dynamic_cast<Skeleton3D*>(get_parent());
+}
 
 void BoneAttachment3D::set_bone_name(std::string name) {
     _bone_name = std::move(name);
@@ -27,7 +29,8 @@ void BoneAttachment3D::resolve() {
     if (!skeleton) return;
     if (!_bone_name.empty()) {
         _bone = skeleton->find_bone(_bone_name);
-        if (_bone == -1) push_error(str("BoneAttachment3D: the skeleton has no bone called \"", _bone_name, "\""));
+        if (_bone == -1)
+            push_error(str("BoneAttachment3D: the skeleton has no bone called \"", _bone_name, "\""));
     } else if (_bone >= 0 && _bone < skeleton->get_bone_count()) {
         _bone_name = skeleton->get_bone_name(_bone);
     } else if (_bone != -1) {
@@ -52,6 +55,8 @@ void BoneAttachment3D::_enter_tree() {
     follow();
 }
 
-void BoneAttachment3D::_process(double) { follow(); }
+void BoneAttachment3D::_process(double) {
+    follow();
+}
 
 }  // namespace eng

@@ -19,8 +19,8 @@ Rect2 bounds_of(const Vector2* points, std::size_t count) {
 }  // namespace
 
 void CanvasDrawList::draw_rect(Rect2 rect, Color color) {
-    const Vector2 p[4] = {rect.position, {rect.end().x, rect.position.y}, rect.end(),
-                          {rect.position.x, rect.end().y}};
+    const Vector2 p[4] = {
+        rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}};
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Color c[4] = {color, color, color, color};
     draw_quad(nullptr, p, uv, c);
@@ -28,7 +28,8 @@ void CanvasDrawList::draw_rect(Rect2 rect, Color color) {
 
 void CanvasDrawList::draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 dst, Rect2 src_uv,
                                        Color modulate) {
-    const Vector2 p[4] = {dst.position, {dst.end().x, dst.position.y}, dst.end(), {dst.position.x, dst.end().y}};
+    const Vector2 p[4] = {
+        dst.position, {dst.end().x, dst.position.y}, dst.end(), {dst.position.x, dst.end().y}};
     const Vector2 a = src_uv.position;
     const Vector2 b = src_uv.end();
     const Vector2 uv[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
@@ -70,7 +71,8 @@ void CanvasDrawList::draw_triangles(const std::shared_ptr<Texture2D>& texture,
     std::vector<Vector2> placed(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) placed[i] = _transform.xform(vertices[i].position);
     if (culled(bounds_of(placed.data(), placed.size()))) return;
-    for (std::size_t i = 0; i < vertices.size(); ++i) _vertices.push_back({placed[i], vertices[i].uv, vertices[i].color});
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        _vertices.push_back({placed[i], vertices[i].uv, vertices[i].color});
     const bool clipped = !_clips.empty();
     add_indices(texture, order.data(), order.size(), base, clipped, clipped ? _clips.back() : Rect2());
 }
@@ -149,8 +151,9 @@ void CanvasDrawList::append(const CanvasDrawList& other) {
         Rect2 clip = b.clip;
         if (!_clips.empty()) {
             const Rect2& outer = _clips.back();
-            clip = clipped ? (clip.intersects(outer) ? clip.intersection(outer) : Rect2(clip.position, Vector2()))
-                           : outer;
+            clip = clipped
+                       ? (clip.intersects(outer) ? clip.intersection(outer) : Rect2(clip.position, Vector2()))
+                       : outer;
             clipped = true;
         }
         add_indices(b.texture, &other._indices[b.first_index], b.index_count, base, clipped, clip);

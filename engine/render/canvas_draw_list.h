@@ -37,11 +37,11 @@ public:
     /// A filled rectangle.
     void draw_rect(Rect2 rect, Color color);
     /// The part `src_uv` (0..1 texture coordinates) of a texture stretched over `dst`, tinted by `modulate`.
-    void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 dst, Rect2 src_uv = Rect2(0, 0, 1, 1),
-                           Color modulate = Color::WHITE);
+    void draw_texture_rect(const std::shared_ptr<Texture2D>& texture, Rect2 dst,
+                           Rect2 src_uv = Rect2(0, 0, 1, 1), Color modulate = Color::WHITE);
     /// A quadrilateral from four corners (in order around it) with their texture coordinates and colours.
-    void draw_quad(const std::shared_ptr<Texture2D>& texture, const Vector2 (&points)[4], const Vector2 (&uvs)[4],
-                   const Color (&colors)[4]);
+    void draw_quad(const std::shared_ptr<Texture2D>& texture, const Vector2 (&points)[4],
+                   const Vector2 (&uvs)[4], const Color (&colors)[4]);
     /// Triangles from a vertex list and three indices a triangle (no indices: every three vertices).
     void draw_triangles(const std::shared_ptr<Texture2D>& texture, const std::vector<CanvasVertex>& vertices,
                         const std::vector<std::uint32_t>& indices = {});
@@ -75,8 +75,8 @@ public:
 
 private:
     // Adds indices under the current texture and clip, opening a batch when either changed.
-    void add_indices(const std::shared_ptr<Texture2D>& texture, const std::uint32_t* indices, std::size_t count,
-                     std::uint32_t base, bool clipped, Rect2 clip);
+    void add_indices(const std::shared_ptr<Texture2D>& texture, const std::uint32_t* indices,
+                     std::size_t count, std::uint32_t base, bool clipped, Rect2 clip);
     // Whether a shape with these bounds lies wholly outside the clip.
     bool culled(Rect2 bounds) const;
 

@@ -8,7 +8,9 @@ namespace eng {
 
 namespace {
 
-SDL_Window* sdl(void* window) { return static_cast<SDL_Window*>(window); }
+SDL_Window* sdl(void* window) {
+    return static_cast<SDL_Window*>(window);
+}
 
 Uint32 fullscreen_flags(DisplayServer::WindowMode mode) {
     switch (mode) {
@@ -54,8 +56,8 @@ bool DisplayServer::create_window(const std::string& title, Vector2i size, bool 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     flags |= fullscreen_flags(_mode);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, flags);
     if (!window) {
         push_error(str("Cannot open the window: ", SDL_GetError()));
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -93,7 +95,8 @@ void DisplayServer::swap_buffers() {
 }
 
 void DisplayServer::handle_event(const SDL_Event& event) {
-    if (!_window || event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(sdl(_window))) return;
+    if (!_window || event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(sdl(_window)))
+        return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             int w = 0;
@@ -112,14 +115,17 @@ void DisplayServer::handle_event(const SDL_Event& event) {
             _mode = WindowMode::Maximized;
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (_mode == WindowMode::Minimized || _mode == WindowMode::Maximized) _mode = WindowMode::Windowed;
+            if (_mode == WindowMode::Minimized || _mode == WindowMode::Maximized)
+                _mode = WindowMode::Windowed;
             break;
         default:
             break;
     }
 }
 
-Vector2i DisplayServer::window_get_size() const { return _size; }
+Vector2i DisplayServer::window_get_size() const {
+    return _size;
+}
 
 void DisplayServer::window_set_size(Vector2i size) {
     if (size.x <= 0 || size.y <= 0) {
@@ -147,7 +153,9 @@ Vector2i DisplayServer::window_get_size_with_decorations() const {
     return {_size.x + left + right, _size.y + top + bottom};
 }
 
-Vector2i DisplayServer::window_get_position() const { return _position; }
+Vector2i DisplayServer::window_get_position() const {
+    return _position;
+}
 
 void DisplayServer::window_set_position(Vector2i position) {
     _position = position;
@@ -191,7 +199,8 @@ void DisplayServer::window_set_vsync_mode(VSyncMode mode) {
     _vsync = mode;
     if (!_window) return;
     // Adaptive sync is not everywhere; plain sync is the next best.
-    if (SDL_GL_SetSwapInterval(swap_interval(mode)) != 0 && mode == VSyncMode::Adaptive) SDL_GL_SetSwapInterval(1);
+    if (SDL_GL_SetSwapInterval(swap_interval(mode)) != 0 && mode == VSyncMode::Adaptive)
+        SDL_GL_SetSwapInterval(1);
 }
 
 Vector2i DisplayServer::screen_get_size() const {
@@ -206,7 +215,9 @@ Rect2i DisplayServer::get_display_safe_area() const {
     return Rect2i(_position, _size);
 }
 
-std::vector<Rect2i> DisplayServer::get_display_cutouts() const { return _simulated_cutouts; }
+std::vector<Rect2i> DisplayServer::get_display_cutouts() const {
+    return _simulated_cutouts;
+}
 
 void DisplayServer::count_frame(double real_seconds) {
     _fps_time += real_seconds;

@@ -25,7 +25,8 @@ std::shared_ptr<const Image> GeneratedTexture::get_image() const {
 
 void GeneratedTexture::resize(int width, int height) {
     if (width < 1 || height < 1) {
-        push_error(str("GeneratedTexture: size ", width, " by ", height, " refused, both must be at least 1"));
+        push_error(
+            str("GeneratedTexture: size ", width, " by ", height, " refused, both must be at least 1"));
         return;
     }
     _width = width;

@@ -25,9 +25,13 @@ void append_bytes(void* context, void* data, int size) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill_color) { resize(width, height, fill_color); }
+Image::Image(int width, int height, Color fill_color) {
+    resize(width, height, fill_color);
+}
 
-Image::Image(int width, int height, std::vector<std::uint8_t> rgba) { set_data(width, height, std::move(rgba)); }
+Image::Image(int width, int height, std::vector<std::uint8_t> rgba) {
+    set_data(width, height, std::move(rgba));
+}
 
 std::shared_ptr<Image> Image::create(int width, int height, Color fill_color) {
     return std::make_shared<Image>(width, height, fill_color);
@@ -55,7 +59,9 @@ void Image::set_pixel(int x, int y, Color color) {
     ++_version;
 }
 
-void Image::fill(Color color) { fill_rect(Rect2i(0, 0, _width, _height), color); }
+void Image::fill(Color color) {
+    fill_rect(Rect2i(0, 0, _width, _height), color);
+}
 
 void Image::fill_rect(Rect2i rect, Color color) {
     const Rect2i r = rect.intersection(Rect2i(0, 0, _width, _height));
@@ -74,9 +80,10 @@ void Image::blit_rect(const Image& src, Rect2i src_rect, Vector2i dst) {
     const Rect2i to = Rect2i(at, from.size).intersection(Rect2i(0, 0, _width, _height));
     from.position += to.position - at;
     for (int row = 0; row < to.size.y; ++row) {
-        const std::uint8_t* s = &src._data[(static_cast<std::size_t>(from.position.y + row) * src._width +
-                                            from.position.x) * 4];
-        std::uint8_t* d = &_data[(static_cast<std::size_t>(to.position.y + row) * _width + to.position.x) * 4];
+        const std::uint8_t* s =
+            &src._data[(static_cast<std::size_t>(from.position.y + row) * src._width + from.position.x) * 4];
+        std::uint8_t* d =
+            &_data[(static_cast<std::size_t>(to.position.y + row) * _width + to.position.x) * 4];
         std::copy(s, s + static_cast<std::size_t>(to.size.x) * 4, d);
     }
     ++_version;

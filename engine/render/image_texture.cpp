@@ -21,7 +21,8 @@ void ImageTexture::set_image(std::shared_ptr<Image> image) {
 }
 
 std::uint64_t ImageTexture::get_version() const {
-    return static_cast<std::uint64_t>(_offset + static_cast<std::int64_t>(_image ? _image->get_version() : 0));
+    return static_cast<std::uint64_t>(_offset +
+                                      static_cast<std::int64_t>(_image ? _image->get_version() : 0));
 }
 
 }  // namespace eng

@@ -12,7 +12,8 @@ void NoiseTexture2D::set_noise(ValueNoise noise) {
 void NoiseTexture2D::draw(Image& image) const {
     for (int y = 0; y < image.get_height(); ++y) {
         for (int x = 0; x < image.get_width(); ++x) {
-            const float grey = _noise.get_noise_2d(static_cast<float>(x), static_cast<float>(y)) * 0.5f + 0.5f;
+            const float grey =
+                _noise.get_noise_2d(static_cast<float>(x), static_cast<float>(y)) * 0.5f + 0.5f;
             image.set_pixel(x, y, Color(grey, grey, grey));
         }
     }

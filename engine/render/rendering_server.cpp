@@ -11,7 +11,9 @@ std::unique_ptr<RenderingServer>& installed() {
 }
 }  // namespace
 
-RenderingServer& RenderingServer::get() { return *installed(); }
+RenderingServer& RenderingServer::get() {
+    return *installed();
+}
 
 void RenderingServer::install(std::unique_ptr<RenderingServer> server) {
     installed() = server ? std::move(server) : std::make_unique<NullRenderingServer>();

@@ -12,10 +12,10 @@ struct RenderFrame;
 
 /// What the last frame cost the back-end.
 struct RenderStats {
-    std::uint64_t frames = 0;       ///< Frames drawn since the server was installed.
-    int draw_calls = 0;             ///< Draw calls of the last frame (3-D and canvas).
-    int objects = 0;                ///< 3-D items drawn in the last frame.
-    std::int64_t primitives = 0;    ///< Triangles (or lines and points) of the last frame.
+    std::uint64_t frames = 0;     ///< Frames drawn since the server was installed.
+    int draw_calls = 0;           ///< Draw calls of the last frame (3-D and canvas).
+    int objects = 0;              ///< 3-D items drawn in the last frame.
+    std::int64_t primitives = 0;  ///< Triangles (or lines and points) of the last frame.
 };
 
 /// A rendering back-end: it draws frames that the render service has gathered and sorted. The null one

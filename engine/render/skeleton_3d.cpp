@@ -10,9 +10,13 @@ namespace eng {
 
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
-bool same_letters(char a, char b) { return lower(a) == lower(b); }
+bool same_letters(char a, char b) {
+    return lower(a) == lower(b);
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ int Skeleton3D::find_bone(std::string_view name) const {
 int Skeleton3D::find_bone_containing(std::string_view part) const {
     for (int i = 0; i < get_bone_count(); ++i) {
         const std::string& own = _bones[static_cast<std::size_t>(i)].name;
-        if (std::search(own.begin(), own.end(), part.begin(), part.end(), same_letters) != own.end()) return i;
+        if (std::search(own.begin(), own.end(), part.begin(), part.end(), same_letters) != own.end())
+            return i;
     }
     return -1;
 }
@@ -55,7 +60,8 @@ void Skeleton3D::set_bone_parent(int bone, int parent) {
     if (!check(bone) || (parent != -1 && !check(parent))) return;
     for (int up = parent; up != -1; up = _bones[static_cast<std::size_t>(up)].parent) {
         if (up == bone) {
-            push_error(str("Skeleton3D: bone ", parent, " cannot parent bone ", bone, ": it would make a loop"));
+            push_error(
+                str("Skeleton3D: bone ", parent, " cannot parent bone ", bone, ": it would make a loop"));
             return;
         }
     }

@@ -15,7 +15,9 @@ std::vector<Weak<Node>>& queue() {
 }
 }  // namespace
 
-void DeletionQueue::push(Node* node) { queue().emplace_back(node); }
+void DeletionQueue::push(Node* node) {
+    queue().emplace_back(node);
+}
 
 void DeletionQueue::flush() {
     // Freeing may queue more nodes (exit handlers); they are freed in this flush too.
@@ -27,7 +29,8 @@ void DeletionQueue::flush() {
             if (!node) continue;
             Node* parent = node->get_parent();
             if (!parent) {
-                push_warning(str("Node '", node->get_name(), "' was queued for deletion without a parent; its owner frees it."));
+                push_warning(str("Node '", node->get_name(),
+                                 "' was queued for deletion without a parent; its owner frees it."));
                 continue;
             }
             node->free_from_parent();
@@ -36,7 +39,9 @@ void DeletionQueue::flush() {
     }
 }
 
-std::size_t DeletionQueue::size() { return queue().size(); }
+std::size_t DeletionQueue::size() {
+    return queue().size();
+}
 
 void free_at_end_of_frame(std::unique_ptr<Node> node) {
     if (!node) return;

@@ -71,10 +71,11 @@ Node* Node::add_sibling(std::unique_ptr<Node> sibling) {
 }
 
 std::unique_ptr<Node> Node::take_child(Node* child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
     if (it == _children.end()) {
-        push_error(str("Cannot remove child '", child ? child->get_name() : "<null>", "': it is not a child of '",
-                       _name, "'."));
+        push_error(str("Cannot remove child '", child ? child->get_name() : "<null>",
+                       "': it is not a child of '", _name, "'."));
         return nullptr;
     }
     const bool was_inside = _tree != nullptr;
@@ -95,7 +96,9 @@ std::unique_ptr<Node> Node::take_child(Node* child) {
     return owned;
 }
 
-std::unique_ptr<Node> Node::remove_child(Node* child) { return take_child(child); }
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    return take_child(child);
+}
 
 void Node::remove_child_deferred(Node* child, std::function<void(std::unique_ptr<Node>)> receiver) {
     Weak<Node> parent(this);
@@ -161,7 +164,8 @@ Node* Node::get_child(int index, bool include_internal) const {
 std::vector<Node*> Node::get_children(bool include_internal) const {
     std::vector<Node*> out;
     out.reserve(_children.size());
-    for (std::size_t i = include_internal ? 0 : static_cast<std::size_t>(_internal_count); i < _children.size(); ++i)
+    for (std::size_t i = include_internal ? 0 : static_cast<std::size_t>(_internal_count);
+         i < _children.size(); ++i)
         out.push_back(_children[i].get());
     return out;
 }
@@ -324,9 +328,13 @@ bool Node::visit_descendants_impl(bool recursive, const std::function<bool(Node*
 
 // ------------------------------------------------------------------ duplicate
 
-std::unique_ptr<Node> Node::_clone() const { return std::make_unique<Node>(*this); }
+std::unique_ptr<Node> Node::_clone() const {
+    return std::make_unique<Node>(*this);
+}
 
-std::unique_ptr<Node> Node::duplicate() const { return duplicate_impl(this, nullptr); }
+std::unique_ptr<Node> Node::duplicate() const {
+    return duplicate_impl(this, nullptr);
+}
 
 std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy_root) const {
     std::unique_ptr<Node> copy = _clone();
@@ -337,7 +345,8 @@ std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy
     if (copy_root && get_owner() == original_root) copy->_owner = root;
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Node* child = _children[i].get();
-        copy->add_child_node(child->duplicate_impl(original_root, root), static_cast<int>(i) < _internal_count);
+        copy->add_child_node(child->duplicate_impl(original_root, root),
+                             static_cast<int>(i) < _internal_count);
     }
     return copy;
 }

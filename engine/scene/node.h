@@ -289,7 +289,8 @@ private:
     bool _unique_name = false;
 };
 
-/// Implements `_clone` for a node class through its copy constructor: `class Foo : public Clones<Foo, Node3D>`.
+/// Implements `_clone` for a node class through its copy constructor: `class Foo : public Clones<Foo,
+/// Node3D>`.
 template <class Self, class Base>
 class Clones : public Base {
 public:

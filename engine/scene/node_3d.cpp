@@ -5,9 +5,15 @@
 namespace eng {
 
 namespace {
-Basis compose(Vector3 euler, Vector3 scale) { return Basis::from_euler(euler).scaled_local(scale); }
-Vector3 degrees(Vector3 r) { return Vector3(rad_to_deg(r.x), rad_to_deg(r.y), rad_to_deg(r.z)); }
-Vector3 radians(Vector3 d) { return Vector3(deg_to_rad(d.x), deg_to_rad(d.y), deg_to_rad(d.z)); }
+Basis compose(Vector3 euler, Vector3 scale) {
+    return Basis::from_euler(euler).scaled_local(scale);
+}
+Vector3 degrees(Vector3 r) {
+    return Vector3(rad_to_deg(r.x), rad_to_deg(r.y), rad_to_deg(r.z));
+}
+Vector3 radians(Vector3 d) {
+    return Vector3(deg_to_rad(d.x), deg_to_rad(d.y), deg_to_rad(d.z));
+}
 }  // namespace
 
 Node3D::Node3D(const Node3D& other)
@@ -19,7 +25,9 @@ Node3D::Node3D(const Node3D& other)
       _visible(other._visible),
       _top_level(other._top_level) {}
 
-const Transform3D& Node3D::get_transform() const { return _local; }
+const Transform3D& Node3D::get_transform() const {
+    return _local;
+}
 
 void Node3D::set_transform(const Transform3D& transform) {
     _local = transform;
@@ -51,9 +59,13 @@ void Node3D::set_rotation(Vector3 radians_yxz) {
     local_changed();
 }
 
-Vector3 Node3D::get_rotation_degrees() const { return degrees(get_rotation()); }
+Vector3 Node3D::get_rotation_degrees() const {
+    return degrees(get_rotation());
+}
 
-void Node3D::set_rotation_degrees(Vector3 d) { set_rotation(radians(d)); }
+void Node3D::set_rotation_degrees(Vector3 d) {
+    set_rotation(radians(d));
+}
 
 Vector3 Node3D::get_scale() const {
     refresh_euler();
@@ -73,7 +85,9 @@ void Node3D::set_basis(const Basis& basis) {
     local_changed();
 }
 
-Quaternion Node3D::get_quaternion() const { return _local.basis.get_rotation_quaternion(); }
+Quaternion Node3D::get_quaternion() const {
+    return _local.basis.get_rotation_quaternion();
+}
 
 void Node3D::set_quaternion(const Quaternion& q) {
     Vector3 scale = get_scale();
@@ -112,7 +126,9 @@ void Node3D::set_global_basis(const Basis& basis) {
     set_global_transform(t);
 }
 
-Vector3 Node3D::get_global_rotation() const { return get_global_transform().basis.get_euler(); }
+Vector3 Node3D::get_global_rotation() const {
+    return get_global_transform().basis.get_euler();
+}
 
 void Node3D::set_global_rotation(Vector3 radians_yxz) {
     Transform3D t = get_global_transform();
@@ -150,7 +166,9 @@ void Node3D::translate(Vector3 offset) {
     local_changed();
 }
 
-void Node3D::global_translate(Vector3 offset) { set_global_position(get_global_position() + offset); }
+void Node3D::global_translate(Vector3 offset) {
+    set_global_position(get_global_position() + offset);
+}
 
 void Node3D::set_as_top_level(bool top_level) {
     if (top_level == _top_level) return;
@@ -178,7 +196,9 @@ std::function<void()> Node3D::_global_restorer() {
     return [this, global] { set_global_transform(global); };
 }
 
-void Node3D::local_changed() { invalidate_global(); }
+void Node3D::local_changed() {
+    invalidate_global();
+}
 
 void Node3D::invalidate_global() {
     // A dirty node implies dirty descendants: nothing below can have refreshed since.

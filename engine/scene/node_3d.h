@@ -61,7 +61,9 @@ public:
     /// Moves in world space.
     void global_translate(Vector3 offset);
     /// A world point in this node's space, and back.
-    Vector3 to_local(Vector3 global_point) const { return get_global_transform().affine_inverse().xform(global_point); }
+    Vector3 to_local(Vector3 global_point) const {
+        return get_global_transform().affine_inverse().xform(global_point);
+    }
     Vector3 to_global(Vector3 local_point) const { return get_global_transform().xform(local_point); }
 
     /// A top-level node ignores its parent's transform.

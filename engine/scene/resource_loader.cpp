@@ -58,16 +58,19 @@ void run_threaded(std::string path, std::vector<std::string> dependencies, Threa
     }
     load->result = ResourceLoader::load(path);
     load->progress.store(1.0f);
-    auto status = load->result ? ResourceLoader::ThreadLoadStatus::Loaded : ResourceLoader::ThreadLoadStatus::Failed;
+    auto status =
+        load->result ? ResourceLoader::ThreadLoadStatus::Loaded : ResourceLoader::ThreadLoadStatus::Failed;
     load->status.store(static_cast<int>(status));
 }
 
 }  // namespace
 
-bool ResourceLoader::register_resource(std::string path, Factory factory, std::vector<std::string> dependencies) {
+bool ResourceLoader::register_resource(std::string path, Factory factory,
+                                       std::vector<std::string> dependencies) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    auto [it, added] = r.entries.try_emplace(std::move(path), Entry{std::move(factory), std::move(dependencies)});
+    auto [it, added] =
+        r.entries.try_emplace(std::move(path), Entry{std::move(factory), std::move(dependencies)});
     if (!added) push_error(str("Resource path registered twice: ", it->first));
     return added;
 }
@@ -157,7 +160,8 @@ bool ResourceLoader::load_threaded_request(std::string_view path) {
     return true;
 }
 
-ResourceLoader::ThreadLoadStatus ResourceLoader::load_threaded_get_status(std::string_view path, float* progress) {
+ResourceLoader::ThreadLoadStatus ResourceLoader::load_threaded_get_status(std::string_view path,
+                                                                          float* progress) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = r.loads.find(std::string(path));

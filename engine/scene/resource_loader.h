@@ -23,7 +23,8 @@ public:
 
     /// Registers a resource factory. Factories of resources that threads may load touch no tree and
     /// no singleton; they may `load` other resources.
-    static bool register_resource(std::string path, Factory factory, std::vector<std::string> dependencies = {});
+    static bool register_resource(std::string path, Factory factory,
+                                  std::vector<std::string> dependencies = {});
     /// Registers a scene factory; its dependencies are loaded (and held) with the scene resource.
     static bool register_scene(std::string path, PackedScene::Factory factory,
                                std::vector<std::string> dependencies = {});

@@ -34,9 +34,15 @@ struct NodeFlags {
 };
 
 namespace {
-bool wants_process(const Node& n) { return NodeFlags::process(n); }
-bool wants_physics(const Node& n) { return NodeFlags::physics(n); }
-bool wants_input(const Node& n) { return NodeFlags::input(n) || NodeFlags::unhandled(n); }
+bool wants_process(const Node& n) {
+    return NodeFlags::process(n);
+}
+bool wants_physics(const Node& n) {
+    return NodeFlags::physics(n);
+}
+bool wants_input(const Node& n) {
+    return NodeFlags::input(n) || NodeFlags::unhandled(n);
+}
 }  // namespace
 
 SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
@@ -62,7 +68,9 @@ SceneTree::~SceneTree() {
     if (g_main_tree == this) g_main_tree = _previous_main;
 }
 
-SceneTree* SceneTree::get_main() { return g_main_tree; }
+SceneTree* SceneTree::get_main() {
+    return g_main_tree;
+}
 
 Node* SceneTree::change_scene(std::unique_ptr<Node> scene) {
     if (Node* old = _current_scene.get()) old->queue_free();
@@ -83,9 +91,10 @@ void SceneTree::set_physics_ticks_per_second(int ticks) {
     _physics_ticks = ticks;
 }
 
-std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always, bool process_in_physics,
-                                                        bool ignore_time_scale) {
-    auto timer = std::make_shared<SceneTreeTimer>(seconds, process_always, process_in_physics, ignore_time_scale);
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always,
+                                                        bool process_in_physics, bool ignore_time_scale) {
+    auto timer =
+        std::make_shared<SceneTreeTimer>(seconds, process_always, process_in_physics, ignore_time_scale);
     _timers.push_back(timer);
     return timer;
 }
@@ -212,7 +221,9 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
     list.dirty = false;
 }
 
-void SceneTree::flush_deletions() { DeletionQueue::flush(); }
+void SceneTree::flush_deletions() {
+    DeletionQueue::flush();
+}
 
 // ------------------------------------------------------------------ membership
 
@@ -225,8 +236,10 @@ void SceneTree::node_entered(Node* node) {
 }
 
 void SceneTree::node_exited(Node* node) {
-    if (node->_process_slot >= 0) _process_list.nodes[static_cast<std::size_t>(node->_process_slot)] = nullptr;
-    if (node->_physics_slot >= 0) _physics_list.nodes[static_cast<std::size_t>(node->_physics_slot)] = nullptr;
+    if (node->_process_slot >= 0)
+        _process_list.nodes[static_cast<std::size_t>(node->_process_slot)] = nullptr;
+    if (node->_physics_slot >= 0)
+        _physics_list.nodes[static_cast<std::size_t>(node->_physics_slot)] = nullptr;
     if (node->_input_slot >= 0) _input_list.nodes[static_cast<std::size_t>(node->_input_slot)] = nullptr;
     node->_process_slot = node->_physics_slot = node->_input_slot = -1;
     _process_list.dirty = true;
@@ -330,6 +343,8 @@ void SceneTree::push_input(const InputEvent& event) {
     }
 }
 
-void SceneTree::propagate_notification(int what) { _root->propagate_notification(what); }
+void SceneTree::propagate_notification(int what) {
+    _root->propagate_notification(what);
+}
 
 }  // namespace eng

@@ -43,7 +43,8 @@ private:
 /// Waits on a tree timer; the awaiter keeps the timer alive.
 class TimerAwaiter {
 public:
-    explicit TimerAwaiter(std::shared_ptr<SceneTreeTimer> timer) : _timer(std::move(timer)), _wait(_timer->timeout) {}
+    explicit TimerAwaiter(std::shared_ptr<SceneTreeTimer> timer)
+        : _timer(std::move(timer)), _wait(_timer->timeout) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
@@ -107,7 +108,8 @@ public:
 
     /// A one-shot timer; by default it runs while paused, in process frames, in scaled time.
     std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = true,
-                                                 bool process_in_physics = false, bool ignore_time_scale = false);
+                                                 bool process_in_physics = false,
+                                                 bool ignore_time_scale = false);
     /// A tween bound to the tree, not to a node.
     std::shared_ptr<Tween> create_tween();
 
@@ -171,7 +173,9 @@ public:
     void set_input_as_handled() { _input_handled = true; }
     bool is_input_handled() const { return _input_handled; }
     /// The interface's part of input dispatch; returns true when a control took the event.
-    void set_gui_input_handler(std::function<bool(const InputEvent&)> handler) { _gui_input = std::move(handler); }
+    void set_gui_input_handler(std::function<bool(const InputEvent&)> handler) {
+        _gui_input = std::move(handler);
+    }
 
     /// Sends a notification to every node in the tree.
     void propagate_notification(int what);

@@ -21,9 +21,13 @@ void Timer::start(double seconds) {
     _running = true;
 }
 
-void Timer::stop() { _running = false; }
+void Timer::stop() {
+    _running = false;
+}
 
-void Timer::set_process_callback(ProcessCallback callback) { _callback = callback; }
+void Timer::set_process_callback(ProcessCallback callback) {
+    _callback = callback;
+}
 
 void Timer::_process(double delta) {
     if (_callback == ProcessCallback::Idle) advance(delta);

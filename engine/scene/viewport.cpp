@@ -51,7 +51,8 @@ Rect2 Window::get_visible_rect() const {
     const Vector2 window = get_size().to_vector2();
     if (!scaled()) return Rect2(Vector2(), window);
     const Vector2 base = _content_size.to_vector2();
-    if (_content_aspect != ContentScaleAspect::Expand || window.x <= 0 || window.y <= 0) return Rect2(Vector2(), base);
+    if (_content_aspect != ContentScaleAspect::Expand || window.x <= 0 || window.y <= 0)
+        return Rect2(Vector2(), base);
     const float s = std::min(window.x / base.x, window.y / base.y);
     return Rect2(Vector2(), window / s);
 }

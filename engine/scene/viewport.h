@@ -48,7 +48,9 @@ public:
     void set_size(Vector2i size);
     /// The rectangle the viewport shows, from (0, 0) to its size: the space its cameras project into and
     /// its canvas draws in.
-    virtual Rect2 get_visible_rect() const { return Rect2(Vector2(), Vector2(float(_size.x), float(_size.y))); }
+    virtual Rect2 get_visible_rect() const {
+        return Rect2(Vector2(), Vector2(float(_size.x), float(_size.y)));
+    }
     /// Emitted when the size changes.
     Signal<> size_changed;
 

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-SubViewportContainer::SubViewportContainer() { set_mouse_filter(MouseFilter::Pass); }
+SubViewportContainer::SubViewportContainer() {
+    set_mouse_filter(MouseFilter::Pass);
+}
 
 void SubViewportContainer::set_stretch(bool stretch) {
     _stretch = stretch;
@@ -32,8 +34,12 @@ void SubViewportContainer::_draw() {
     }
 }
 
-void SubViewportContainer::_resized() { fit_sub_viewports(); }
+void SubViewportContainer::_resized() {
+    fit_sub_viewports();
+}
 
-void SubViewportContainer::_ready() { fit_sub_viewports(); }
+void SubViewportContainer::_ready() {
+    fit_sub_viewports();
+}
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 
 std::string FileInfo::to_string() const {
-    const std::string when = eng::Time::datetime_string(eng::Time::datetime_from_unix(modification_unix_time));
-    return eng::str("FileInfo(", file_name, " on ", device_name, " at ", when, " [", modification_unix_time, "])");
+    const std::string when =
+        eng::Time::datetime_string(eng::Time::datetime_from_unix(modification_unix_time));
+    return eng::str("FileInfo(", file_name, " on ", device_name, " at ", when, " [", modification_unix_time,
+                    "])");
 }

@@ -21,11 +21,16 @@ FileManagerState& state() {
 
 }  // namespace
 
-void FileManager::set_main_system(std::shared_ptr<FileSystem> system) { state().main_system = std::move(system); }
+void FileManager::set_main_system(std::shared_ptr<FileSystem> system) {
+    state().main_system = std::move(system);
+}
 
-FileSystem* FileManager::get_main_system() { return state().main_system.get(); }
+FileSystem* FileManager::get_main_system() {
+    return state().main_system.get();
+}
 
-void FileManager::get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback) {
+void FileManager::get_data(const std::string& file_name, ReadSuccess success_callback,
+                           Failure fail_callback) {
     // Held for the call: a request may install another system before it answers.
     std::shared_ptr<FileSystem> system = state().main_system;
     if (!system) {
@@ -35,8 +40,8 @@ void FileManager::get_data(const std::string& file_name, ReadSuccess success_cal
     system->_get_data(file_name, std::move(success_callback), std::move(fail_callback));
 }
 
-void FileManager::save_data(const std::string& file_name, const std::string& data, WriteSuccess success_callback,
-                            Failure fail_callback) {
+void FileManager::save_data(const std::string& file_name, const std::string& data,
+                            WriteSuccess success_callback, Failure fail_callback) {
     std::shared_ptr<FileSystem> system = state().main_system;
     if (!system) {
         if (fail_callback) fail_callback("File System not defined when saving file: " + file_name);
@@ -45,7 +50,8 @@ void FileManager::save_data(const std::string& file_name, const std::string& dat
     system->_save_data(file_name, data, std::move(success_callback), std::move(fail_callback));
 }
 
-void FileManager::clear_data(const std::string& file_name, WriteSuccess success_callback, Failure fail_callback) {
+void FileManager::clear_data(const std::string& file_name, WriteSuccess success_callback,
+                             Failure fail_callback) {
     std::shared_ptr<FileSystem> system = state().main_system;
     if (!system) {
         if (fail_callback) fail_callback("File System not defined when removing file: " + file_name);
@@ -76,4 +82,6 @@ void FileManager::call_file_changed_externally_callback(const FileInfoRef& file_
     if (state().files_changed_externally_callback) state().files_changed_externally_callback(file_info);
 }
 
-void FileManager::reset() { state() = FileManagerState{}; }
+void FileManager::reset() {
+    state() = FileManagerState{};
+}

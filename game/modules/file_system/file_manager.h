@@ -25,10 +25,11 @@ public:
     /// Reads `file_name` through the main system.
     static void get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback);
     /// Writes `data` under `file_name` through the main system.
-    static void save_data(const std::string& file_name, const std::string& data, WriteSuccess success_callback,
-                          Failure fail_callback);
+    static void save_data(const std::string& file_name, const std::string& data,
+                          WriteSuccess success_callback, Failure fail_callback);
     /// Clears `file_name` through the main system.
-    static void clear_data(const std::string& file_name, WriteSuccess success_callback, Failure fail_callback);
+    static void clear_data(const std::string& file_name, WriteSuccess success_callback,
+                           Failure fail_callback);
 
     /// Installs the resolver that receives conflicts (none to remove it).
     static void set_conflict_resolver(std::shared_ptr<ConflictResolver> resolver);

@@ -13,8 +13,9 @@ public:
     /// Reads the text stored under `file_name`.
     virtual void _get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback);
     /// Stores `data` under `file_name`.
-    virtual void _save_data(const std::string& file_name, const std::string& data, WriteSuccess success_callback,
-                            Failure fail_callback);
+    virtual void _save_data(const std::string& file_name, const std::string& data,
+                            WriteSuccess success_callback, Failure fail_callback);
     /// Clears what is stored under `file_name`.
-    virtual void _clear_data(const std::string& file_name, WriteSuccess success_callback, Failure fail_callback);
+    virtual void _clear_data(const std::string& file_name, WriteSuccess success_callback,
+                             Failure fail_callback);
 };

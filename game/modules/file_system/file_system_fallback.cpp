@@ -5,12 +5,15 @@
 // The callbacks hold the members by shared pointer: a cloud answer comes in a later frame, and the chain
 // must still be there to fall back on.
 
-void FileSystemFallback::_get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback) {
+void FileSystemFallback::_get_data(const std::string& file_name, ReadSuccess success_callback,
+                                   Failure fail_callback) {
     eng::print("FILE SYSTEM FALLBACK - _get_data: " + file_name);
     std::shared_ptr<FileSystem> fallback = fallback_file_system;
     auto read_fallback = [fallback, file_name, success_callback, fail_callback]() {
-        if (fallback) fallback->_get_data(file_name, success_callback, fail_callback);
-        else if (fail_callback) fail_callback("No fallback file system for: " + file_name);
+        if (fallback)
+            fallback->_get_data(file_name, success_callback, fail_callback);
+        else if (fail_callback)
+            fail_callback("No fallback file system for: " + file_name);
     };
     if (!main_file_system) {
         read_fallback();
@@ -19,8 +22,10 @@ void FileSystemFallback::_get_data(const std::string& file_name, ReadSuccess suc
     main_file_system->_get_data(
         file_name,
         [success_callback, read_fallback](const std::string& text) {
-            if (text.empty()) read_fallback();
-            else if (success_callback) success_callback(text);
+            if (text.empty())
+                read_fallback();
+            else if (success_callback)
+                success_callback(text);
         },
         [read_fallback](const std::string&) { read_fallback(); });
 }
@@ -29,8 +34,10 @@ void FileSystemFallback::_save_data(const std::string& file_name, const std::str
                                     WriteSuccess success_callback, Failure fail_callback) {
     std::shared_ptr<FileSystem> fallback = fallback_file_system;
     auto write_fallback = [fallback, file_name, data, success_callback, fail_callback]() {
-        if (fallback) fallback->_save_data(file_name, data, success_callback, fail_callback);
-        else if (fail_callback) fail_callback("No fallback file system for: " + file_name);
+        if (fallback)
+            fallback->_save_data(file_name, data, success_callback, fail_callback);
+        else if (fail_callback)
+            fail_callback("No fallback file system for: " + file_name);
     };
     if (!main_file_system) {
         write_fallback();
@@ -43,6 +50,8 @@ void FileSystemFallback::_save_data(const std::string& file_name, const std::str
 void FileSystemFallback::_clear_data(const std::string& file_name, WriteSuccess success_callback,
                                      Failure fail_callback) {
     if (fallback_file_system) fallback_file_system->_clear_data(file_name, nullptr, nullptr);
-    if (main_file_system) main_file_system->_clear_data(file_name, std::move(success_callback), std::move(fail_callback));
-    else if (fail_callback) fail_callback("No main file system for: " + file_name);
+    if (main_file_system)
+        main_file_system->_clear_data(file_name, std::move(success_callback), std::move(fail_callback));
+    else if (fail_callback)
+        fail_callback("No main file system for: " + file_name);
 }

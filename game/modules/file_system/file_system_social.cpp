@@ -44,16 +44,18 @@ void forward(SocialPlatformManager& manager, CloudRequest& request) {
         return;
     }
     switch (request.operation) {
-    case Operation::Read:
-        manager.get_cloud_save_data(request.file_name, std::move(request.read_success), std::move(request.fail));
-        break;
-    case Operation::Write:
-        manager.save_cloud_save_data(request.file_name, request.data, std::move(request.write_success),
-                                     std::move(request.fail));
-        break;
-    case Operation::Clear:
-        manager.clear_cloud_save_data(request.file_name, std::move(request.write_success), std::move(request.fail));
-        break;
+        case Operation::Read:
+            manager.get_cloud_save_data(request.file_name, std::move(request.read_success),
+                                        std::move(request.fail));
+            break;
+        case Operation::Write:
+            manager.save_cloud_save_data(request.file_name, request.data, std::move(request.write_success),
+                                         std::move(request.fail));
+            break;
+        case Operation::Clear:
+            manager.clear_cloud_save_data(request.file_name, std::move(request.write_success),
+                                          std::move(request.fail));
+            break;
     }
 }
 
@@ -79,7 +81,8 @@ void run(CloudRequest request) {
 
 }  // namespace
 
-void FileSystemSocial::_get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback) {
+void FileSystemSocial::_get_data(const std::string& file_name, ReadSuccess success_callback,
+                                 Failure fail_callback) {
     run({Operation::Read, file_name, {}, std::move(success_callback), nullptr, std::move(fail_callback)});
 }
 

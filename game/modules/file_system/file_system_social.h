@@ -8,10 +8,12 @@
 class FileSystemSocial : public FileSystem {
 public:
     // See FileSystem::_get_data
-    void _get_data(const std::string& file_name, ReadSuccess success_callback, Failure fail_callback) override;
+    void _get_data(const std::string& file_name, ReadSuccess success_callback,
+                   Failure fail_callback) override;
     // See FileSystem::_save_data
     void _save_data(const std::string& file_name, const std::string& data, WriteSuccess success_callback,
                     Failure fail_callback) override;
     // See FileSystem::_clear_data
-    void _clear_data(const std::string& file_name, WriteSuccess success_callback, Failure fail_callback) override;
+    void _clear_data(const std::string& file_name, WriteSuccess success_callback,
+                     Failure fail_callback) override;
 };

@@ -13,7 +13,9 @@ namespace {
 
 const char* const NOT_READY = "[GameSave] Using Game Save before it's ready";
 
-const char* flag(bool value) { return value ? "true" : "false"; }
+const char* flag(bool value) {
+    return value ? "true" : "false";
+}
 
 bool is_blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -114,7 +116,9 @@ void GameSave::clear_save() {
 // ---------------------------------------------------------------------------------------------------------
 // Loading
 
-void GameSave::reload() { eng::start(load_from_file(_filename), this); }
+void GameSave::reload() {
+    eng::start(load_from_file(_filename), this);
+}
 
 eng::Coro<> GameSave::load_from_file(std::string name) {
     _log("[GameSave] load_from_file " + name);
@@ -134,8 +138,9 @@ eng::Coro<> GameSave::load_from_file(std::string name) {
         }
         while (_is_dirty) {
             if (_waiting_log.ready())
-                _log(eng::str("[GameSave] ", _filename, " waiting dirty, _is_data_ready(", flag(_is_data_ready),
-                              "), _is_dirty(", flag(_is_dirty), "), _is_loading(", flag(_is_loading), ")"));
+                _log(eng::str("[GameSave] ", _filename, " waiting dirty, _is_data_ready(",
+                              flag(_is_data_ready), "), _is_dirty(", flag(_is_dirty), "), _is_loading(",
+                              flag(_is_loading), ")"));
             eng::SceneTree* tree = get_tree() ? get_tree() : eng::SceneTree::get_main();
             co_await tree->next_frame();
         }
@@ -235,4 +240,6 @@ void GameSave::_log(const std::string& line) const {
     if (DevManager::get_setting(DevManager::SETTING_LOG_SAVE, true)) eng::print(line);
 }
 
-void GameSave::_log_state(const char* state) const { _log("[GameSave] " + _filename + state); }
+void GameSave::_log_state(const char* state) const {
+    _log("[GameSave] " + _filename + state);
+}

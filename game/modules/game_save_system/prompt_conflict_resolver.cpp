@@ -26,7 +26,8 @@ void PromptConflictResolver::resolve_file_conflicts(const std::vector<FileInfoRe
 
     if (file_name == SaveManager::_GAME_SETTINGS_NAME) {
         FileInfoRef selected = most_recent_of(file_infos);
-        eng::print(std::string(LOG_PREFIX) + "It was settings, Selected most recent file: " + selected->to_string());
+        eng::print(std::string(LOG_PREFIX) +
+                   "It was settings, Selected most recent file: " + selected->to_string());
         if (on_conflict_resolved_callback) on_conflict_resolved_callback(selected);
         return;
     }

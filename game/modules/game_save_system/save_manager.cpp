@@ -27,15 +27,21 @@ eng::SceneTree& frames_of(const eng::Node& node) {
 
 }  // namespace
 
-SaveManager::SaveManager() { set_name("SaveManager"); }
+SaveManager::SaveManager() {
+    set_name("SaveManager");
+}
 
 SaveManager::SaveManager(const SaveManager& other) : Clones(other) {}
 
 SaveManager::~SaveManager() = default;
 
-SaveManager* SaveManager::get_singleton() { return g_instance.get(); }
+SaveManager* SaveManager::get_singleton() {
+    return g_instance.get();
+}
 
-void SaveManager::_enter_tree() { g_instance = this; }
+void SaveManager::_enter_tree() {
+    g_instance = this;
+}
 
 void SaveManager::_exit_tree() {
     if (g_instance.get() == this) g_instance = nullptr;
@@ -75,13 +81,17 @@ GameSave* SaveManager::_find_save(const std::string& name) const {
     return nullptr;
 }
 
-void SaveManager::use_settings(SaveCallback callback) { use_save_by_name(_GAME_SETTINGS_NAME, std::move(callback)); }
+void SaveManager::use_settings(SaveCallback callback) {
+    use_save_by_name(_GAME_SETTINGS_NAME, std::move(callback));
+}
 
 void SaveManager::use_save_by_name(const std::string& name, SaveCallback callback) {
     eng::start(_use_save_by_name(name, std::move(callback)), this);
 }
 
-void SaveManager::use_save(SaveCallback callback) { eng::start(_use_save(std::move(callback)), this); }
+void SaveManager::use_save(SaveCallback callback) {
+    eng::start(_use_save(std::move(callback)), this);
+}
 
 eng::Coro<> SaveManager::_use_save_by_name(std::string name, SaveCallback callback) {
     while (!_is_ready) {
@@ -110,7 +120,8 @@ eng::Coro<GameSave*> SaveManager::get_save_by_name(std::string name) {
     }
     eng::Weak<GameSave> handle(save);
     while (handle.get() && !handle.get()->is_data_ready()) {
-        if (_waiting_data_log.ready()) eng::print("[GANE SAVE MANAGER] Getting Save By Name Waiting Data: " + name);
+        if (_waiting_data_log.ready())
+            eng::print("[GANE SAVE MANAGER] Getting Save By Name Waiting Data: " + name);
         co_await frames_of(*this).next_frame();
     }
     co_return handle.get();
@@ -156,9 +167,11 @@ eng::Coro<> SaveManager::save() {
     }
     eng::print("[GAME SAVE MANAGER] Saved all!");
 
-    while (warning.get() && eng::Time::ticks_msec() < warning_end_msec) co_await frames_of(*this).next_frame();
+    while (warning.get() && eng::Time::ticks_msec() < warning_end_msec)
+        co_await frames_of(*this).next_frame();
     if (Switch_Oning_Offing_AnimationPlayer* shown = warning.get()) {
-        shown->turned_off.connect(shown, [shown]() { shown->queue_free(); }, eng::CONNECT_ONE_SHOT);
+        shown->turned_off.connect(
+            shown, [shown]() { shown->queue_free(); }, eng::CONNECT_ONE_SHOT);
         shown->set_switch(false);
     }
 }
@@ -180,19 +193,20 @@ eng::Weak<Switch_Oning_Offing_AnimationPlayer> SaveManager::_show_warning() {
 
 void SaveManager::_notification(int what) {
     switch (what) {
-    case NOTIFICATION_WM_CLOSE_REQUEST:
-        eng::print("[GAME SAVE MANAGER] Quit requested!");
-        eng::start(_save_and_quit(), this);
-        break;
-    case NOTIFICATION_WM_GO_BACK_REQUEST:
-        eng::print("[GAME SAVE MANAGER] Back requested! Will ignore because the game doesn't respond to back");
-        break;
-    case NOTIFICATION_APPLICATION_FOCUS_OUT:
-        eng::print("[GAME SAVE MANAGER] App out of focus!");
-        eng::start(save(), this);
-        break;
-    default:
-        break;
+        case NOTIFICATION_WM_CLOSE_REQUEST:
+            eng::print("[GAME SAVE MANAGER] Quit requested!");
+            eng::start(_save_and_quit(), this);
+            break;
+        case NOTIFICATION_WM_GO_BACK_REQUEST:
+            eng::print(
+                "[GAME SAVE MANAGER] Back requested! Will ignore because the game doesn't respond to back");
+            break;
+        case NOTIFICATION_APPLICATION_FOCUS_OUT:
+            eng::print("[GAME SAVE MANAGER] App out of focus!");
+            eng::start(save(), this);
+            break;
+        default:
+            break;
     }
 }
 

@@ -96,16 +96,22 @@ void PromptWindow::_build_controls() {
     }
 }
 
-void PromptWindow::press_entry(int entry_id) { _answer(entry_id); }
+void PromptWindow::press_entry(int entry_id) {
+    _answer(entry_id);
+}
 
 void PromptWindow::toggle_check(int entry_id, bool on) {
     if (!_reacting) return;
-    if (on) _selected_id = entry_id;
-    else if (_selected_id == entry_id) _selected_id = -1;
+    if (on)
+        _selected_id = entry_id;
+    else if (_selected_id == entry_id)
+        _selected_id = -1;
     if (_value_updated_callback) _value_updated_callback(_selected_id);
 }
 
-void PromptWindow::press_close() { _answer(_selected_id); }
+void PromptWindow::press_close() {
+    _answer(_selected_id);
+}
 
 void PromptWindow::_answer(int entry_id) {
     if (!_reacting) return;

@@ -15,12 +15,15 @@ public:
     using Callback = std::function<void(int)>;
 
     /// Opens a prompt with one button per text (button i reports i).
-    static PromptWindow* new_prompt(const std::string& title, const std::string& text, Callback callback = nullptr,
-                                    const std::vector<std::string>& button_texts = {}, bool allow_exit = true);
+    static PromptWindow* new_prompt(const std::string& title, const std::string& text,
+                                    Callback callback = nullptr,
+                                    const std::vector<std::string>& button_texts = {},
+                                    bool allow_exit = true);
     /// Opens a prompt built from entries in order: buttons report their id, check boxes select theirs.
     static PromptWindow* new_prompt_advanced(const std::string& title, const std::string& text,
-                                             Callback callback = nullptr, std::vector<PromptEntry> entries = {},
-                                             bool allow_exit = true, Callback value_updated_callback = nullptr);
+                                             Callback callback = nullptr,
+                                             std::vector<PromptEntry> entries = {}, bool allow_exit = true,
+                                             Callback value_updated_callback = nullptr);
 
     /// The title shown.
     const std::string& get_title() const { return _title; }

@@ -36,14 +36,20 @@ std::shared_ptr<eng::Resource> make_leaderboards_icon() {
 
 }  // namespace
 
-SocialPlatformManager::SocialPlatformManager() { set_name("SocialPlatformManager"); }
+SocialPlatformManager::SocialPlatformManager() {
+    set_name("SocialPlatformManager");
+}
 
 SocialPlatformManager::SocialPlatformManager(const SocialPlatformManager& other)
     : Clones(other), _backend_factory(other._backend_factory) {}
 
-SocialPlatformManager* SocialPlatformManager::get_singleton() { return g_instance.get(); }
+SocialPlatformManager* SocialPlatformManager::get_singleton() {
+    return g_instance.get();
+}
 
-void SocialPlatformManager::_enter_tree() { g_instance = this; }
+void SocialPlatformManager::_enter_tree() {
+    g_instance = this;
+}
 
 void SocialPlatformManager::_exit_tree() {
     if (g_instance.get() == this) g_instance = nullptr;
@@ -108,7 +114,8 @@ bool SocialPlatformManager::supports_cloud_save() {
     return backend && backend->supports_cloud_save();
 }
 
-void SocialPlatformManager::get_cloud_save_data(const std::string& file_name, ReadSuccess success, Failure fail) {
+void SocialPlatformManager::get_cloud_save_data(const std::string& file_name, ReadSuccess success,
+                                                Failure fail) {
     assert(supports_cloud_save() && "FIXME: check supports_cloud_save() before calling get_cloud_save_data");
     SocialPlatformSystem* backend = get_backend();
     if (!backend) {
@@ -129,8 +136,10 @@ void SocialPlatformManager::save_cloud_save_data(const std::string& file_name, c
     backend->save_cloud_save_data(file_name, data, std::move(success), std::move(fail));
 }
 
-void SocialPlatformManager::clear_cloud_save_data(const std::string& file_name, WriteSuccess success, Failure fail) {
-    assert(supports_cloud_save() && "FIXME: check supports_cloud_save() before calling clear_cloud_save_data");
+void SocialPlatformManager::clear_cloud_save_data(const std::string& file_name, WriteSuccess success,
+                                                  Failure fail) {
+    assert(supports_cloud_save() &&
+           "FIXME: check supports_cloud_save() before calling clear_cloud_save_data");
     SocialPlatformSystem* backend = get_backend();
     if (!backend) {
         if (fail) fail("Not supported");
@@ -160,5 +169,7 @@ std::string SocialPlatformManager::get_leaderboards_text() {
 }
 
 static const bool registered_icons =
-    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_ACHIEVEMENTS, make_achievements_icon) &&
-    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_LEADERBOARDS, make_leaderboards_icon);
+    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_ACHIEVEMENTS,
+                                           make_achievements_icon) &&
+    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_LEADERBOARDS,
+                                           make_leaderboards_icon);

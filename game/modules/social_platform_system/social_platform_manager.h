@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/coro/coro.h"
 #include "engine/core/signal.h"
+#include "engine/coro/coro.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/node.h"
 #include "game/modules/social_platform_system/social_platform_system.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/coro/coro.h"
 #include "engine/core/signal.h"
+#include "engine/coro/coro.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/node.h"
 #include "game/modules/file_system/storage_callbacks.h"
@@ -29,8 +29,8 @@ public:
     virtual std::string get_achievements_text() { return "playgames_achievements"; }
     virtual bool supports_cloud_save() { return false; }
     virtual void get_cloud_save_data(const std::string& file_name, ReadSuccess success, Failure fail);
-    virtual void save_cloud_save_data(const std::string& file_name, const std::string& data, WriteSuccess success,
-                                      Failure fail);
+    virtual void save_cloud_save_data(const std::string& file_name, const std::string& data,
+                                      WriteSuccess success, Failure fail);
     virtual void clear_cloud_save_data(const std::string& file_name, WriteSuccess success, Failure fail);
 
     /// Emitted with each answer of the service about the sign-in.

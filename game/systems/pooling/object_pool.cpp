@@ -21,7 +21,9 @@ bool g_ever_made = false;
 
 // The per-scene monitors, and freeing at a clear the instances still in the scene, belong to the editor
 // build; elsewhere instances in the scene go with their parents and no pool pays for a monitor.
-bool editor_build() { return eng::OS::has_feature("editor"); }
+bool editor_build() {
+    return eng::OS::has_feature("editor");
+}
 
 std::string scene_label(const eng::PackedScene& scene) {
     if (scene.get_path().empty()) return eng::str("<scene ", scene.get_instance_id(), ">");

@@ -80,7 +80,7 @@ TEST(Signal, EmissionSeesTheConnectionsPresentWhenItStarted) {
     std::uint64_t second = 0;
     sig.connect([&] {
         order.push_back("a");
-        sig.disconnect(second);                       // removed before its turn: not called
+        sig.disconnect(second);                        // removed before its turn: not called
         sig.connect([&] { order.push_back("new"); });  // added during emission: next time only
     });
     second = sig.connect([&] { order.push_back("b"); });
@@ -109,7 +109,8 @@ TEST(Signal, DeferredConnectionRunsAtTheFlushWithCopiedArguments) {
     Signal<std::string> sig;
     std::vector<std::string> got;
     Listener target;
-    sig.connect(&target, [&](const std::string& s) { got.push_back(s); }, CONNECT_DEFERRED);
+    sig.connect(
+        &target, [&](const std::string& s) { got.push_back(s); }, CONNECT_DEFERRED);
     {
         std::string temporary = "value";
         sig.emit(temporary);

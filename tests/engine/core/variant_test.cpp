@@ -20,9 +20,12 @@ TEST(Variant, ConversionsAndText) {
         std::string text;
     };
     const Case cases[] = {
-        {Variant(), false, 0, "<null>"},      {Variant(true), true, 1, "true"},
-        {Variant(2.5), true, 2, "2.5"},       {Variant(3.0), true, 3, "3"},
-        {Variant("12"), true, 12, "12"},      {Variant(""), false, 0, ""},
+        {Variant(), false, 0, "<null>"},
+        {Variant(true), true, 1, "true"},
+        {Variant(2.5), true, 2, "2.5"},
+        {Variant(3.0), true, 3, "3"},
+        {Variant("12"), true, 12, "12"},
+        {Variant(""), false, 0, ""},
         {Variant(Array{1, "a"}), true, 0, "[1, a]"},
     };
     for (const auto& c : cases) {

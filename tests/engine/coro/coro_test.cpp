@@ -58,7 +58,9 @@ struct CoroFixture : ::testing::Test {
     Actor* actor = tree.get_root()->add_new<Actor>();
 };
 
-Coro<int> immediate(int v) { co_return v + 1; }
+Coro<int> immediate(int v) {
+    co_return v + 1;
+}
 
 Coro<> free_coroutine(SceneTree* tree, std::vector<std::string>* log) {
     int v = co_await immediate(1);
@@ -163,7 +165,8 @@ TEST_F(CoroFixture, CancelledReferenceStopsTheChain) {
 }
 
 namespace {
-Coro<> await_callables(Callable<Coro<>()> valid, Callable<Coro<int>()> invalid, std::vector<std::string>* log) {
+Coro<> await_callables(Callable<Coro<>()> valid, Callable<Coro<int>()> invalid,
+                       std::vector<std::string>* log) {
     Coro<> first = valid.call();
     co_await std::move(first);
     Coro<int> second = invalid.call();

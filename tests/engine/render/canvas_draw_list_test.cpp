@@ -80,7 +80,8 @@ TEST(CanvasDrawList, ClipsNestByIntersectionAndCullWhatLiesOutside) {
 
 TEST(CanvasDrawList, TrianglesCheckTheirIndices) {
     CanvasDrawList list;
-    const std::vector<CanvasVertex> tri = {{{0, 0}, {}, Color::RED}, {{1, 0}, {}, Color::RED}, {{0, 1}, {}, Color::RED}};
+    const std::vector<CanvasVertex> tri = {
+        {{0, 0}, {}, Color::RED}, {{1, 0}, {}, Color::RED}, {{0, 1}, {}, Color::RED}};
     list.draw_triangles(nullptr, tri);
     EXPECT_EQ(list.get_indices(), (std::vector<std::uint32_t>{0, 1, 2}));
     list.draw_triangles(nullptr, tri, {2, 1, 0});

@@ -12,7 +12,8 @@ TEST(NoiseTexture2D, ShowsItsNoiseInGreyAndChangesWithTheSeed) {
     ASSERT_EQ(image->get_size(), Vector2i(8, 6));
     for (Vector2i p : {Vector2i(0, 0), Vector2i(5, 3), Vector2i(7, 5)}) {
         const Color pixel = image->get_pixelv(p);
-        const float noise = texture.get_noise().get_noise_2d(static_cast<float>(p.x), static_cast<float>(p.y));
+        const float noise =
+            texture.get_noise().get_noise_2d(static_cast<float>(p.x), static_cast<float>(p.y));
         EXPECT_NEAR(pixel.r, noise * 0.5f + 0.5f, 1.0f / 255);
         EXPECT_EQ(pixel.g, pixel.r);
         EXPECT_EQ(pixel.a, 1.0f);

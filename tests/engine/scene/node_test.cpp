@@ -48,7 +48,8 @@ std::unique_ptr<Probe> branch(const char* parent, std::initializer_list<const ch
 
 TEST_F(NodeFixture, ReadyRunsOnceChildrenFirstAndEnterExitOnEveryEntry) {
     Node* a = root->add_child(branch("A", {"B", "C"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C", "ready A"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"enter A", "enter B", "enter C", "ready B", "ready C", "ready A"}));
     events.clear();
     std::unique_ptr<Node> taken = root->remove_child(a);
     EXPECT_EQ(events, (std::vector<std::string>{"exit C", "exit B", "exit A"}));

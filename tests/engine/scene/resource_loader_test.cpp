@@ -21,16 +21,17 @@ const bool registered = [] {
         b->value = 7;
         return b;
     });
-    ResourceLoader::register_resource("res://tests/loader/dep_a.tres", [] { return std::make_shared<Blob>(); });
-    ResourceLoader::register_resource("res://tests/loader/dep_b.tres", [] { return std::make_shared<Blob>(); });
-    ResourceLoader::register_scene(
-        "res://tests/loader/scene.tscn",
-        [] {
-            auto root = std::make_unique<SceneRoot>();
-            root->add_new<Node>()->set_name("child");
-            return root;
-        },
-        {"res://tests/loader/dep_a.tres", "res://tests/loader/dep_b.tres"});
+    ResourceLoader::register_resource("res://tests/loader/dep_a.tres",
+                                      [] { return std::make_shared<Blob>(); });
+    ResourceLoader::register_resource("res://tests/loader/dep_b.tres",
+                                      [] { return std::make_shared<Blob>(); });
+    ResourceLoader::register_scene("res://tests/loader/scene.tscn",
+                                   [] {
+                                       auto root = std::make_unique<SceneRoot>();
+                                       root->add_new<Node>()->set_name("child");
+                                       return root;
+                                   },
+                                   {"res://tests/loader/dep_a.tres", "res://tests/loader/dep_b.tres"});
     return true;
 }();
 
@@ -81,5 +82,6 @@ TEST(ResourceLoader, ThreadedLoadReportsProgressEndsAtOneAndInstantiatesOnTheMai
     EXPECT_EQ(instance->get_scene_file_path(), path);
     EXPECT_EQ(instance->get_child(0)->get_owner(), instance.get());
     tree.get_root()->add_child_node(std::move(instance));
-    EXPECT_EQ(ResourceLoader::load_threaded_get_status(path), ResourceLoader::ThreadLoadStatus::InvalidResource);
+    EXPECT_EQ(ResourceLoader::load_threaded_get_status(path),
+              ResourceLoader::ThreadLoadStatus::InvalidResource);
 }

@@ -49,14 +49,16 @@ TEST_F(FileManagerTest, TheDefaultResolverKeepsTheNewestAndTheLaterOfEqualTimes)
         FileManager::resolve_file_conflicts(copies, [&](const FileInfoRef& info) { kept = info; });
         EXPECT_EQ(kept, copies[c.kept]);
     }
-    EXPECT_EQ(log.last(), "[FileManager - Default ConflictResolver] Selected most recent file: "
-                            "FileInfo(slot_1 on phone at 1970-01-01T00:00:40 [40])");
+    EXPECT_EQ(log.last(),
+              "[FileManager - Default ConflictResolver] Selected most recent file: "
+              "FileInfo(slot_1 on phone at 1970-01-01T00:00:40 [40])");
 }
 
 TEST_F(FileManagerTest, AMissingResolverIsReportedAndLeavesTheConflictOpen) {
     FileManager::set_conflict_resolver(nullptr);
     bool answered = false;
-    FileManager::resolve_file_conflicts({copy("a", 1), copy("b", 2)}, [&](const FileInfoRef&) { answered = true; });
+    FileManager::resolve_file_conflicts({copy("a", 1), copy("b", 2)},
+                                        [&](const FileInfoRef&) { answered = true; });
     EXPECT_FALSE(answered);
     EXPECT_EQ(log.last(), "[FileManager] No Conflict Resolver found!");
 }
@@ -64,7 +66,8 @@ TEST_F(FileManagerTest, AMissingResolverIsReportedAndLeavesTheConflictOpen) {
 TEST_F(FileManagerTest, ACopyChangedElsewhereIsLogged) {
     FileManager::call_file_changed_externally_callback(copy("tablet", 1798678923));
     EXPECT_EQ(log.last(),
-              "[FileManager] File has changed externally! FileInfo(slot_1 on tablet at 2026-12-31T01:02:03 [1798678923])");
+              "[FileManager] File has changed externally! FileInfo(slot_1 on tablet at 2026-12-31T01:02:03 "
+              "[1798678923])");
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ public:
     bool supports_cloud_save() override { return signed_in; }
     void get_cloud_save_data(const std::string& file_name, ReadSuccess success, Failure fail) override {
         eng::call_deferred([this, file_name, success, fail]() {
-            if (failing) fail("cloud down");
-            else success((*copies)[file_name]);
+            if (failing)
+                fail("cloud down");
+            else
+                success((*copies)[file_name]);
         });
     }
     void save_cloud_save_data(const std::string& file_name, const std::string& data, WriteSuccess success,
@@ -46,8 +48,11 @@ public:
 class MemoryFiles : public FileSystem {
 public:
     std::map<std::string, std::string> files;
-    void _get_data(const std::string& file_name, ReadSuccess success, Failure) override { success(files[file_name]); }
-    void _save_data(const std::string& file_name, const std::string& data, WriteSuccess success, Failure) override {
+    void _get_data(const std::string& file_name, ReadSuccess success, Failure) override {
+        success(files[file_name]);
+    }
+    void _save_data(const std::string& file_name, const std::string& data, WriteSuccess success,
+                    Failure) override {
         files[file_name] = data;
         success();
     }
@@ -77,15 +82,17 @@ protected:
 
     std::string read(const std::string& name) {
         std::string answer = "<none>";
-        chain._get_data(name, [&](const std::string& text) { answer = text; },
-                        [&](const std::string& error) { answer = "failed: " + error; });
+        chain._get_data(
+            name, [&](const std::string& text) { answer = text; },
+            [&](const std::string& error) { answer = "failed: " + error; });
         tree.step_frames(3);
         return answer;
     }
 
     std::string write(const std::string& name, const std::string& data) {
         std::string answer = "<none>";
-        chain._save_data(name, data, [&]() { answer = "ok"; }, [&](const std::string& error) { answer = error; });
+        chain._save_data(
+            name, data, [&]() { answer = "ok"; }, [&](const std::string& error) { answer = error; });
         tree.step_frames(3);
         return answer;
     }
@@ -129,7 +136,8 @@ TEST_F(FileSystemChain, ReadsAndWritesFollowTheSignInAndTheCloudCopy) {
 TEST_F(FileSystemChain, CloudRequestsWaitForTheManagersInitialisation) {
     local->files = {{"game_settings", "local"}};
     std::string answer;
-    chain._get_data("game_settings", [&](const std::string& text) { answer = text; }, nullptr);
+    chain._get_data(
+        "game_settings", [&](const std::string& text) { answer = text; }, nullptr);
     tree.step_frames(5);
     EXPECT_EQ(answer, "");
     eng::start(manager->initialize(), manager);
@@ -139,7 +147,8 @@ TEST_F(FileSystemChain, CloudRequestsWaitForTheManagersInitialisation) {
 TEST_F(FileSystemChain, ARequestWaitingOnAManagerThatGoesAwayIsStillAnswered) {
     local->files = {{"slot_2", "local"}};
     std::string answer;
-    chain._get_data("slot_2", [&](const std::string& text) { answer = text; }, nullptr);
+    chain._get_data(
+        "slot_2", [&](const std::string& text) { answer = text; }, nullptr);
     manager->queue_free();
     tree.step_frames(3);
     EXPECT_EQ(answer, "local");

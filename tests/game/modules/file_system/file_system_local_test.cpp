@@ -24,8 +24,9 @@ class FileSystemLocalTest : public ::testing::Test {
 protected:
     std::string read(FileSystem& files, const std::string& name) {
         std::string answer = "<none>";
-        files._get_data(name, [&](const std::string& text) { answer = text; },
-                        [&](const std::string& error) { answer = "failed: " + error; });
+        files._get_data(
+            name, [&](const std::string& text) { answer = text; },
+            [&](const std::string& error) { answer = "failed: " + error; });
         return answer;
     }
     TempUserDir user_dir;
@@ -35,7 +36,8 @@ protected:
 TEST_F(FileSystemLocalTest, AWrittenDocumentIsItsTextAndOneLineFeed) {
     EXPECT_EQ(read(files, "slot_1"), "");
     bool saved = false;
-    files._save_data("slot_1", "{\"META.SLOT_NAME\":\"Olá\"}", [&]() { saved = true; }, nullptr);
+    files._save_data(
+        "slot_1", "{\"META.SLOT_NAME\":\"Olá\"}", [&]() { saved = true; }, nullptr);
     EXPECT_TRUE(saved);
     EXPECT_EQ(user_dir.bytes_of("slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");
     EXPECT_EQ(read(files, "slot_1"), "{\"META.SLOT_NAME\":\"Olá\"}\n");

@@ -34,7 +34,9 @@ public:
 
 private:
     void answer(std::function<void()> call) {
-        if (answer_later) eng::call_deferred(std::move(call));
-        else call();
+        if (answer_later)
+            eng::call_deferred(std::move(call));
+        else
+            call();
     }
 };

@@ -51,7 +51,9 @@ protected:
         tree.step_frames(3);
         return saves;
     }
-    std::vector<PromptWindow*> prompts() { return tree.get_root()->find_children_of_type<PromptWindow>(false); }
+    std::vector<PromptWindow*> prompts() {
+        return tree.get_root()->find_children_of_type<PromptWindow>(false);
+    }
 
     eng::SceneTree tree;
     std::shared_ptr<MemoryFileSystem> files = std::make_shared<MemoryFileSystem>();

@@ -64,7 +64,8 @@ TEST_F(SocialPlatformManagerTest, WaitsForTheServiceAndNeverPassesTheNoneValues)
     manager->reveal_achievement(SocialPlatformManager::ACH_ENDING);
     manager->submit_score(SocialPlatformManager::HS_NONE, 5);
     manager->submit_score(SocialPlatformManager::HS_RICHEST, 5);
-    EXPECT_EQ(unlocked, (std::vector<int>{SocialPlatformManager::ACH_START, -SocialPlatformManager::ACH_ENDING}));
+    EXPECT_EQ(unlocked,
+              (std::vector<int>{SocialPlatformManager::ACH_START, -SocialPlatformManager::ACH_ENDING}));
     EXPECT_EQ(submitted, (std::vector<int>{SocialPlatformManager::HS_RICHEST}));
 }
 
