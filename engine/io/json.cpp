@@ -89,12 +89,19 @@ Json to_json(const Variant& value, int depth, bool& ok) {
 
 }  // namespace
 
-Variant JSON::parse_string(std::string_view text) {
+std::optional<Variant> JSON::parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text and would accept what came before it.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     const Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) return Variant();
+    if (parsed.is_discarded()) return std::nullopt;
     bool ok = true;
     Variant value = from_json(parsed, 0, ok);
-    return ok ? value : Variant();
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+Variant JSON::parse_string(std::string_view text) {
+    return parse(text).value_or(Variant());
 }
 
 std::string JSON::stringify(const Variant& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,10 @@ namespace eng {
 /// floats; objects become dictionaries and arrays arrays.
 class JSON {
 public:
-    /// The value of the text, or nil when the text is not valid JSON (nothing is thrown).
+    /// The value of the text, or nullopt when the text is not valid JSON (nothing is thrown), so that a
+    /// stored null (a nil value) stays apart from a damaged text. A text that holds a NUL byte is not valid.
+    static std::optional<Variant> parse(std::string_view text);
+    /// `parse` with nil for a text that is not valid JSON.
     static Variant parse_string(std::string_view text);
     /// Compact text of a value with the keys of every object sorted. Invalid UTF-8 in strings becomes
     /// U+FFFD; dictionary keys are written as their text; floats that are not finite become null;

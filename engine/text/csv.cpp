@@ -4,20 +4,35 @@
 
 namespace eng {
 
-std::optional<Csv::Rows> Csv::parse(std::string_view text, std::string* error) {
+namespace {
+
+bool is_blank(std::string_view field) {
+    return field.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+Csv::Table Csv::parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    Rows rows;
-    std::vector<std::string> row;
+    Table table;
+    Row row;
     std::string field;
     int line = 1;
     int quote_line = 0;
     bool quoted = false;
-    bool after_quote = false;  // a quoted field ended: only a separator may follow
+    bool after_quote = false;  // a quoted field ended: only a separator or a line end may follow
+    bool broken = false;       // read on to the row's end all the same, so the next row starts right
+    // Ends the row; `line` is already the line the next row starts on.
     const auto end_row = [&] {
-        row.push_back(std::move(field));
+        row.fields.push_back(std::move(field));
         field.clear();
-        rows.push_back(std::move(row));
-        row.clear();
+        if (!broken) table.rows.push_back(std::move(row));
+        row = Row{line, {}};
+        after_quote = false;
+        broken = false;
+    };
+    const auto is_line_end = [&](std::size_t i) {
+        return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -29,24 +44,27 @@ std::optional<Csv::Rows> Csv::parse(std::string_view text, std::string* error) {
                 quoted = false;
                 after_quote = true;
             } else {
-                if (c == '\n') ++line;
+                if (is_line_end(i)) ++line;
                 field += c;
             }
             continue;
         }
         if (c == ',') {
-            row.push_back(std::move(field));
+            row.fields.push_back(std::move(field));
             field.clear();
             after_quote = false;
-        } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            if (c == '\r') ++i;
-            end_row();
-            after_quote = false;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;  // the LF that follows ends the line
+        } else if (is_line_end(i)) {
             ++line;
+            end_row();
         } else if (after_quote) {
-            if (error) *error = str("line ", line, ": text after a closing quote");
-            return std::nullopt;
-        } else if (c == '"' && field.empty()) {
+            table.errors.push_back(str("line ", line, ": text after a closing quote; the row is left out"));
+            broken = true;
+            after_quote = false;
+            field += c;
+        } else if (c == '"' && is_blank(field)) {
+            field.clear();
             quoted = true;
             quote_line = line;
         } else {
@@ -54,11 +72,12 @@ std::optional<Csv::Rows> Csv::parse(std::string_view text, std::string* error) {
         }
     }
     if (quoted) {
-        if (error) *error = str("line ", quote_line, ": a quote is never closed");
-        return std::nullopt;
+        table.errors.push_back(
+            str("line ", quote_line, ": a quote is never closed; the rows from there on are left out"));
+        return table;
     }
-    if (!field.empty() || !row.empty() || after_quote) end_row();
-    return rows;
+    if (!field.empty() || !row.fields.empty() || after_quote || broken) end_row();
+    return table;
 }
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,14 +7,27 @@
 namespace eng {
 
 /// Comma-separated tables as spreadsheets write them: a field in double quotes may hold commas, line
-/// breaks and doubled quotes ("" for one); lines end in LF or CRLF; a leading byte-order mark is skipped.
+/// breaks and doubled quotes ("" for one), and spaces before its opening quote are dropped; lines end in
+/// LF, CRLF or a lone CR; a leading byte-order mark is skipped.
 class Csv {
 public:
-    /// A table as rows of fields.
-    using Rows = std::vector<std::vector<std::string>>;
+    /// One row of a table and the line of the text it starts on (the first line is 1).
+    struct Row {
+        int line = 1;
+        std::vector<std::string> fields;
 
-    /// The rows of the text, or nullopt with `error` telling where the text is broken.
-    static std::optional<Rows> parse(std::string_view text, std::string* error = nullptr);
+        bool operator==(const Row&) const = default;
+    };
+
+    /// The rows that read well and a line for each broken place ("line 4: ...").
+    struct Table {
+        std::vector<Row> rows;
+        std::vector<std::string> errors;
+    };
+
+    /// Reads a table. A broken row (text after a closing quote) is left out; a quote that is never
+    /// closed leaves out its row and everything after it.
+    static Table parse(std::string_view text);
 };
 
 }  // namespace eng

@@ -19,17 +19,19 @@ std::vector<std::shared_ptr<Translation>> Translation::load_csv(std::string_view
 
 std::vector<std::shared_ptr<Translation>> Translation::parse_csv(std::string_view text,
                                                                  std::string_view source) {
-    std::string error;
-    const std::optional<Csv::Rows> rows = Csv::parse(text, &error);
-    if (!rows) {
+    const Csv::Table table = Csv::parse(text);
+    for (const std::string& error : table.errors)
         push_error(str("[TRANSLATION] The table ", source, " is broken at ", error));
+    // A broken first row is left out: the next row must not become the header.
+    const bool has_header = !table.rows.empty() && table.rows.front().line == 1;
+    if (!has_header || table.rows.front().fields.size() < 2) {
+        const bool semicolons =
+            has_header && table.rows.front().fields.front().find(';') != std::string::npos;
+        push_error(str("[TRANSLATION] The table ", source, " names no locale in its first row",
+                       semicolons ? ": its columns are separated by semicolons, not commas" : ""));
         return {};
     }
-    if (rows->empty() || rows->front().size() < 2) {
-        push_error(str("[TRANSLATION] The table ", source, " names no locale in its first row"));
-        return {};
-    }
-    const std::vector<std::string>& header = rows->front();
+    const std::vector<std::string>& header = table.rows.front().fields;
     std::vector<std::shared_ptr<Translation>> columns(header.size());
     std::vector<std::shared_ptr<Translation>> tables;
     for (std::size_t c = 1; c < header.size(); ++c) {
@@ -37,11 +39,24 @@ std::vector<std::shared_ptr<Translation>> Translation::parse_csv(std::string_vie
         columns[c] = std::make_shared<Translation>(TranslationServer::standardize_locale(header[c]));
         tables.push_back(columns[c]);
     }
-    for (std::size_t r = 1; r < rows->size(); ++r) {
-        const std::vector<std::string>& row = (*rows)[r];
-        if (row.empty() || row.front().empty()) continue;
-        for (std::size_t c = 1; c < row.size() && c < columns.size(); ++c) {
-            if (columns[c] && !row[c].empty()) columns[c]->add_message(row.front(), row[c]);
+    std::map<std::string_view, int, std::less<>> key_lines;
+    for (std::size_t r = 1; r < table.rows.size(); ++r) {
+        const Csv::Row& row = table.rows[r];
+        const std::string& key = row.fields.front();
+        if (key.empty()) continue;
+        if (row.fields.size() != header.size()) {
+            push_warning(str("[TRANSLATION] The table ", source, " has ", row.fields.size(),
+                             " fields at line ", row.line, " (key \"", key, "\") where its first row has ",
+                             header.size()));
+        }
+        const auto [seen, first] = key_lines.try_emplace(key, row.line);
+        if (!first) {
+            push_warning(str("[TRANSLATION] The table ", source, " repeats the key \"", key, "\" at line ",
+                             row.line, " (also at line ", seen->second, "): the later row wins"));
+            seen->second = row.line;
+        }
+        for (std::size_t c = 1; c < row.fields.size() && c < columns.size(); ++c) {
+            if (columns[c] && !row.fields[c].empty()) columns[c]->add_message(key, row.fields[c]);
         }
     }
     return tables;

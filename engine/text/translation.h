@@ -19,8 +19,10 @@ public:
 
     /// Reads a table file: the first row names the columns, the first column holds the keys and each
     /// further column is one locale's messages. Columns with an empty name or one starting with "_" are
-    /// notes and skipped, as are rows without a key and empty messages. Pushes an error and answers
-    /// nothing when the file is missing or broken.
+    /// notes and skipped, as are rows without a key and empty messages. A broken row is left out with
+    /// an error; a row whose field count differs from the first row's, or that repeats a key (the later
+    /// row wins), gets a warning. Pushes an error and answers nothing when the file is missing or its
+    /// first row names no locale.
     static std::vector<std::shared_ptr<Translation>> load_csv(std::string_view path);
     /// The same from the text of a table; `source` names it in errors.
     static std::vector<std::shared_ptr<Translation>> parse_csv(std::string_view text,

@@ -39,7 +39,8 @@ bool GameSave::from_stored_form(const std::string& text, std::map<std::string, s
     data.clear();
     if (is_blank(text)) return true;
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    // The parser takes a NUL byte for the end of the text and would accept what came before it.
+    if (parsed.is_discarded() || text.find('\0') != std::string::npos) {
         error = "The stored text is not valid JSON.";
         return false;
     }

@@ -31,6 +31,23 @@ TEST(JSON, BrokenTextGivesNil) {
     }
 }
 
+TEST(JSON, AStoredNullIsNotAFailure) {
+    const std::optional<Variant> null = JSON::parse(" null ");
+    ASSERT_TRUE(null);
+    EXPECT_TRUE(null->is_nil());
+    EXPECT_FALSE(JSON::parse("nul"));
+    EXPECT_EQ(JSON::parse("[1]"), Variant(Array{Variant(1)}));
+}
+
+TEST(JSON, ATextWithANulByteIsRefused) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"123\0"s, "{\"a\":1}\0{\"b\":2}"s, "\0"s, "\"a\0b\""s, "null\0"s}) {
+        EXPECT_FALSE(JSON::parse(text)) << text;
+        EXPECT_TRUE(JSON::parse_string(text).is_nil()) << text;
+    }
+    EXPECT_EQ(JSON::parse(R"("a\u0000b")"), Variant(std::string("a\0b", 3)));
+}
+
 TEST(JSON, RoundTripKeepsTheDocument) {
     const std::string text = R"({"coins":12,"levels":["lvl_1","lvl_2"],"name":"Slot ação","time":1.25})";
     EXPECT_EQ(JSON::stringify(JSON::parse_string(text)), text);

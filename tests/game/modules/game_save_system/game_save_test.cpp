@@ -75,17 +75,25 @@ TEST_F(GameSaveTest, OnlyChangesMakeItDirtyAndTwoChangesWriteOnce) {
 }
 
 TEST_F(GameSaveTest, JsonParsedDataKeepsTheEmptyTextAndGivesNilForBadJson) {
-    files->files["slot_1"] = R"({"BAD":"{oops","N":"12"})";
+    files->files["slot_1"] = R"({"BAD":"{oops","N":"12","NUL":"12\u0000"})";
     GameSave* save = open("slot_1");
     EXPECT_EQ(save->get_json_parsed_data("MISSING"), eng::Variant(""));
     EXPECT_EQ(save->get_json_parsed_data("MISSING", "0"), eng::Variant(0));
     EXPECT_EQ(save->get_json_parsed_data("N"), eng::Variant(12));
     EXPECT_EQ(save->get_json_parsed_data("BAD").get_type(), eng::Variant::Type::Nil);
+    EXPECT_EQ(save->get_data("NUL"), std::string("12\0", 3));
+    EXPECT_EQ(save->get_json_parsed_data("NUL").get_type(), eng::Variant::Type::Nil);
 }
 
 TEST_F(GameSaveTest, ADamagedFileFailsToLoadAndIsNeverOverwritten) {
-    const char* damaged[] = {"{not json", "[\"a\"]", R"({"META.COINS.AMOUNT":5})", "\"text\""};
-    for (const char* text : damaged) {
+    using namespace std::string_literals;
+    const std::string damaged[] = {"{not json", "[\"a\"]", R"({"META.COINS.AMOUNT":5})", "\"text\"", "null",
+                                   // A NUL byte must not end the text early and hide what follows.
+                                   R"({"A":"1"})"
+                                   "\0"s,
+                                   R"({"A":"1"})"
+                                   "\0{\"B\":\"2\"}"s};
+    for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
         files->files["slot_1"] = text;
         GameSave* save = open("slot_1");
