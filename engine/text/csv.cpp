@@ -59,7 +59,9 @@ Csv::Table Csv::parse(std::string_view text) {
             ++line;
             end_row();
         } else if (after_quote) {
-            table.errors.push_back(str("line ", line, ": text after a closing quote; the row is left out"));
+            if (!broken)
+                table.errors.push_back(
+                    str("line ", line, ": text after a closing quote; the row is left out"));
             broken = true;
             after_quote = false;
             field += c;

@@ -38,7 +38,7 @@ TEST(Csv, BrokenTextSaysWhereAndKeepsTheRowsThatReadWell) {
          {{1, {"a", "b"}}}},
         {"a,b\n\"x\"y,z", "line 2: text after a closing quote; the row is left out", {{1, {"a", "b"}}}},
         // The broken row is read to its end, quoted line breaks included, before the next row starts.
-        {"a,b\n\"x\" ,\"y\nz\"\nc,d",
+        {"a,b\n\"x\" ,\"y\nz\" \nc,d",
          "line 2: text after a closing quote; the row is left out",
          {{1, {"a", "b"}}, {4, {"c", "d"}}}},
     };
