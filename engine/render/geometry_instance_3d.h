@@ -34,10 +34,14 @@ public:
     /// Sets `cast_shadows_setting`.
     void set_cast_shadows_setting(ShadowCasting casting) { _shadows = casting; }
 
-    /// Sets one of its own shader parameters (a float).
-    void set_instance_shader_parameter(std::string_view name, float value) { _params.set_float(name, value); }
-    /// Sets one of its own shader parameters (a colour).
-    void set_instance_shader_parameter(std::string_view name, Color value) { _params.set_color(name, value); }
+    /// Sets one of its own shader parameters, of any name; it replaces the material's parameter of that name
+    /// and draws by the role the material gives the name (see ShaderMaterial).
+    void set_instance_shader_parameter(std::string_view name, ShaderValue value) { _params.set(name, value); }
+    /// One of its own shader parameters if set as a `T`.
+    template <class T>
+    std::optional<T> get_instance_shader_parameter(std::string_view name) const {
+        return _params.get<T>(name);
+    }
     /// Its own shader parameters.
     const ShaderParams& get_instance_shader_parameters() const { return _params; }
 

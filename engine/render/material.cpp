@@ -1,16 +1,41 @@
 #include "engine/render/material.h"
 
-#include "engine/render/shader_params.h"
-
 namespace eng {
 
-void Material::apply_params(SurfaceLook& look, const ShaderParams& params) {
-    if (auto albedo = params.find_color("albedo")) look.albedo = *albedo;
-    if (auto alpha = params.find_float("alpha")) look.albedo.a *= *alpha;
-    if (auto transparency = params.find_float("transparency")) look.albedo.a *= 1.0f - *transparency;
-    if (auto cut_off = params.find_float("cut_off")) look.cut_off = *cut_off;
-    if (auto emission = params.find_color("emission")) look.emission = *emission;
-    if (auto energy = params.find_float("emission_energy")) look.emission_energy = *energy;
+namespace {
+
+void replace(SurfaceLook& look, ShaderRole role, const ShaderValue& value) {
+    const Color* color = std::get_if<Color>(&value);
+    const float* number = std::get_if<float>(&value);
+    if (role == ShaderRole::Albedo && color) look.albedo = *color;
+    if (role == ShaderRole::Emission && color) look.emission = *color;
+    if (role == ShaderRole::CutOff && number) look.cut_off = *number;
+    if (role == ShaderRole::EmissionEnergy && number) look.emission_energy = *number;
+}
+
+void multiply(SurfaceLook& look, ShaderRole role, const ShaderValue& value) {
+    const Color* color = std::get_if<Color>(&value);
+    const float* number = std::get_if<float>(&value);
+    if (role == ShaderRole::Tint && color) look.albedo *= *color;
+    if (role == ShaderRole::Alpha && number) look.albedo.a *= *number;
+    if (role == ShaderRole::Transparency && number) look.albedo.a *= 1.0f - *number;
+}
+
+}  // namespace
+
+void Material::apply_params(SurfaceLook& look, const ShaderParams* own, const ShaderParams* instance) const {
+    auto each = [&](auto&& apply) {
+        if (own) {
+            for (const ShaderParams::Entry& e : own->get_entries())
+                if (!instance || !instance->find(e.name)) apply(look, get_parameter_role(e.name), e.value);
+        }
+        if (instance) {
+            for (const ShaderParams::Entry& e : instance->get_entries())
+                apply(look, get_parameter_role(e.name), e.value);
+        }
+    };
+    each(replace);
+    each(multiply);
 }
 
 }  // namespace eng

@@ -5,12 +5,11 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/shader_params.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/resource.h"
 
 namespace eng {
-
-class ShaderParams;
 
 /// What a surface looks like once a material and an instance's parameters are combined: the values the
 /// shaders take.
@@ -92,10 +91,14 @@ public:
     bool is_blended() const { return _transparency == Transparency::Alpha || _blend == BlendMode::Add; }
     /// The values the shaders take, with `instance` parameters (null for none) replacing the material's.
     virtual SurfaceLook get_look(const ShaderParams* instance) const = 0;
+    /// What the parameter `name` does to the surface (see default_shader_role).
+    virtual ShaderRole get_parameter_role(std::string_view name) const { return default_shader_role(name); }
 
 protected:
-    /// Applies the parameters the shaders know to a look.
-    static void apply_params(SurfaceLook& look, const ShaderParams& params);
+    /// Applies the parameters that have a role to a look, an instance's (null for none) in place of the
+    /// material's own (null for none) of the same name: the values that replace first, then the ones that
+    /// multiply, whatever order they were set in. A value of the wrong kind for its role is ignored.
+    void apply_params(SurfaceLook& look, const ShaderParams* own, const ShaderParams* instance) const;
 
 private:
     int _render_priority = 0;

@@ -1,47 +1,52 @@
 #include "engine/render/shader_params.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace eng {
 
-ShaderParams::Entry& ShaderParams::slot(std::string_view name) {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ShaderRole>, 13> kDefaultRoles{{
+    {"albedo", ShaderRole::Albedo},
+    {"albedo_color", ShaderRole::Albedo},
+    {"Light", ShaderRole::Tint},
+    {"Light2", ShaderRole::Tint},
+    {"alpha", ShaderRole::Alpha},
+    {"InstanceAlpha", ShaderRole::Alpha},
+    {"transparency", ShaderRole::Transparency},
+    {"Transparency", ShaderRole::Transparency},
+    {"cut_off", ShaderRole::CutOff},
+    {"Cutoff", ShaderRole::CutOff},
+    {"emission", ShaderRole::Emission},
+    {"emission_energy", ShaderRole::EmissionEnergy},
+    {"emission_energy_multiplier", ShaderRole::EmissionEnergy},
+}};
+
+}  // namespace
+
+ShaderRole default_shader_role(std::string_view name) {
+    for (const auto& [known, role] : kDefaultRoles)
+        if (known == name) return role;
+    return ShaderRole::None;
+}
+
+void ShaderParams::set(std::string_view name, ShaderValue value) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
-    if (it != _entries.end()) return *it;
-    _entries.push_back({std::string(name)});
-    return _entries.back();
-}
-
-const ShaderParams::Entry* ShaderParams::find(std::string_view name) const {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
-    return it == _entries.end() ? nullptr : &*it;
-}
-
-void ShaderParams::set_float(std::string_view name, float value) {
-    Entry& e = slot(name);
-    e.is_color = false;
-    e.number = value;
-}
-
-void ShaderParams::set_color(std::string_view name, Color value) {
-    Entry& e = slot(name);
-    e.is_color = true;
-    e.color = value;
+    if (it != _entries.end())
+        it->value = value;
+    else
+        _entries.push_back({std::string(name), value});
 }
 
 void ShaderParams::erase(std::string_view name) {
     std::erase_if(_entries, [&](const Entry& e) { return e.name == name; });
 }
 
-std::optional<float> ShaderParams::find_float(std::string_view name) const {
-    const Entry* e = find(name);
-    if (!e || e->is_color) return std::nullopt;
-    return e->number;
-}
-
-std::optional<Color> ShaderParams::find_color(std::string_view name) const {
-    const Entry* e = find(name);
-    if (!e || !e->is_color) return std::nullopt;
-    return e->color;
+const ShaderValue* ShaderParams::find(std::string_view name) const {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.name == name; });
+    return it == _entries.end() ? nullptr : &it->value;
 }
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/render/standard_material_3d.h"
 
-#include "engine/render/shader_params.h"
-
 namespace eng {
 
 StandardMaterial3D::StandardMaterial3D(Color albedo) : _albedo(albedo) {
@@ -21,7 +19,7 @@ SurfaceLook StandardMaterial3D::get_look(const ShaderParams* instance) const {
     look.uv_scale = _uv_scale;
     look.uv_offset = _uv_offset;
     look.vertex_color = _vertex_color;
-    if (instance) apply_params(look, *instance);
+    apply_params(look, nullptr, instance);
     return look;
 }
 
