@@ -15,11 +15,33 @@
 
 namespace eng {
 
-/// Connection flags.
-enum ConnectFlags : std::uint32_t {
-    CONNECT_DEFERRED = 1u,  ///< the handler runs at the end of the frame, with copies of the arguments
-    CONNECT_ONE_SHOT = 4u,  ///< the connection ends after its first call
+/// How a connection calls its handler; combine with `|`.
+enum class ConnectFlags : std::uint8_t {
+    None = 0,      ///< at once, on every emission
+    Deferred = 1,  ///< at the end of the frame, with copies of the arguments
+    OneShot = 4,   ///< once: the connection ends after its first call
 };
+
+/// Both sets of flags.
+constexpr ConnectFlags operator|(ConnectFlags a, ConnectFlags b) {
+    return ConnectFlags(std::uint8_t(a) | std::uint8_t(b));
+}
+/// Whether `flags` holds every flag of `wanted`.
+constexpr bool has_flags(ConnectFlags flags, ConnectFlags wanted) {
+    return (std::uint8_t(flags) & std::uint8_t(wanted)) == std::uint8_t(wanted);
+}
+
+/// Values a member connection passes after the emitted arguments; made by `bind_args`.
+template <class... Values>
+struct BoundArgs {
+    std::tuple<Values...> values;
+};
+/// The values to pass to a connected method after the emitted arguments it takes:
+/// `sig.connect(&listener, &Listener::on_hit, bind_args(7))`.
+template <class... Values>
+BoundArgs<std::decay_t<Values>...> bind_args(Values&&... values) {
+    return {{std::forward<Values>(values)...}};
+}
 
 /// Something outside the connection list that waits on a signal (a suspended coroutine).
 class SignalWaiter {
@@ -35,7 +57,7 @@ protected:
 struct ConnectionInfo {
     std::uint64_t id;
     Object* target;
-    std::uint32_t flags;
+    ConnectFlags flags;
 };
 
 /// A typed signal. Handlers may take fewer arguments than are emitted; a connection with a target
@@ -56,7 +78,7 @@ public:
     // clang-format off
     template <class F>
         requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !is_callable_v<std::decay_t<F>>)
-    std::uint64_t connect(const Object* target, F&& handler, std::uint32_t flags = 0) {
+    std::uint64_t connect(const Object* target, F&& handler, ConnectFlags flags = ConnectFlags::None) {
         // clang-format on
         return add(target, HandlerKey::unique(target), adapt(std::forward<F>(handler)), flags, nullptr);
     }
@@ -65,30 +87,41 @@ public:
     template <class F>
         requires(!std::is_convertible_v<F, const Object*> && !std::is_member_function_pointer_v<std::decay_t<F>> &&
                  !is_callable_v<std::decay_t<F>>)
-    std::uint64_t connect(F&& handler, std::uint32_t flags = 0) {
+    std::uint64_t connect(F&& handler, ConnectFlags flags = ConnectFlags::None) {
         // clang-format on
         return add(nullptr, HandlerKey::unique(nullptr), adapt(std::forward<F>(handler)), flags, nullptr);
     }
-    /// Connects a member function; `bound` values are passed after the emitted arguments the method takes.
-    /// Connecting the same method of the same object again returns the existing connection.
+    /// Connects a member function. Connecting the same method of the same object again returns the
+    /// existing connection.
+    // clang-format off
+    template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
+    std::uint64_t connect(T* target, M method, ConnectFlags flags = ConnectFlags::None) {
+        // clang-format on
+        return connect(target, method, BoundArgs<>{}, flags);
+    }
+    /// Connects a member function that takes `bound`'s values after the emitted arguments it takes.
     // clang-format off
     template <class T, class M, class... Bound>
         requires std::is_member_function_pointer_v<M>
-    std::uint64_t connect(T* target, M method, std::uint32_t flags = 0, Bound... bound) {
+    std::uint64_t connect(T* target, M method, BoundArgs<Bound...> bound,
+                          ConnectFlags flags = ConnectFlags::None) {
         // clang-format on
         HandlerKey key = HandlerKey::of_method(target, method);
         if (const Entry* e = find(key)) return e->id;
         constexpr std::size_t taken = detail::MethodTraits<M>::arity - sizeof...(Bound);
         static_assert(taken <= sizeof...(Args), "the method takes more arguments than the signal emits");
-        Handler h = [target, method, ... bound = std::move(bound)](const Args&... args) {
-            auto call = [&](const auto&... emitted) { (target->*method)(emitted..., bound...); };
+        Handler h = [target, method, values = std::move(bound.values)](const Args&... args) {
+            auto call = [&](const auto&... emitted) {
+                std::apply([&](const Bound&... b) { (target->*method)(emitted..., b...); }, values);
+            };
             detail::call_prefix<taken>(call, args...);
         };
         return add(target, key, std::move(h), flags, nullptr);
     }
     /// Connects a callable; its owner is the connection's target and its identity refuses duplicates.
     template <class R, class... P>
-    std::uint64_t connect(const Callable<R(P...)>& callable, std::uint32_t flags = 0) {
+    std::uint64_t connect(const Callable<R(P...)>& callable, ConnectFlags flags = ConnectFlags::None) {
         auto h = [callable](const std::decay_t<P>&... p) { callable.call(p...); };
         return connect_keyed(callable.get_object(), callable.key(), adapt(std::move(h)), flags);
     }
@@ -104,7 +137,7 @@ public:
     }
     /// Connects a handler with an explicit identity (a `Callable`'s key), refusing duplicates.
     std::uint64_t connect_keyed(const Object* target, HandlerKey key, Handler handler,
-                                std::uint32_t flags = 0) {
+                                ConnectFlags flags = ConnectFlags::None) {
         if (const Entry* e = find(key)) return e->id;
         return add(target, key, std::move(handler), flags, nullptr);
     }
@@ -179,7 +212,7 @@ public:
 
     /// Registers a one-shot waiter; the waiter learns if the signal dies first.
     std::uint64_t add_waiter(SignalWaiter* waiter, Handler handler) {
-        return add(nullptr, HandlerKey::unique(nullptr), std::move(handler), CONNECT_ONE_SHOT, waiter);
+        return add(nullptr, HandlerKey::unique(nullptr), std::move(handler), ConnectFlags::OneShot, waiter);
     }
     /// Removes a waiter that no longer waits.
     void remove_waiter(std::uint64_t id) { disconnect(id); }
@@ -190,7 +223,7 @@ private:
         Weak<Object> target;
         bool has_target = false;
         bool dead = false;
-        std::uint32_t flags = 0;
+        ConnectFlags flags = ConnectFlags::None;
         HandlerKey key;
         Handler fn;
         SignalWaiter* waiter = nullptr;
@@ -247,7 +280,7 @@ private:
         return nullptr;
     }
 
-    std::uint64_t add(const Object* target, HandlerKey key, Handler fn, std::uint32_t flags,
+    std::uint64_t add(const Object* target, HandlerKey key, Handler fn, ConnectFlags flags,
                       SignalWaiter* waiter) {
         auto e = std::make_unique<Entry>();
         e->id = ++_next_id;
@@ -314,12 +347,12 @@ void Signal<Args...>::emit(const Args&... args) {
             }
             continue;
         }
-        if (e->flags & CONNECT_ONE_SHOT) {
+        if (has_flags(e->flags, ConnectFlags::OneShot)) {
             e->dead = true;
             e->waiter = nullptr;
             _dirty = true;
         }
-        if (e->flags & CONNECT_DEFERRED) {
+        if (has_flags(e->flags, ConnectFlags::Deferred)) {
             Weak<Object> target = e->target;
             bool has_target = e->has_target;
             MessageQueue::push(

@@ -171,7 +171,7 @@ eng::Coro<> SaveManager::save() {
         co_await frames_of(*this).next_frame();
     if (Switch_Oning_Offing_AnimationPlayer* shown = warning.get()) {
         shown->turned_off.connect(
-            shown, [shown]() { shown->queue_free(); }, eng::CONNECT_ONE_SHOT);
+            shown, [shown]() { shown->queue_free(); }, eng::ConnectFlags::OneShot);
         shown->set_switch(false);
     }
 }

@@ -135,7 +135,7 @@ void ConstantCreatorLine3D::listen_for_death(const std::shared_ptr<Liner>& liner
             forget(*dying);
             dead.emit(instance);
         },
-        eng::CONNECT_ONE_SHOT);
+        eng::ConnectFlags::OneShot);
 }
 
 // ---------------------------------------------------------------- walking

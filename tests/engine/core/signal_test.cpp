@@ -37,7 +37,7 @@ TEST(Signal, MemberConnectionsDedupeAndCarryBoundArguments) {
     auto first = sig.connect(&l, &Listener::on_value);
     auto second = sig.connect(&l, &Listener::on_value);
     EXPECT_EQ(first, second);
-    sig.connect(&l, &Listener::on_bound, 0, 7);
+    sig.connect(&l, &Listener::on_bound, bind_args(7));
     EXPECT_TRUE(sig.is_connected(&l, &Listener::on_value));
     sig.emit(2);
     EXPECT_EQ(l.got, (std::vector<int>{2, 207}));
@@ -68,7 +68,7 @@ TEST(Signal, OneShotRunsOnceEvenWhenEmittedFromItsOwnHandler) {
             ++calls;
             sig.emit();
         },
-        CONNECT_ONE_SHOT);
+        ConnectFlags::OneShot);
     sig.emit();
     sig.emit();
     EXPECT_EQ(calls, 1);
@@ -110,7 +110,7 @@ TEST(Signal, DeferredConnectionRunsAtTheFlushWithCopiedArguments) {
     std::vector<std::string> got;
     Listener target;
     sig.connect(
-        &target, [&](const std::string& s) { got.push_back(s); }, CONNECT_DEFERRED);
+        &target, [&](const std::string& s) { got.push_back(s); }, ConnectFlags::Deferred);
     {
         std::string temporary = "value";
         sig.emit(temporary);
@@ -118,6 +118,18 @@ TEST(Signal, DeferredConnectionRunsAtTheFlushWithCopiedArguments) {
     EXPECT_TRUE(got.empty());
     MessageQueue::flush();
     EXPECT_EQ(got, (std::vector<std::string>{"value"}));
+}
+
+TEST(Signal, CombinedFlagsAndBoundArgumentsWorkTogether) {
+    Signal<int> sig;
+    Listener l;
+    sig.connect(&l, &Listener::on_bound, bind_args(5), ConnectFlags::Deferred | ConnectFlags::OneShot);
+    sig.emit(1);
+    sig.emit(2);
+    EXPECT_TRUE(l.got.empty());
+    MessageQueue::flush();
+    EXPECT_EQ(l.got, (std::vector<int>{105}));
+    EXPECT_FALSE(sig.is_connected(&l, &Listener::on_bound));
 }
 
 TEST(Signal, CopiesAsEmpty) {
