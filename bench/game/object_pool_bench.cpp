@@ -54,7 +54,7 @@ struct SpawnLoop {
         }
         const int due = (frame + 1) * SPAWNS_PER_SECOND / FPS - frame * SPAWNS_PER_SECOND / FPS;
         std::vector<Node3D*>& spawned = alive.emplace_back();
-        for (int i = 0; i < due; ++i) spawned.push_back(InstantiateUtils::Instantiate(shot, level, true));
+        for (int i = 0; i < due; ++i) spawned.push_back(spawn(shot, {.parent = level}));
         ++frame;
         tree.step(1.0 / FPS);
     }

@@ -10,12 +10,10 @@
 
 namespace {
 
-eng::Node* parent_or_topmost(eng::Node* parent) {
-    return parent ? parent : InstantiateUtils::get_topmost_instantiate_node();
-}
-
-// Adds an instance of `what` under `parent`; null when either is missing or the root is not a 3-D node.
-eng::Node3D* spawn(const std::shared_ptr<eng::PackedScene>& what, eng::Node* parent, bool pooled) {
+// Adds an instance of `what` whose root `fits` under `parent`; null when either is missing or the root
+// does not fit.
+eng::Node3D* add_instance(const std::shared_ptr<eng::PackedScene>& what, eng::Node* parent, bool pooled,
+                          InstantiateUtils::RootFits fits) {
     if (!what) {
         eng::push_error("[INSTANTIATE UTILS] Cannot instantiate a null scene!");
         return nullptr;
@@ -25,70 +23,55 @@ eng::Node3D* spawn(const std::shared_ptr<eng::PackedScene>& what, eng::Node* par
             eng::str("[INSTANTIATE UTILS] No parent to instantiate ", what->get_path(), " under!"));
         return nullptr;
     }
-    eng::Node* instance = nullptr;
+    auto report_misfit = [&] {
+        eng::push_error(
+            eng::str("[INSTANTIATE UTILS] The root of ", what->get_path(), " is not of the type asked for!"));
+    };
     if (pooled) {
         ObjectPool::PooledObject* entry = ObjectPool::instantiate(what);
         if (!entry) return nullptr;
-        if (!dynamic_cast<eng::Node3D*>(entry->node.get())) {
-            eng::push_error(
-                eng::str("[INSTANTIATE UTILS] The root of ", what->get_path(), " is not a 3D node!"));
+        // A misfit stays free in the pool, out of the scene.
+        if (!entry->node.get() || !fits(*entry->node.get())) {
+            report_misfit();
             return nullptr;
         }
-        instance = entry->add_to(parent);
-    } else {
-        std::unique_ptr<eng::Node3D> made = what->instantiate_as<eng::Node3D>();
-        if (!made) return nullptr;
-        instance = parent->add_child(std::move(made));
+        return static_cast<eng::Node3D*>(entry->add_to(parent));
     }
-    return static_cast<eng::Node3D*>(instance);
+    std::unique_ptr<eng::Node> made = what->instantiate();
+    if (!made) return nullptr;
+    if (!fits(*made)) {
+        report_misfit();
+        return nullptr;
+    }
+    return static_cast<eng::Node3D*>(parent->add_child(std::move(made)));
 }
 
 }  // namespace
 
+eng::Node3D* InstantiateUtils::spawn(const std::shared_ptr<eng::PackedScene>& what,
+                                     const SpawnSettings& settings, RootFits fits) {
+    assert((settings.at || !settings.sibling) && "spawning beside nothing");
+    eng::Node* parent = settings.sibling  ? settings.at->get_parent()
+                        : settings.parent ? settings.parent
+                                          : get_topmost_instantiate_node();
+    eng::Node3D* inst = add_instance(what, parent, settings.pooled, fits);
+    if (!inst) return nullptr;
+    if (settings.at && settings.sibling) {
+        inst->set_position(settings.at->get_position() + settings.offset);
+        if (!settings.ignore_rotation) inst->set_rotation(settings.at->get_rotation());
+    } else if (settings.at) {
+        inst->set_global_position(settings.at->get_global_position() + settings.offset);
+        if (!settings.ignore_rotation)
+            inst->set_global_basis(eng::Basis::from_euler(settings.at->get_global_rotation()));
+    } else if (settings.transform) {
+        inst->set_global_transform(*settings.transform);
+    }
+    return inst;
+}
+
 eng::Node3D* InstantiateUtils::Instantiate(const std::shared_ptr<eng::PackedScene>& what, eng::Node* parent,
                                            bool objectPooling) {
-    return spawn(what, parent, objectPooling);
-}
-
-eng::Node3D* InstantiateUtils::InstantiateInSamePlace3D(const std::shared_ptr<eng::PackedScene>& what,
-                                                        eng::Node3D* where, eng::Vector3 positionOffset,
-                                                        bool ignoreRotation, bool objectPooling) {
-    assert(where && "spawning in the place of nothing");
-    eng::Node3D* inst = spawn(what, where->get_parent(), objectPooling);
-    if (!inst) return nullptr;
-    inst->set_position(where->get_position() + positionOffset);
-    if (!ignoreRotation) inst->set_rotation(where->get_rotation());
-    return inst;
-}
-
-eng::Node3D* InstantiateUtils::InstantiateInTree(const std::shared_ptr<eng::PackedScene>& what,
-                                                 eng::Node3D* where, eng::Vector3 positionOffset,
-                                                 bool ignoreRotation, bool objectPooling) {
-    assert(where && "spawning in the place of nothing");
-    eng::Node3D* inst = spawn(what, get_topmost_instantiate_node(), objectPooling);
-    if (!inst) return nullptr;
-    inst->set_global_position(where->get_global_position() + positionOffset);
-    if (!ignoreRotation) inst->set_global_basis(eng::Basis::from_euler(where->get_global_rotation()));
-    return inst;
-}
-
-eng::Node3D* InstantiateUtils::InstantiatePositionRotation(const std::shared_ptr<eng::PackedScene>& what,
-                                                           eng::Vector3 pos, eng::Vector3 rot,
-                                                           eng::Node* parent, bool objectPooling) {
-    eng::Node3D* inst = spawn(what, parent_or_topmost(parent), objectPooling);
-    if (!inst) return nullptr;
-    inst->set_global_position(pos);
-    inst->set_global_basis(eng::Basis::from_euler(rot));
-    return inst;
-}
-
-eng::Node3D* InstantiateUtils::InstantiateTransform3D(const std::shared_ptr<eng::PackedScene>& what,
-                                                      const eng::Transform3D& where, eng::Node* parent,
-                                                      bool objectPooling) {
-    eng::Node3D* inst = spawn(what, parent_or_topmost(parent), objectPooling);
-    if (!inst) return nullptr;
-    inst->set_global_transform(where);
-    return inst;
+    return add_instance(what, parent, objectPooling, is_3d);
 }
 
 eng::Node* InstantiateUtils::add_child(std::unique_ptr<eng::Node> node, bool internal) {

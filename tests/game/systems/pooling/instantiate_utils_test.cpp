@@ -7,6 +7,7 @@
 #include "engine/scene/viewport.h"
 #include "game/systems/pooling/object_pool.h"
 #include "tests/game/systems/pooling/test_level_provider.h"
+#include "tests/support/log_capture.h"
 
 using namespace eng;
 
@@ -20,6 +21,9 @@ public:
 protected:
     void _enter_tree() override { position_on_enter = get_position(); }
 };
+
+// A 3-D root of another type than the scene's.
+class Other : public Clones<Other, Node3D> {};
 
 struct InstantiateUtilsTest : ::testing::Test {
     SceneTree tree;
@@ -76,4 +80,28 @@ TEST_F(InstantiateUtilsTest, PositionRotationAndTransformDefaultToTheTopmostNode
     Log::set_console_enabled(false);
     EXPECT_EQ(InstantiateUtils::InstantiatePositionRotation(scene, Vector3()), nullptr);
     Log::set_console_enabled(true);
+}
+
+TEST_F(InstantiateUtilsTest, SpawnReturnsTheCallersTypeAndRefusesARootOfAnotherType) {
+    auto* where = level->add_new<Node3D>();
+    where->set_position(Vector3(2, 0, 0));
+    Spawned* placed =
+        spawn<Spawned>(scene, {.at = where, .offset = Vector3(0, 1, 0), .ignore_rotation = true});
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(placed->get_global_position().is_equal_approx(Vector3(2, 1, 0)));
+
+    Node* elements = InstantiateUtils::get_topmost_instantiate_node();
+    for (bool pooled : {true, false}) {
+        SCOPED_TRACE(pooled ? "pooled" : "not pooled");
+        const int children = elements->get_child_count();
+        const int in_pool = ObjectPool::get_singleton()->get_total_pooled_objects();
+        LogCapture log;
+        EXPECT_EQ(spawn<Other>(scene, {.pooled = pooled}), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.last().find("is not of the type asked for"), std::string::npos);
+        EXPECT_EQ(elements->get_child_count(), children);
+        // A refused pooled instance waits free in the pool and serves the next request.
+        EXPECT_NE(spawn<Spawned>(scene, {.pooled = pooled}), nullptr);
+        EXPECT_EQ(ObjectPool::get_singleton()->get_total_pooled_objects(), in_pool + (pooled ? 1 : 0));
+    }
 }
