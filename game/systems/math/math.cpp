@@ -30,7 +30,9 @@ eng::Vector3 Math::vector3_orthogonal(eng::Vector3 v) {
 }
 
 eng::Vector3 Math::vector3_rotate_to(eng::Vector3 from, eng::Vector3 to, float maxAngle) {
-    if (from == to || from.is_zero_approx() || to.is_zero_approx()) return from;
+    // Exactly equal vectors answer zero, which callers read as "nothing to turn".
+    if (from == to) return eng::Vector3();
+    if (from.is_zero_approx() || to.is_zero_approx()) return from;
     const float angle = std::min(from.angle_to(to), eng::deg_to_rad(maxAngle));
     eng::Vector3 axis = from.normalized().cross(to.normalized());
     if (axis.is_zero_approx()) {

@@ -21,8 +21,8 @@ public:
     /// A vector orthogonal to `v`: its cross product with the axis along its smallest component.
     static eng::Vector3 vector3_orthogonal(eng::Vector3 v);
     /// `from` turned toward `to` by the angle between them, at most `maxAngle` degrees, keeping its length.
-    /// Equal or parallel vectors (and a zero one) give `from`; opposite ones turn about an axis orthogonal
-    /// to `from`.
+    /// Exactly equal vectors give the zero vector; parallel ones (and a zero one) give `from`; opposite ones
+    /// turn about an axis orthogonal to `from`.
     static eng::Vector3 vector3_rotate_to(eng::Vector3 from, eng::Vector3 to, float maxAngle);
     /// One step of critically damped smoothing of `current` toward `target` that never overshoots.
     static SmoothDampResult smooth_damp(float current, float target, float currentVelocity, float smoothTime,

@@ -37,8 +37,8 @@ TEST(Math, RotateToTurnsByAtMostTheLimitKeepingTheLength) {
         Math::vector3_rotate_to(from, to, 45).is_equal_approx(Vector3(std::sqrt(2.0f), 0, -std::sqrt(2.0f))));
 }
 
-TEST(Math, RotateToGivesTheStartForEqualOrParallelVectorsAndAWellDefinedTurnForOpposite) {
-    EXPECT_EQ(Math::vector3_rotate_to(Vector3(1, 2, 3), Vector3(1, 2, 3), 10), Vector3(1, 2, 3));
+TEST(Math, RotateToGivesZeroForEqualVectorsTheStartForParallelOnesAndAWellDefinedTurnForOpposite) {
+    EXPECT_EQ(Math::vector3_rotate_to(Vector3(1, 2, 3), Vector3(1, 2, 3), 10), Vector3());
     EXPECT_EQ(Math::vector3_rotate_to(Vector3(1, 0, 0), Vector3(3, 0, 0), 10), Vector3(1, 0, 0));
     const Vector3 turned = Math::vector3_rotate_to(Vector3(1, 0, 0), Vector3(-1, 0, 0), 90);
     EXPECT_FALSE(std::isnan(turned.x) || std::isnan(turned.y) || std::isnan(turned.z));
