@@ -85,7 +85,12 @@ void SimpleStateMachine::do_state(const std::string& id) {
 // ---------------------------------------------------------------- changing
 
 void SimpleStateMachine::change_to(State* state) {
-    if (state == _going || state == _current) return;
+    if (state == _current) {
+        // Forcing the state already in force has nothing left to wait for: the next check is free again.
+        if (_forced == state->id) _forced.clear();
+        return;
+    }
+    if (state == _going) return;
     // Until a forced state has been entered, every other change is refused.
     if (!_forced.empty() && state->id != _forced) return;
     const int call = ++_call_number;

@@ -117,6 +117,35 @@ TEST_F(StateMachineTest, ForcedTransitionStateRunsToItsEndThenConditionsRuleAgai
     EXPECT_EQ(events, (Events{"attack start", "attack end"}));
 }
 
+TEST_F(StateMachineTest, ReForcingTheStateInForceNeverLocksOutTheConditions) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> forced;
+    };
+    const Case cases[] = {
+        {"the fallback, already in force", {"Idle"}},
+        {"an instant one-off state, twice before a check", {"Bark", "Bark"}},
+        {"a waiting one-off state, twice while it is entered", {"Attack", "Attack"}},
+        {"an instant one-off state, then the fallback", {"Bark", "Idle", "Idle"}},
+    };
+    for (const Case& c : cases) {
+        SimpleStateMachine* m = tree.get_root()->add_new<SimpleStateMachine>();
+        bool alert = false;
+        m->add_state_simplest("Alert", when(&alert), {});
+        m->add_transition_state("Bark", {});
+        m->add_transition_state("Attack", wait(0.2, "attack"));
+        m->add_state_simplest("Idle", {}, {});
+        m->check_current_state();
+        for (const char* id : c.forced) m->do_state(id);
+        tree.step_frames(30, DT);
+        alert = true;
+        m->check_current_state();
+        tree.step_frames(1, DT);
+        ASSERT_NE(m->get_state_in_force(), nullptr) << c.what;
+        EXPECT_EQ(m->get_state_in_force()->id, "Alert") << c.what;
+    }
+}
+
 TEST_F(StateMachineTest, UnknownForcedIdChangesNothingAndSaysSoWhenDebugging) {
     machine->add_state_simplest("Idle", {}, {});
     machine->check_current_state();
