@@ -29,8 +29,11 @@ void DeletionQueue::flush() {
             if (!node) continue;
             Node* parent = node->get_parent();
             if (!parent) {
+                // Taken out of its parent before the end of the frame (handed back to a pool, say): whoever
+                // holds it now owns it, and it must be free to be queued again on its next use.
                 push_warning(str("Node '", node->get_name(),
-                                 "' was queued for deletion without a parent; its owner frees it."));
+                                 "' left its parent while queued for deletion; it is kept by its holder."));
+                node->_queued = false;
                 continue;
             }
             node->free_from_parent();

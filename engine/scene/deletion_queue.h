@@ -13,7 +13,8 @@ class DeletionQueue {
 public:
     /// Queues a node (marked already).
     static void push(Node* node);
-    /// Frees every queued node that still exists: it leaves its parent (and the tree) and is deleted.
+    /// Frees every queued node that still exists: it leaves its parent (and the tree) and is deleted. A node
+    /// that has left its parent meanwhile is kept by whoever holds it, and its queued mark is cleared.
     static void flush();
     /// Number of nodes waiting.
     static std::size_t size();

@@ -130,6 +130,21 @@ TEST_F(ObjectPoolTest, FreedInstanceIsReplacedInItsEntryWithOneWarning) {
     EXPECT_EQ(pool->get_total_invalid_objects(), 0);
 }
 
+TEST_F(ObjectPoolTest, InstanceQueuedForFreeingAndHandedBackInOneFrameCanBeFreedOnItsNextUse) {
+    Node* got = spawn(scene);
+    Weak<Node> instance = got;
+    got->queue_free();
+    ObjectPool::repool(got);
+    tree.step(DT);
+    ASSERT_NE(instance.get(), nullptr) << "the pool holds it";
+    EXPECT_FALSE(instance->is_queued_for_deletion());
+
+    ASSERT_EQ(spawn(scene), got);
+    got->queue_free();
+    tree.step(DT);
+    EXPECT_EQ(instance.get(), nullptr);
+}
+
 TEST_F(ObjectPoolTest, GameplayRootEmptiesThePoolAndFreesWhatIsOutOfTheScene) {
     Weak<Node> in_scene = spawn(scene);
     Weak<Node> handed_back = spawn(scene);
