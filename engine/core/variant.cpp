@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/str.h"
 
@@ -29,6 +31,16 @@ std::optional<double> parse_number(const std::string& s) {
     auto [ptr, ec] = std::from_chars(begin, end, v);
     if (ec != std::errc() || ptr == begin) return std::nullopt;
     return v;
+}
+
+// Truncates toward zero, saturating at the 64-bit limits: a cast of a value beyond them is undefined.
+std::int64_t saturated_int(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kTwoTo63 =
+        9223372036854775808.0;  // exact as a double; the first value that does not fit
+    if (v >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (v < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
 }
 
 }  // namespace
@@ -72,10 +84,10 @@ std::int64_t Variant::as_int() const {
         case Type::Int:
             return std::get<std::int64_t>(_v);
         case Type::Float:
-            return static_cast<std::int64_t>(std::get<double>(_v));
+            return saturated_int(std::get<double>(_v));
         case Type::String: {
             auto n = parse_number(std::get<std::string>(_v));
-            return n ? static_cast<std::int64_t>(*n) : 0;
+            return n ? saturated_int(*n) : 0;
         }
         default:
             return 0;

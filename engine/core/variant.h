@@ -53,7 +53,8 @@ public:
 
     /// Truth value: false for nil, false, 0, "", empty containers and dead objects.
     bool as_bool() const;
-    /// The integer value (floats truncate, bools are 0/1, numeric strings parse); 0 otherwise.
+    /// The integer value (floats truncate, saturating at the 64-bit limits, NaN giving 0; bools are 0/1;
+    /// numeric strings parse); 0 otherwise.
     std::int64_t as_int() const;
     /// The float value (ints widen, numeric strings parse); 0 otherwise.
     double as_float() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace eng;
 
 TEST(Variant, NumbersCompareAcrossIntAndFloat) {
@@ -33,6 +35,31 @@ TEST(Variant, ConversionsAndText) {
         EXPECT_EQ(c.v.as_int(), c.as_int) << c.text;
         EXPECT_EQ(c.v.as_string(), c.text);
     }
+}
+
+TEST(Variant, IntegersOfHugeFloatsAndTextsSaturateAtTheLimits) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        Variant v;
+        std::int64_t as_int;
+    };
+    const Case cases[] = {
+        {Variant(1e19), kMax},
+        {Variant(-1e19), kMin},
+        {Variant(9223372036854775808.0), kMax},
+        {Variant(-9223372036854775808.0), kMin},
+        {Variant(1e300), kMax},
+        {Variant(std::numeric_limits<double>::infinity()), kMax},
+        {Variant(-std::numeric_limits<double>::infinity()), kMin},
+        {Variant(std::numeric_limits<double>::quiet_NaN()), 0},
+        {Variant(-7.9), -7},
+        {Variant("1e19"), kMax},
+        {Variant("-1e19"), kMin},
+        {Variant("nan"), 0},
+        {Variant("inf"), kMax},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.v.as_int(), c.as_int) << c.v.as_string();
 }
 
 TEST(Variant, ContainersAreSharedByReference) {

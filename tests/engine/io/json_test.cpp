@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -23,6 +24,16 @@ TEST(JSON, IntegersAndFloatsStayApart) {
     EXPECT_EQ(d.get("e").get_type(), Variant::Type::Float);
     EXPECT_EQ(d.get("big").get_type(), Variant::Type::Float);
     EXPECT_EQ(JSON::stringify(Array{Variant(3), Variant(3.0)}), "[3,3.0]");
+}
+
+TEST(JSON, NumbersBeyondTheIntegerRangeReadAsSaturatedIntegers) {
+    const Variant parsed = JSON::parse_string("[1e19,-1e19,18446744073709551615]");
+    const Array& numbers = parsed.as_array();
+    ASSERT_EQ(numbers.size(), 3u);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(numbers[0].as_int(), kMax);
+    EXPECT_EQ(numbers[1].as_int(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(numbers[2].as_int(), kMax);
 }
 
 TEST(JSON, BrokenTextGivesNil) {
