@@ -15,6 +15,8 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kThemeTypes[] = {"RichTextLabel", "Control"};
+// Sizes a [font_size] tag may ask for; beyond them no glyph fits a screen.
+constexpr float kMaxFontSize = 1024.0f;
 
 // The eased value of `x` in [0, 1] for a curve: above 1 eases in, between 0 and 1 eases out, below 0
 // eases in and out.
@@ -215,7 +217,7 @@ void RichTextLabel::parse(std::string_view text) {
         } else if (name == "font_size") {
             const auto v = parse_float(value);
             known = v && *v > 0;
-            if (known) s.font_size = static_cast<int>(*v);
+            if (known) s.font_size = static_cast<int>(std::clamp(*v, 1.0f, kMaxFontSize));
         } else if (name == "url") {
             s.is_url = true;
             if (!value.empty()) {

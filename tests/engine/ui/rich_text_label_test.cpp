@@ -39,6 +39,24 @@ TEST(RichTextLabel, RunsCarryTheirStyle) {
     EXPECT_FALSE(runs[2].style.bold);
 }
 
+TEST(RichTextLabel, FontSizesAreClampedAndNonFiniteOnesStayText) {
+    struct Case {
+        const char* size;
+        int font_size;  // 0: the tag is not taken and stays in the text
+    };
+    const Case cases[] = {
+        {"30", 30},  {"3e9", 1024}, {"2147483648", 1024}, {"0.25", 1},
+        {"1e39", 0}, {"inf", 0},    {"nan", 0},           {"-4", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string tag = std::string("[font_size=") + c.size + "]";
+        RichTextLabel label(tag + "x");
+        ASSERT_FALSE(label.get_runs().empty()) << c.size;
+        EXPECT_EQ(label.get_runs().back().style.font_size, c.font_size) << c.size;
+        EXPECT_EQ(label.get_parsed_text(), c.font_size ? "x" : tag + "x") << c.size;
+    }
+}
+
 TEST(RichTextLabel, TapOnAUrlEmitsItsMeta) {
     SceneTree tree;
     auto* label = tree.get_root()->add_new<RichTextLabel>("[url=first]one[/url] [url]two[/url]");
