@@ -52,7 +52,7 @@ public:
             accumulate(event);
             return;
         }
-        process(event);
+        process_event(event);
     }
 
     void set_accumulate(bool enabled) {
@@ -141,10 +141,10 @@ private:
     void flush_accumulated() {
         std::vector<std::unique_ptr<InputEvent>> batch;
         batch.swap(_buffer);
-        for (const auto& event : batch) process(*event);
+        for (const auto& event : batch) process_event(*event);
     }
 
-    void process(const InputEvent& event) {
+    void process_event(const InputEvent& event) {
         if (_dispatching) {
             _pending.push_back(event.clone());
             return;

@@ -338,7 +338,8 @@ std::unique_ptr<Node> Node::duplicate() const {
 
 std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy_root) const {
     std::unique_ptr<Node> copy = _clone();
-    if (typeid(*copy) != typeid(*this))
+    const Node& made = *copy;
+    if (typeid(made) != typeid(*this))
         push_error(str("Node '", _name, "' of type ", typeid(*this).name(),
                        " duplicated as its base type: the class does not derive through Clones."));
     Node* root = copy_root ? copy_root : copy.get();
