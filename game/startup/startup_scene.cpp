@@ -5,6 +5,7 @@
 #include "engine/scene/resource_loader.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
+#include "game/systems/time/time_manager.h"
 
 namespace kv7 {
 
@@ -16,6 +17,8 @@ void add_singletons(eng::SceneTree& tree) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize(), social);
     tree.add_singleton(std::make_unique<SaveManager>());
+    // Its scene carries the time-control indicator.
+    tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }
 
 }  // namespace
