@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,17 +34,25 @@ public:
     /// Returns once `who` holds the token, which it takes when at most `no_more_than` live nodes hold it;
     /// returns without taking it if `who` is freed while it waits.
     static eng::Coro<> await_next_token_and_pick(std::string token, eng::Node* who, int no_more_than = 0);
-    /// Releases `who`'s hold on the token; nothing when it holds none.
+    /// Releases one of `who`'s holds on the token; nothing when it holds none.
     static void free_token(const std::string& token, eng::Node* who);
-    /// Forgets every token.
+    /// Forgets every token; every waiter wakes and takes its token anew.
     static void free_all_tokens();
+    /// Number of holders (node and token) whose leaving or freeing is watched to give their holds back.
+    static std::size_t get_watched_holder_count() { return _watches.size(); }
 
     /// The tokens by name; a token exists from its first take until its last holder releases it.
     static std::map<std::string, std::shared_ptr<TokenState>> tokens;
 
 private:
-    static void release_on_exit(const std::string& token, eng::Node* who);
+    class HoldGuard;
 
-    // Nodes (by id) whose leaving the tree already releases the named token.
-    static std::set<std::pair<eng::ObjectId, std::string>> _exit_hooks;
+    static void watch(const std::string& token, eng::Node* who);
+    static void unwatch(const std::string& token, const eng::Node* who);
+    static eng::Coro<> watch_holder(eng::Node& who, std::string token);
+    static void give_back(const std::string& token, const eng::Node* who);
+    static void forget_if_unheld(const std::string& token, const std::shared_ptr<TokenState>& state);
+
+    // One watch per node (by id) and token it holds, ended when it gives its last hold back.
+    static std::map<std::pair<eng::ObjectId, std::string>, eng::CoroRef> _watches;
 };

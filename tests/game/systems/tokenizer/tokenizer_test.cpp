@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
@@ -81,6 +83,70 @@ TEST_F(TokenizerTest, LeavingAfterReleasingChangesNothingAndAnUnheldReleaseIsIgn
     auto gone = tree.get_root()->remove_child(n[0]);
     ASSERT_TRUE(Tokenizer::tokens.contains("t"));
     EXPECT_EQ(Tokenizer::tokens.at("t")->nodes.size(), 1u);
+}
+
+TEST_F(TokenizerTest, NoWaiterIsLeftWaitingOnATokenWithRoom) {
+    struct Case {
+        const char* what;
+        // Takes the token for the holder, then ends its hold in some way while `waiter` waits.
+        std::function<void(TokenizerTest&, eng::Node* waiter, bool& waiter_held)> run;
+    };
+    const Case cases[] = {
+        {"every token is forgotten",
+         [](TokenizerTest& t, eng::Node* waiter, bool& waiter_held) {
+             bool held = false;
+             t.take("t", t.nodes(1)[0], 0, held);
+             t.take("t", waiter, 0, waiter_held);
+             Tokenizer::free_all_tokens();
+         }},
+        {"a holder that took it twice is freed",
+         [](TokenizerTest& t, eng::Node* waiter, bool& waiter_held) {
+             eng::Node* twice = t.nodes(1)[0];
+             bool first = false, second = false;
+             t.take("t", twice, 0, first);
+             t.take("t", twice, 1, second);
+             ASSERT_TRUE(first && second);
+             t.take("t", waiter, 0, waiter_held);
+             twice->queue_free();
+         }},
+        {"a holder that took it outside the tree is freed",
+         [](TokenizerTest& t, eng::Node* waiter, bool& waiter_held) {
+             auto loose = std::make_unique<eng::Node>();
+             bool held = false;
+             t.take("t", loose.get(), 0, held);
+             ASSERT_TRUE(held);
+             t.take("t", waiter, 0, waiter_held);
+             loose.reset();
+         }},
+    };
+    for (const Case& c : cases) {
+        eng::Node* waiter = nodes(1)[0];
+        bool waiter_held = false;
+        c.run(*this, waiter, waiter_held);
+        tree.step_frames(2);
+        EXPECT_TRUE(waiter_held) << c.what;
+        ASSERT_TRUE(Tokenizer::tokens.contains("t")) << c.what;
+        EXPECT_EQ(Tokenizer::tokens.at("t")->nodes.size(), 1u) << c.what;
+        Tokenizer::free_all_tokens();
+        waiter->queue_free();
+        tree.step_frames(1);
+    }
+}
+
+TEST_F(TokenizerTest, HoldersThatReleaseOrLeaveLeaveNothingBehind) {
+    for (int round = 0; round < 50; ++round) {
+        auto n = nodes(2);
+        bool held[2] = {false, false};
+        take("t", n[0], 0, held[0]);
+        take("t", n[1], 0, held[1]);
+        Tokenizer::free_token("t", n[0]);
+        n[0]->queue_free();
+        n[1]->queue_free();
+        tree.step_frames(1);
+        ASSERT_TRUE(held[1]);
+    }
+    EXPECT_EQ(Tokenizer::get_watched_holder_count(), 0u);
+    EXPECT_TRUE(Tokenizer::tokens.empty());
 }
 
 }  // namespace
