@@ -45,7 +45,7 @@ void CanvasDrawList::draw_quad(const std::shared_ptr<Texture2D>& texture, const 
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     for (int i = 0; i < 4; ++i) _vertices.push_back({placed[i], uvs[i], colors[i]});
     const bool clipped = !_clips.empty();
-    add_indices(texture, kQuadIndices, 6, base, clipped, clipped ? _clips.back() : Rect2());
+    add_indices(texture, kQuadIndices, 6, base, clipped, clipped ? _clips.back() : Rect2(), _blend);
 }
 
 void CanvasDrawList::draw_triangles(const std::shared_ptr<Texture2D>& texture,
@@ -74,18 +74,22 @@ void CanvasDrawList::draw_triangles(const std::shared_ptr<Texture2D>& texture,
     for (std::size_t i = 0; i < vertices.size(); ++i)
         _vertices.push_back({placed[i], vertices[i].uv, vertices[i].color});
     const bool clipped = !_clips.empty();
-    add_indices(texture, order.data(), order.size(), base, clipped, clipped ? _clips.back() : Rect2());
+    add_indices(texture, order.data(), order.size(), base, clipped, clipped ? _clips.back() : Rect2(),
+                _blend);
 }
 
 void CanvasDrawList::add_indices(const std::shared_ptr<Texture2D>& texture, const std::uint32_t* indices,
-                                 std::size_t count, std::uint32_t base, bool clipped, Rect2 clip) {
+                                 std::size_t count, std::uint32_t base, bool clipped, Rect2 clip,
+                                 BlendMode blend) {
     const bool same = !_batches.empty() && _batches.back().texture == texture &&
-                      _batches.back().clipped == clipped && (!clipped || _batches.back().clip == clip);
+                      _batches.back().clipped == clipped && (!clipped || _batches.back().clip == clip) &&
+                      _batches.back().blend == blend;
     if (!same) {
         CanvasBatch batch;
         batch.texture = texture;
         batch.clip = clip;
         batch.clipped = clipped;
+        batch.blend = blend;
         batch.first_index = static_cast<std::uint32_t>(_indices.size());
         _batches.push_back(std::move(batch));
     }
@@ -141,6 +145,7 @@ void CanvasDrawList::clear() {
     _clips.clear();
     _transforms.clear();
     _transform = CanvasTransform();
+    _blend = BlendMode::Mix;
 }
 
 void CanvasDrawList::append(const CanvasDrawList& other) {
@@ -156,7 +161,7 @@ void CanvasDrawList::append(const CanvasDrawList& other) {
                        : outer;
             clipped = true;
         }
-        add_indices(b.texture, &other._indices[b.first_index], b.index_count, base, clipped, clip);
+        add_indices(b.texture, &other._indices[b.first_index], b.index_count, base, clipped, clip, b.blend);
     }
 }
 

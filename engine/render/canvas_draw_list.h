@@ -7,6 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/vector2.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/canvas_transform.h"
 #include "engine/render/texture_2d.h"
 
@@ -19,11 +20,12 @@ struct CanvasVertex {
     Color color;       ///< Multiplies the texture (or is the colour when there is none).
 };
 
-/// A run of triangles that share a texture and a clip rectangle: one draw call.
+/// A run of triangles that share a texture, a clip rectangle and a blend mode: one draw call.
 struct CanvasBatch {
     std::shared_ptr<Texture2D> texture;  ///< Null draws plain vertex colours.
     Rect2 clip;                          ///< Canvas pixels; only used when `clipped`.
     bool clipped = false;                ///< Whether `clip` limits the batch.
+    BlendMode blend = BlendMode::Mix;    ///< How the triangles mix with what was drawn before.
     std::uint32_t first_index = 0;       ///< First entry in the index list.
     std::uint32_t index_count = 0;       ///< Number of indices (three a triangle).
 };
@@ -57,13 +59,17 @@ public:
     void pop_transform();
     /// The transform applied now.
     const CanvasTransform& get_transform() const { return _transform; }
+    /// How later drawing mixes with what lies below it (Mix until set).
+    void set_blend_mode(BlendMode mode) { _blend = mode; }
+    /// The blend mode later drawing takes.
+    BlendMode get_blend_mode() const { return _blend; }
 
-    /// Forgets everything drawn, clips and transforms.
+    /// Forgets everything drawn, clips, transforms and the blend mode.
     void clear();
     /// Whether nothing was drawn.
     bool is_empty() const { return _indices.empty(); }
     /// Appends every triangle of `other` as it was placed (the current transform does not apply), with its
-    /// own clips, inside the current clip.
+    /// own clips and blend modes, inside the current clip.
     void append(const CanvasDrawList& other);
 
     /// The vertices drawn.
@@ -74,9 +80,9 @@ public:
     const std::vector<CanvasBatch>& get_batches() const { return _batches; }
 
 private:
-    // Adds indices under the current texture and clip, opening a batch when either changed.
+    // Adds indices under a texture, clip and blend mode, opening a batch when any of them changed.
     void add_indices(const std::shared_ptr<Texture2D>& texture, const std::uint32_t* indices,
-                     std::size_t count, std::uint32_t base, bool clipped, Rect2 clip);
+                     std::size_t count, std::uint32_t base, bool clipped, Rect2 clip, BlendMode blend);
     // Whether a shape with these bounds lies wholly outside the clip.
     bool culled(Rect2 bounds) const;
 
@@ -86,6 +92,7 @@ private:
     std::vector<Rect2> _clips;
     std::vector<CanvasTransform> _transforms;
     CanvasTransform _transform;
+    BlendMode _blend = BlendMode::Mix;
 };
 
 }  // namespace eng

@@ -209,9 +209,9 @@ std::array<GLint, 4> gl_rect(Rect2 r, Vector2i size) {
     return {x, y, std::max(w, 0), std::max(h, 0)};
 }
 
-void set_blend(Material::BlendMode mode) {
+void set_blend(BlendMode mode) {
     glEnable(GL_BLEND);
-    if (mode == Material::BlendMode::Add)
+    if (mode == BlendMode::Add)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -522,7 +522,6 @@ void GlRenderingServer::draw_canvas(const ViewPass& pass) {
     glUniform1i(p.uniform("u_texture"), 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    set_blend(Material::BlendMode::Mix);
     glBindVertexArray(_canvas_vao);
     glActiveTexture(GL_TEXTURE0);
     const Vector2 scale(pass.stretch_rect.size.x / std::max(r.size.x, 1.0f),
@@ -551,6 +550,7 @@ void GlRenderingServer::draw_canvas(const ViewPass& pass) {
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
+            set_blend(b.blend);
             bool flipped = false;
             glBindTexture(GL_TEXTURE_2D, texture_for(b.texture.get(), &flipped));
             glUniform1i(p.uniform("u_flip_v"), flipped);

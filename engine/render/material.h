@@ -5,6 +5,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/shader_params.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/resource.h"
@@ -36,7 +37,7 @@ public:
         AlphaScissor,  ///< opaque, with fragments under the cut-off dropped
     };
     /// How a see-through surface mixes with what lies behind it.
-    enum class BlendMode : std::uint8_t { Mix, Add };
+    using BlendMode = eng::BlendMode;
     /// Whether lights shade the surface.
     enum class ShadingMode : std::uint8_t { Unshaded, PerPixel };
     /// Which faces are skipped.

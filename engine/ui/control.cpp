@@ -83,6 +83,7 @@ Control::Control(const Control& other)
       _z_index(other._z_index),
       _z_relative(other._z_relative),
       _clip_contents(other._clip_contents),
+      _blend(other._blend),
       _mouse_filter(other._mouse_filter),
       _focus_mode(other._focus_mode),
       _auto_translate(other._auto_translate),

@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/math/vector2.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/canvas_transform.h"
 #include "engine/scene/node.h"
 #include "engine/ui/theme.h"
@@ -181,6 +182,9 @@ public:
     /// Whether children are cut to the control's rectangle when drawn (and picked).
     bool is_clipping_contents() const { return _clip_contents; }
     void set_clip_contents(bool clip) { _clip_contents = clip; }
+    /// How the control's own drawing (not its children's) mixes with what lies below: Add for flashes.
+    BlendMode get_blend_mode() const { return _blend; }
+    void set_blend_mode(BlendMode mode) { _blend = mode; }
 
     // ---------------------------------------------------------------- input
 
@@ -376,6 +380,7 @@ private:
     int _z_index = 0;
     bool _z_relative = true;
     bool _clip_contents = false;
+    BlendMode _blend = BlendMode::Mix;
     MouseFilter _mouse_filter = MouseFilter::Stop;
     FocusMode _focus_mode = FocusMode::None;
     bool _auto_translate = true;

@@ -241,7 +241,9 @@ void Gui::submit_drawing() {
         Control* c = item.control;
         c->_draw_list = &list;
         c->_draw_modulate = item.modulate;
+        list.set_blend_mode(c->_blend);
         c->_draw();
+        list.set_blend_mode(BlendMode::Mix);
         c->_draw_list = nullptr;
         list.pop_transform();
         if (item.clipped) list.pop_clip();

@@ -111,3 +111,24 @@ TEST(CanvasDrawList, AppendKeepsPlacementAndAddsTheOuterClip) {
     EXPECT_TRUE(outer.is_empty());
     EXPECT_EQ(outer.get_transform(), CanvasTransform());
 }
+
+TEST(CanvasDrawList, BlendModeChangesOpenABatchAndSurviveAppendUntilCleared) {
+    CanvasDrawList flash;
+    flash.draw_rect(Rect2(0, 0, 4, 4), Color::BLACK);
+    flash.set_blend_mode(BlendMode::Add);
+    flash.draw_rect(Rect2(0, 0, 4, 4), Color(1, 1, 1, 0.25f));
+    flash.draw_rect(Rect2(4, 0, 4, 4), Color(1, 1, 1, 0.25f));
+    ASSERT_EQ(flash.get_batches().size(), 2u);
+    EXPECT_EQ(flash.get_batches()[0].blend, BlendMode::Mix);
+    EXPECT_EQ(flash.get_batches()[1].blend, BlendMode::Add);
+    EXPECT_EQ(flash.get_batches()[1].index_count, 12u);
+
+    CanvasDrawList hud;
+    hud.append(flash);
+    hud.draw_rect(Rect2(0, 0, 1, 1), Color::RED);
+    ASSERT_EQ(hud.get_batches().size(), 3u);
+    EXPECT_EQ(hud.get_batches()[1].blend, BlendMode::Add);
+    EXPECT_EQ(hud.get_batches()[2].blend, BlendMode::Mix);
+    flash.clear();
+    EXPECT_EQ(flash.get_blend_mode(), BlendMode::Mix);
+}

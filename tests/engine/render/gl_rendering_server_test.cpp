@@ -135,6 +135,18 @@ TEST_F(GlRender, FogTintsAFarObjectTowardTheFogColour) {
     EXPECT_LT(far.r, 0.2f);
 }
 
+TEST_F(GlRender, AdditiveCanvasDrawingAddsToThePictureAndMixedDrawingCoversIt) {
+    RenderService::of(tree).set_default_clear_color(Color(0, 0, 0.5f));
+    CanvasDrawList list;
+    list.draw_rect(Rect2(0, 0, 32, 64), Color(0, 1, 0, 0.5f));
+    list.set_blend_mode(BlendMode::Add);
+    list.draw_rect(Rect2(32, 0, 32, 64), Color(0, 1, 0, 0.5f));
+    RenderService::of(tree).canvas_submit(0, list);
+    const auto image = draw();
+    expect_color(image->get_pixel(16, 32), Color(0, 0.5f, 0.25f));
+    expect_color(image->get_pixel(48, 32), Color(0, 0.5f, 0.5f));
+}
+
 TEST_F(GlRender, Label3DDrawsTextPixelsOverTheBackground) {
     RenderService::of(tree).set_default_clear_color(Color::BLACK);
     auto* label = tree.get_root()->add_new<Label3D>("WW");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_event.h"
+#include "engine/render/render_service.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/canvas_layer.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/control.h"
 
 using namespace eng;
@@ -104,4 +106,22 @@ TEST(Gui, PressCapturesTheFingerForItsDragsAndRelease) {
     f.tree.push_input(InputEventScreenTouch(0, {110, 10}, false));
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(f.hits, (std::vector<std::string>{"a", "a"}));
+}
+
+TEST(Gui, AnAdditiveControlDrawsItsOwnRectangleAddedAndItsChildrenMixed) {
+    SceneTree tree;
+    auto* flash = tree.get_root()->add_new<ColorRect>(Color(0.8f, 0.8f, 0.8f, 0.25f));
+    flash->set_rect(Rect2(0, 0, 100, 100));
+    flash->set_blend_mode(BlendMode::Add);
+    flash->add_new<ColorRect>(Color::RED)->set_rect(Rect2(0, 0, 10, 10));
+    tree.get_root()->add_new<ColorRect>(Color::BLUE)->set_rect(Rect2(50, 0, 10, 10));
+    tree.step(1.0 / 60);
+    const auto& canvas = RenderService::of(tree).get_last_frame().passes.back().canvas;
+    ASSERT_EQ(canvas.size(), 1u);
+    const auto& batches = canvas[0].list.get_batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].blend, BlendMode::Add);
+    EXPECT_EQ(batches[0].index_count, 6u);
+    EXPECT_EQ(batches[1].blend, BlendMode::Mix);
+    EXPECT_EQ(batches[1].index_count, 12u);
 }
