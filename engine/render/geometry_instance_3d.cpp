@@ -1,5 +1,6 @@
 #include "engine/render/geometry_instance_3d.h"
 
+#include "engine/render/render_scenario.h"
 #include "engine/render/standard_material_3d.h"
 
 namespace eng {
@@ -28,19 +29,35 @@ const std::shared_ptr<Material>& GeometryInstance3D::get_default_material() {
     return material;
 }
 
+void GeometryInstance3D::_enter_tree() {
+    VisualInstance3D::_enter_tree();
+    _scope_version = 0;
+}
+
+std::optional<Color> GeometryInstance3D::scope_color(const RenderScenario* scenario) const {
+    if (!scenario) return std::nullopt;
+    if (_scope_version != scenario->get_color_scopes_version()) {
+        _scope = scenario->find_color_scope(this);
+        _scope_version = scenario->get_color_scopes_version();
+    }
+    return _scope ? _scope->color : std::nullopt;
+}
+
 void GeometryInstance3D::add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
                                      const Material* material, const Transform3D& transform, Color color,
                                      const std::vector<RenderInstance>* instances) const {
     if (!surface) return;
     const Material* base = _override ? _override.get() : material ? material : get_default_material().get();
-    add_chain(context, surface, base, transform, color, instances);
-    if (_overlay) add_chain(context, surface, _overlay.get(), transform, color, instances);
+    const std::optional<Color> flat = scope_color(context.scenario);
+    add_chain(context, surface, base, transform, color, instances, flat);
+    if (_overlay) add_chain(context, surface, _overlay.get(), transform, color, instances, flat);
 }
 
 void GeometryInstance3D::add_chain(const DrawContext& context,
                                    const std::shared_ptr<const MeshSurface>& surface,
                                    const Material* material, const Transform3D& transform, Color color,
-                                   const std::vector<RenderInstance>* instances) const {
+                                   const std::vector<RenderInstance>* instances,
+                                   std::optional<Color> flat) const {
     const ShaderParams* params = _params.is_empty() ? nullptr : &_params;
     const Vector3 centre = transform.xform(surface->get_aabb().get_center());
     const float depth = (centre - context.camera.origin).dot(context.camera_forward);
@@ -54,6 +71,7 @@ void GeometryInstance3D::add_chain(const DrawContext& context,
         item.color = color;
         item.instance_params = params;
         item.instances = instances;
+        item.flat_color = flat;
         item.pass = pass_of(*m, params);
         item.priority = m->get_render_priority();
         item.depth = depth;

@@ -11,8 +11,11 @@
 
 namespace eng {
 
+struct ColorScope;
+
 /// A drawable made of surfaces with materials: an override material for all of them, an overlay drawn
 /// over them, and shader parameters of its own that replace the material's (alpha, cut-off, ...).
+/// Under a colour scope that gives a colour (see RenderScenario) it draws in that colour alone.
 class GeometryInstance3D : public VisualInstance3D {
 public:
     /// Whether it darkens what lies behind it from a light.
@@ -49,6 +52,8 @@ public:
     static const std::shared_ptr<Material>& get_default_material();
 
 protected:
+    void _enter_tree() override;
+
     /// Adds one surface: the override (or `material`, or the default) with its next passes, then the
     /// overlay with its next passes.
     void add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
@@ -58,12 +63,16 @@ protected:
 private:
     void add_chain(const DrawContext& context, const std::shared_ptr<const MeshSurface>& surface,
                    const Material* material, const Transform3D& transform, Color color,
-                   const std::vector<RenderInstance>* instances) const;
+                   const std::vector<RenderInstance>* instances, std::optional<Color> flat) const;
+    // The colour of the nearest colour scope, looked up again only when scopes come or go or it moves.
+    std::optional<Color> scope_color(const RenderScenario* scenario) const;
 
     std::shared_ptr<Material> _override;
     std::shared_ptr<Material> _overlay;
     ShadowCasting _shadows = ShadowCasting::On;
     ShaderParams _params;
+    mutable const ColorScope* _scope = nullptr;
+    mutable std::uint64_t _scope_version = 0;  ///< 0: not looked up since it entered the tree.
 };
 
 }  // namespace eng

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMaxLights = 8;
 constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
-constexpr int kInstanceFloats = 20;  // model matrix 16, colour 4
+constexpr int kInstanceFloats = 24;  // model matrix 16, colour 4, flat colour 4 (alpha 1: in use)
 constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
 
 // Both shaders stay inside what GLSL ES 3.00 accepts as well as GLSL 3.30 core.
@@ -36,6 +36,7 @@ layout(location = 5) in vec4 i_model1;
 layout(location = 6) in vec4 i_model2;
 layout(location = 7) in vec4 i_model3;
 layout(location = 8) in vec4 i_color;
+layout(location = 9) in vec4 i_flat;
 uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform int u_billboard;
@@ -46,6 +47,7 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out vec4 v_flat;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec3 cam_right = vec3(u_view[0][0], u_view[1][0], u_view[2][0]);
@@ -71,6 +73,7 @@ void main() {
     v_world = world.xyz;
     v_uv = a_uv * u_uv_scale.xy + u_uv_offset.xy;
     v_color = i_color * (u_vertex_color ? a_color : vec4(1.0));
+    v_flat = i_flat;
     gl_Position = u_projection * u_view * world;
 }
 )";
@@ -80,6 +83,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec4 v_flat;
 out vec4 frag_color;
 uniform vec4 u_albedo;
 uniform vec3 u_emission;
@@ -117,6 +121,11 @@ vec3 tonemap(vec3 c) {
 void main() {
     vec4 color = u_albedo * v_color * texture(u_texture, v_uv) * texture(u_detail, v_uv);
     if (color.a < u_cut_off) discard;
+    // A flat colour (high contrast) shows as picked: no light, fog or grading touches it.
+    if (v_flat.a > 0.5) {
+        frag_color = vec4(v_flat.rgb, color.a);
+        return;
+    }
     vec3 rgb = color.rgb;
     if (!u_unshaded) {
         vec3 n = normalize(v_normal);
@@ -321,7 +330,7 @@ const GlRenderingServer::GpuMesh& GlRenderingServer::mesh_for(
         glVertexAttribPointer(attr, sizes[attr], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         offset += sizes[attr] * sizeof(float);
     }
-    for (GLuint attr = 4; attr <= 8; ++attr) {
+    for (GLuint attr = 4; attr <= 9; ++attr) {
         glEnableVertexAttribArray(attr);
         glVertexAttribDivisor(attr, 1);
     }
@@ -469,14 +478,18 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
 
         _instance_data.clear();
-        auto push = [&](const Transform3D& t, Color c) {
-            const glm::mat4 model = to_mat4(t);
-            const float* f = glm::value_ptr(model);
-            _instance_data.insert(_instance_data.end(), f, f + 16);
-            _instance_data.insert(_instance_data.end(), {c.r, c.g, c.b, c.a});
-        };
         for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
             const DrawItem& item = pass.items[i];
+            const Color flat = item.flat_color
+                                   ? Color(item.flat_color->r, item.flat_color->g, item.flat_color->b, 1.0f)
+                                   : Color(0, 0, 0, 0);
+            auto push = [&](const Transform3D& t, Color c) {
+                const glm::mat4 model = to_mat4(t);
+                const float* f = glm::value_ptr(model);
+                _instance_data.insert(_instance_data.end(), f, f + 16);
+                _instance_data.insert(_instance_data.end(),
+                                      {c.r, c.g, c.b, c.a, flat.r, flat.g, flat.b, flat.a});
+            };
             if (item.instances) {
                 for (const RenderInstance& inst : *item.instances)
                     push(item.transform * inst.transform, item.color * inst.color);
@@ -493,7 +506,7 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instance_data.size() * sizeof(float)),
                      _instance_data.data(), GL_STREAM_DRAW);
         const GLsizei stride = kInstanceFloats * sizeof(float);
-        for (GLuint c = 0; c < 5; ++c)
+        for (GLuint c = 0; c < 6; ++c)
             glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(c * 4 * sizeof(float)));
         const GLenum mode = gl_mode(first.surface->get_primitive());

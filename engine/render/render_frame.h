@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -35,10 +36,12 @@ struct RenderInstance {
 
 /// One surface to draw with one material.
 struct DrawItem {
-    std::shared_ptr<const MeshSurface> surface;              ///< The geometry.
-    const Material* material = nullptr;                      ///< Never null.
-    Transform3D transform;                                   ///< Model to world.
-    Color color = Color::WHITE;                              ///< Multiplies the albedo (sprite modulate).
+    std::shared_ptr<const MeshSurface> surface;  ///< The geometry.
+    const Material* material = nullptr;          ///< Never null.
+    Transform3D transform;                       ///< Model to world.
+    Color color = Color::WHITE;                  ///< Multiplies the albedo (sprite modulate).
+    std::optional<Color>
+        flat_color;  ///< Drawn in this colour alone (the surface's alpha kept), unlit, unfogged.
     const ShaderParams* instance_params = nullptr;           ///< Per-instance shader parameters, or null.
     const std::vector<RenderInstance>* instances = nullptr;  ///< Copies to draw (particles), or null for one.
     DrawPass pass = DrawPass::Opaque;                        ///< The pass it belongs to.

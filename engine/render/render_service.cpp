@@ -127,7 +127,7 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const
 
     const auto frustum = camera->get_frustum();
     DrawContext context{pass.camera_transform, (-pass.camera_transform.basis.z_axis()).normalized(),
-                        &pass.items};
+                        &pass.items, scenario};
     const std::uint32_t mask = camera->get_cull_mask();
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;

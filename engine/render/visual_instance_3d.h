@@ -14,9 +14,10 @@ class RenderScenario;
 
 /// What a drawable is told when it adds its items to a view.
 struct DrawContext {
-    Transform3D camera;            ///< Camera to world.
-    Vector3 camera_forward;        ///< The way the camera looks (world space, unit).
-    std::vector<DrawItem>* items;  ///< Where the items go.
+    Transform3D camera;                        ///< Camera to world.
+    Vector3 camera_forward;                    ///< The way the camera looks (world space, unit).
+    std::vector<DrawItem>* items;              ///< Where the items go.
+    const RenderScenario* scenario = nullptr;  ///< The world's scenario (its colour scopes), or null.
 };
 
 /// A node that draws in the 3-D world of its viewport, seen by cameras whose cull mask shares a layer.

@@ -18,6 +18,7 @@
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/quad_mesh.h"
+#include "engine/render/render_scenario.h"
 #include "engine/render/render_service.h"
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/world_environment.h"
@@ -133,6 +134,18 @@ TEST_F(GlRender, FogTintsAFarObjectTowardTheFogColour) {
     EXPECT_GT(near.r, 0.85f);
     EXPECT_GT(far.g, 0.8f);
     EXPECT_LT(far.r, 0.2f);
+}
+
+TEST_F(GlRender, AColourScopeDrawsItsColourAsPickedThroughLightAndFog) {
+    auto env = std::make_shared<Environment>();
+    env->set_fog_enabled(true);
+    env->set_fog_density(1.0f);
+    env->set_fog_light_color(Color::BLACK);
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(env);
+    MeshInstance3D* box = add_box(Vector3(), std::make_shared<StandardMaterial3D>(Color::WHITE));
+    expect_color(centre(), Color::BLACK);
+    RenderScenario::of(*tree.get_root()->get_world_3d()).set_color_scope(box, 1, Color(0.9f, 0.3f, 0.6f));
+    expect_color(centre(), Color(0.9f, 0.3f, 0.6f));
 }
 
 TEST_F(GlRender, AdditiveCanvasDrawingAddsToThePictureAndMixedDrawingCoversIt) {
