@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/str.h"
+#include "engine/input/input_event.h"
+#include "engine/render/camera_3d.h"
+#include "engine/render/sub_viewport.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/button.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/sub_viewport_container.h"
 #include "engine/ui/vbox_container.h"
 
 using namespace eng;
@@ -67,6 +71,55 @@ static void BM_MeasureTenThousandShortLabels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeasureTenThousandShortLabels)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+namespace {
+
+// A node of the level that reads every touch the interface leaves, as the player and its fingers do.
+class TouchReader : public Node {
+public:
+    float sum = 0;
+
+protected:
+    void _unhandled_input(const InputEvent& event) override {
+        if (const auto* drag = event.as<InputEventScreenDrag>()) sum += drag->position.x;
+    }
+};
+
+}  // namespace
+
+// A finger held on the level, as in play: the window has a heads-up row of eight buttons over the level's
+// stretched sub-viewport container, the level has its own row of ten buttons, a camera and forty nodes
+// that read touches. One iteration is one drag of the finger (what a moving finger costs every frame): it
+// misses every control and reaches the level's nodes in the sub-viewport's pixels.
+static void BM_FingerDragThroughSubViewportContainer(benchmark::State& state) {
+    SceneTree tree;
+    auto* container = tree.get_root()->add_new<SubViewportContainer>();
+    container->set_stretch(true);
+    container->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
+    auto* viewport = container->add_new<SubViewport>();
+    viewport->add_new<Camera3D>();
+    auto* level_row = viewport->add_new<HBoxContainer>();
+    for (int b = 0; b < 10; ++b) level_row->add_new<Button>(str("Lane ", b));
+    std::vector<TouchReader*> readers;
+    for (int n = 0; n < 40; ++n) readers.push_back(viewport->add_new<TouchReader>());
+    auto* hud_row = tree.get_root()->add_new<HBoxContainer>();
+    for (int b = 0; b < 8; ++b) hud_row->add_new<Button>(str("HUD ", b));
+    Gui::of(tree).flush_layout();
+
+    tree.push_input(InputEventScreenTouch(0, {360, 640}, true));
+    float x = 360;
+    for (auto _ : state) {
+        const float to = x == 360 ? 370 : 360;
+        tree.push_input(InputEventScreenDrag(0, {to, 640}, {to - x, 0}));
+        x = to;
+    }
+    tree.push_input(InputEventScreenTouch(0, {x, 640}, false));
+    benchmark::DoNotOptimize(readers.front()->sum);
+}
+BENCHMARK(BM_FingerDragThroughSubViewportContainer)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

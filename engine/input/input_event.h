@@ -10,8 +10,9 @@
 
 namespace eng {
 
-/// An input event as nodes receive it in `_input` and `_unhandled_input`. Positions are in the
-/// root viewport's pixels. Test an event's kind with `as<T>()`.
+/// An input event as nodes receive it in `_input` and `_unhandled_input`. Positions are in the pixels of
+/// the viewport the receiving node is in: the root's visible rectangle, or a sub-viewport's own pixels
+/// once its container has handed the event on. Test an event's kind with `as<T>()`.
 ///
 /// On desktop the left mouse button also plays finger 0: a press, drag and release arrive first as
 /// mouse events and right after as screen touch and drag events of index 0 (see `Input`).
@@ -25,6 +26,9 @@ public:
     virtual bool is_pressed() const { return false; }
     /// Whether the event is the keyboard's repeat of a held key.
     virtual bool is_echo() const { return false; }
+    /// Whether the event has a place on the screen (touches, drags, mouse buttons and motions): such events
+    /// go through one viewport at a time, in its pixels.
+    virtual bool is_pointer() const { return false; }
 
     /// Whether the input map binds this event to `action`.
     bool is_action(std::string_view action) const;
@@ -64,6 +68,8 @@ public:
         : index(index_), position(position_), pressed(pressed_) {}
     // See InputEvent::is_pressed
     bool is_pressed() const override { return pressed; }
+    // See InputEvent::is_pointer
+    bool is_pointer() const override { return true; }
 };
 
 /// A finger that touches the screen moves.
@@ -78,6 +84,8 @@ public:
     /// A drag of finger `index` to `position`, having moved by `relative`.
     InputEventScreenDrag(int index_, Vector2 position_, Vector2 relative_)
         : index(index_), position(position_), relative(relative_) {}
+    // See InputEvent::is_pointer
+    bool is_pointer() const override { return true; }
 };
 
 /// A mouse button (or wheel step) goes down or up.
@@ -95,6 +103,8 @@ public:
         : button_index(button), position(position_), pressed(pressed_) {}
     // See InputEvent::is_pressed
     bool is_pressed() const override { return pressed; }
+    // See InputEvent::is_pointer
+    bool is_pointer() const override { return true; }
 };
 
 /// The mouse pointer moves.
@@ -109,6 +119,8 @@ public:
     /// A motion to `position` by `relative`.
     InputEventMouseMotion(Vector2 position_, Vector2 relative_, std::uint32_t mask = 0)
         : position(position_), relative(relative_), button_mask(mask) {}
+    // See InputEvent::is_pointer
+    bool is_pointer() const override { return true; }
 };
 
 /// A keyboard key goes down, repeats or goes up; typed text arrives as presses with `unicode` set.

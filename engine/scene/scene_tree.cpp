@@ -1,9 +1,11 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/message_queue.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/viewport.h"
 
@@ -321,18 +323,29 @@ void SceneTree::queue_free_group(std::string_view group) {
 // ------------------------------------------------------------------ input and notifications
 
 void SceneTree::push_input(const InputEvent& event) {
+    dispatch_input(event, event.is_pointer() ? _root.get() : nullptr);
+}
+
+bool SceneTree::push_viewport_input(Viewport& viewport, const InputEvent& event) {
+    const bool outer = _input_handled;
+    dispatch_input(event, &viewport);
+    return std::exchange(_input_handled, outer);
+}
+
+// With `only`, the nodes of that viewport alone take part (a pointer event in its pixels).
+void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     _input_handled = false;
     if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
     std::vector<Weak<Node>> nodes;
     nodes.reserve(_input_list.nodes.size());
     for (auto it = _input_list.nodes.rbegin(); it != _input_list.nodes.rend(); ++it)
-        if (*it) nodes.emplace_back(*it);
+        if (*it && (!only || (*it)->_viewport == only)) nodes.emplace_back(*it);
     for (auto& w : nodes) {
         Node* n = w.get();
         if (n && n->_tree && NodeFlags::input(*n) && n->can_process()) n->_input(event);
         if (_input_handled) return;
     }
-    if (_gui_input && _gui_input(event)) {
+    if (_gui_input && _gui_input(event, only ? *only : *_root)) {
         _input_handled = true;
         return;
     }

@@ -167,13 +167,19 @@ public:
     }
 
     /// Sends an input event: `_input` of nodes (last in tree order first), then the interface, then
-    /// `_unhandled_input`; stops once handled.
+    /// `_unhandled_input`; stops once handled. Keys and actions reach every node of the tree; pointer
+    /// events go through the root viewport alone, and a sub-viewport container hands those on to its
+    /// sub-viewports (`push_viewport_input`).
     void push_input(const InputEvent& event);
+    /// Sends a pointer event, in `viewport`'s own pixels, through that viewport alone: `_input` of its
+    /// nodes, its controls, `_unhandled_input` of its nodes. True when something handled it.
+    bool push_viewport_input(Viewport& viewport, const InputEvent& event);
     /// Marks the event being dispatched as handled.
     void set_input_as_handled() { _input_handled = true; }
     bool is_input_handled() const { return _input_handled; }
-    /// The interface's part of input dispatch; returns true when a control took the event.
-    void set_gui_input_handler(std::function<bool(const InputEvent&)> handler) {
+    /// The interface's part of input dispatch for the controls of one viewport; returns true when a
+    /// control took the event.
+    void set_gui_input_handler(std::function<bool(const InputEvent&, Viewport&)> handler) {
         _gui_input = std::move(handler);
     }
 
@@ -207,6 +213,7 @@ private:
     void advance_timers(bool physics, double scaled, double real);
     void resume_waiters(WaitList& list);
     void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
+    void dispatch_input(const InputEvent& event, Viewport* only);
     void flush_deletions();
     void cancel_waiters(WaitList& list);
 
@@ -228,7 +235,7 @@ private:
     ProcessList _input_list;
     WaitList _frame_waiters;
     WaitList _physics_waiters;
-    std::function<bool(const InputEvent&)> _gui_input;
+    std::function<bool(const InputEvent&, Viewport&)> _gui_input;
 
     bool _paused = false;
     bool _in_physics = false;

@@ -476,7 +476,7 @@ void Control::accept_event() {
 }
 
 bool Control::is_hovered() const {
-    return _gui && _gui->get_hovered() == this;
+    return _gui && _gui->get_hovered(get_viewport()) == this;
 }
 
 // ------------------------------------------------------------------ theme

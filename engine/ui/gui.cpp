@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/input/input_event.h"
@@ -28,23 +29,6 @@ int depth_of(const Node* node) {
     return depth;
 }
 
-// The event with its positions moved into a control's own space.
-std::unique_ptr<InputEvent> localized(const InputEvent& event, const CanvasTransform& to_local) {
-    std::unique_ptr<InputEvent> copy = event.clone();
-    if (auto* e = dynamic_cast<InputEventScreenTouch*>(copy.get())) {
-        e->position = to_local.xform(e->position);
-    } else if (auto* e = dynamic_cast<InputEventScreenDrag*>(copy.get())) {
-        e->position = to_local.xform(e->position);
-        e->relative = to_local.basis_xform(e->relative);
-    } else if (auto* e = dynamic_cast<InputEventMouseButton*>(copy.get())) {
-        e->position = to_local.xform(e->position);
-    } else if (auto* e = dynamic_cast<InputEventMouseMotion*>(copy.get())) {
-        e->position = to_local.xform(e->position);
-        e->relative = to_local.basis_xform(e->relative);
-    }
-    return copy;
-}
-
 const CanvasLayer* layer_of(const Control* root) {
     return root->find_parent_of_type<CanvasLayer>();
 }
@@ -57,7 +41,8 @@ Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
 }  // namespace
 
 Gui::Gui(SceneTree& tree) : _tree(tree) {
-    _tree.set_gui_input_handler([this](const InputEvent& event) { return route_input(event); });
+    _tree.set_gui_input_handler(
+        [this](const InputEvent& event, Viewport& viewport) { return route_input(event, viewport); });
     RenderService::of(_tree).before_draw.connect(this, [this] { submit_drawing(); });
 }
 
@@ -128,23 +113,57 @@ void Gui::control_entered(Control* control) {
 void Gui::control_exited(Control* control) {
     std::erase(_roots, control);
     if (_focus.get() == control) set_focus(nullptr);
-    if (_hover.get() == control) _hover = nullptr;
-    std::erase_if(_captures, [control](const auto& entry) { return entry.second.get() == control; });
+    for (auto& [viewport, pointers] : _pointers) {
+        if (pointers.hover.get() == control) pointers.hover = nullptr;
+        std::erase_if(pointers.captures,
+                      [control](const auto& entry) { return entry.second.get() == control; });
+    }
 }
 
 void Gui::control_hidden(Control* control) {
     auto inside = [control](Control* c) { return c && (c == control || control->is_ancestor_of(c)); };
     if (inside(_focus.get())) set_focus(nullptr);
-    if (inside(_hover.get())) set_hover(nullptr);
-    for (auto it = _captures.begin(); it != _captures.end();) {
-        Control* c = it->second.get();
-        if (inside(c)) {
-            it = _captures.erase(it);
-            c->_pointer_cancelled();
-        } else {
-            ++it;
+    // The handlers run after the records are settled, since they may route more input.
+    std::vector<Weak<Control>> unhovered;
+    std::vector<Weak<Control>> cancelled;
+    for (auto& [viewport, pointers] : _pointers) {
+        if (inside(pointers.hover.get())) unhovered.push_back(std::exchange(pointers.hover, nullptr));
+        for (auto it = pointers.captures.begin(); it != pointers.captures.end();) {
+            if (inside(it->second.get())) {
+                cancelled.push_back(it->second);
+                it = pointers.captures.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+    for (auto& w : unhovered) {
+        if (Control* c = w.get()) c->_hover_changed();
+        if (Control* c = w.get()) c->mouse_exited.emit();
+    }
+    for (auto& w : cancelled)
+        if (Control* c = w.get()) c->_pointer_cancelled();
+}
+
+// A sub-viewport's record goes when it leaves the tree, so a later viewport never inherits it.
+Gui::Pointers& Gui::pointers_of(Viewport& viewport) {
+    auto [it, made] = _pointers.try_emplace(&viewport);
+    if (made && &viewport != _tree.get_root()) {
+        const Viewport* key = &viewport;
+        viewport.tree_exiting.connect(
+            this, [this, key] { _pointers.erase(key); }, CONNECT_ONE_SHOT);
+    }
+    return it->second;
+}
+
+Control* Gui::get_hovered(const Viewport* viewport) const {
+    auto it = _pointers.find(viewport ? viewport : _tree.get_root());
+    return it == _pointers.end() ? nullptr : it->second.hover.get();
+}
+
+void Gui::clear_hover(Viewport& viewport) {
+    auto it = _pointers.find(&viewport);
+    if (it != _pointers.end()) set_hover(it->second, nullptr);
 }
 
 void Gui::set_focus(Control* control) {
@@ -161,10 +180,10 @@ void Gui::set_focus(Control* control) {
     }
 }
 
-void Gui::set_hover(Control* control) {
-    Weak<Control> old = _hover;
+void Gui::set_hover(Pointers& pointers, Control* control) {
+    Weak<Control> old = pointers.hover;
     if (old.get() == control) return;
-    _hover = control;
+    pointers.hover = control;
     if (Control* o = old.get()) {
         o->_hover_changed();
         o->mouse_exited.emit();
@@ -176,15 +195,17 @@ void Gui::set_hover(Control* control) {
 }
 
 void Gui::take_over_pointer(int finger, Control* taker) {
-    auto it = _captures.find(finger);
-    Control* old = it == _captures.end() ? nullptr : it->second.get();
-    _captures[finger] = taker;
+    if (!taker->get_viewport()) return;
+    Pointers& pointers = pointers_of(*taker->get_viewport());
+    auto it = pointers.captures.find(finger);
+    Control* old = it == pointers.captures.end() ? nullptr : it->second.get();
+    pointers.captures[finger] = taker;
     if (old && old != taker) old->_pointer_cancelled();
 }
 
 // ------------------------------------------------------------------ drawing order
 
-std::vector<Gui::CanvasItem> Gui::collect_canvas_items() {
+std::vector<Gui::CanvasItem> Gui::collect_canvas_items(const Viewport* viewport) {
     flush_layout();
     struct Root {
         Control* control;
@@ -194,6 +215,7 @@ std::vector<Gui::CanvasItem> Gui::collect_canvas_items() {
     std::vector<Root> roots;
     roots.reserve(_roots.size());
     for (Control* r : _roots) {
+        if (viewport && r->get_viewport() != viewport) continue;
         const CanvasLayer* layer = layer_of(r);
         if (layer && !layer->is_visible()) continue;
         roots.push_back({r, r->get_viewport(), layer ? layer->get_layer() : 0});
@@ -254,47 +276,68 @@ void Gui::submit_drawing() {
 
 // ------------------------------------------------------------------ input
 
-Control* Gui::find_control_at(Vector2 point) {
-    std::vector<CanvasItem> items = collect_canvas_items();
-    const Viewport* root = _tree.get_root();
+Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
+    std::vector<CanvasItem> items = collect_canvas_items(viewport ? viewport : _tree.get_root());
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Control* c = it->control;
-        if (it->viewport != root || c->get_mouse_filter() == Control::MouseFilter::Ignore) continue;
+        if (c->get_mouse_filter() == Control::MouseFilter::Ignore) continue;
         if (it->clipped && !it->clip.has_point(point)) continue;
         if (c->has_point(it->transform.affine_inverse().xform(point))) return c;
     }
     return nullptr;
 }
 
-bool Gui::deliver(Control* target, const InputEvent& event) {
-    _accepted = false;
-    Weak<Control> alive = target;
-    std::shared_ptr<const InputEvent> local =
-        localized(event, target->get_global_transform().affine_inverse());
-    target->_gui_input(*local);
-    if (Control* still = alive.get()) still->gui_input.emit(local);
-    return _accepted;
+std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const CanvasTransform& transform) {
+    std::unique_ptr<InputEvent> copy = event.clone();
+    if (auto* e = dynamic_cast<InputEventScreenTouch*>(copy.get())) {
+        e->position = transform.xform(e->position);
+    } else if (auto* e = dynamic_cast<InputEventScreenDrag*>(copy.get())) {
+        e->position = transform.xform(e->position);
+        e->relative = transform.basis_xform(e->relative);
+        e->velocity = transform.basis_xform(e->velocity);
+    } else if (auto* e = dynamic_cast<InputEventMouseButton*>(copy.get())) {
+        e->position = transform.xform(e->position);
+    } else if (auto* e = dynamic_cast<InputEventMouseMotion*>(copy.get())) {
+        e->position = transform.xform(e->position);
+        e->relative = transform.basis_xform(e->relative);
+        e->velocity = transform.basis_xform(e->velocity);
+    }
+    return copy;
 }
 
-bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, bool press, bool release) {
+// A control may hand the event on into another viewport from its `_gui_input` (a sub-viewport container),
+// so the accepted mark of the outer delivery is kept apart.
+bool Gui::deliver(Control* target, const InputEvent& event) {
+    const bool outer = std::exchange(_accepted, false);
+    Weak<Control> alive = target;
+    std::shared_ptr<const InputEvent> local =
+        transformed(event, target->get_global_transform().affine_inverse());
+    target->_gui_input(*local);
+    if (Control* still = alive.get()) still->gui_input.emit(local);
+    return std::exchange(_accepted, outer);
+}
+
+bool Gui::route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
+                        bool release) {
+    Pointers& pointers = pointers_of(viewport);
     Control* target = nullptr;
-    auto captured = _captures.find(finger);
-    if (!press && captured != _captures.end()) target = captured->second.get();
-    if (!target) target = find_control_at(position);
-    if (!press && !release && target && captured != _captures.end())
-        target = claim_drag(finger, target, position);
+    auto captured = pointers.captures.find(finger);
+    if (!press && captured != pointers.captures.end()) target = captured->second.get();
+    if (!target) target = find_control_at(position, &viewport);
+    if (!press && !release && target && captured != pointers.captures.end())
+        target = claim_drag(pointers, finger, target, position);
     if (press) {
-        _press_positions[finger] = position;
+        pointers.press_positions[finger] = position;
         if (target) {
-            _captures[finger] = target;
+            pointers.captures[finger] = target;
         } else {
-            _captures.erase(finger);
+            pointers.captures.erase(finger);
         }
         if (target && target->get_focus_mode() != Control::FocusMode::None) target->grab_focus();
     }
     if (release) {
-        _captures.erase(finger);
-        _press_positions.erase(finger);
+        pointers.captures.erase(finger);
+        pointers.press_positions.erase(finger);
     }
     Weak<Control> at = target;
     while (Control* c = at.get()) {
@@ -310,9 +353,9 @@ bool Gui::route_pointer(const InputEvent& event, Vector2 position, int finger, b
 
 // A drag of a held finger may be taken over by an ancestor of its holder (a scroll container once the
 // finger has moved far enough); the holder forgets its press.
-Control* Gui::claim_drag(int finger, Control* holder, Vector2 position) {
-    auto press = _press_positions.find(finger);
-    if (press == _press_positions.end()) return holder;
+Control* Gui::claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position) {
+    auto press = pointers.press_positions.find(finger);
+    if (press == pointers.press_positions.end()) return holder;
     for (Control* c = holder->_parent_control; c; c = c->_parent_control) {
         if (c->_claims_drag(finger, press->second, position)) {
             take_over_pointer(finger, c);
@@ -322,29 +365,29 @@ Control* Gui::claim_drag(int finger, Control* holder, Vector2 position) {
     return holder;
 }
 
-bool Gui::route_input(const InputEvent& event) {
+bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
     if (const auto* touch = event.as<InputEventScreenTouch>()) {
+        // The touch may take its own viewport out of the tree.
+        Weak<const Viewport> alive = &viewport;
         const bool taken =
-            route_pointer(event, touch->position, touch->index, touch->pressed, !touch->pressed);
-        if (touch->pressed) {
-            set_hover(find_control_at(touch->position));
-        } else {
-            set_hover(nullptr);
-        }
+            route_pointer(event, viewport, touch->position, touch->index, touch->pressed, !touch->pressed);
+        if (alive.get() && viewport.is_inside_tree())
+            set_hover(pointers_of(viewport),
+                      touch->pressed ? find_control_at(touch->position, &viewport) : nullptr);
         return taken;
     }
     if (const auto* drag = event.as<InputEventScreenDrag>()) {
-        set_hover(find_control_at(drag->position));
-        return route_pointer(event, drag->position, drag->index, false, false);
+        set_hover(pointers_of(viewport), find_control_at(drag->position, &viewport));
+        return route_pointer(event, viewport, drag->position, drag->index, false, false);
     }
     if (const auto* button = event.as<InputEventMouseButton>()) {
         const bool left = button->button_index == MouseButton::Left;
-        return route_pointer(event, button->position, kMouseCapture, left && button->pressed,
+        return route_pointer(event, viewport, button->position, kMouseCapture, left && button->pressed,
                              left && !button->pressed);
     }
     if (const auto* motion = event.as<InputEventMouseMotion>()) {
-        set_hover(find_control_at(motion->position));
-        return route_pointer(event, motion->position, kMouseCapture, false, false);
+        set_hover(pointers_of(viewport), find_control_at(motion->position, &viewport));
+        return route_pointer(event, viewport, motion->position, kMouseCapture, false, false);
     }
     return route_focus(event);
 }

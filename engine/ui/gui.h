@@ -27,6 +27,11 @@ class Viewport;
 /// control. On desktop the left button also arrives as finger 0, so widgets act on touch events and the
 /// mouse only hovers and scrolls. Keys and actions go to the focused control; ui_left and ui_right move
 /// the focus when it does not take them.
+///
+/// Each viewport routes its own pointer events: the root's controls see the root's events, and a
+/// sub-viewport container hands what reaches it on to its sub-viewports, in their pixels, where their
+/// controls come first and their nodes get what those leave. Presses, captures and hover are kept per
+/// viewport; the focus is one for the whole tree.
 class Gui : public TreeService, public Object {
 public:
     /// One control in drawing order, with what its ancestors give it.
@@ -52,18 +57,26 @@ public:
     /// Whether layout work is waiting.
     bool has_pending_layout() const { return !_pending.empty(); }
 
-    /// Sends one input event through the interface; true when a control took it.
-    bool route_input(const InputEvent& event);
-    /// The visible controls in drawing order (the last one draws on top).
-    std::vector<CanvasItem> collect_canvas_items();
-    /// The topmost control under a canvas point that takes pointer events, or null.
-    Control* find_control_at(Vector2 point);
+    /// Sends one input event through the controls of `viewport` (keys and actions go to the focus, wherever
+    /// it is); true when a control took it.
+    bool route_input(const InputEvent& event, Viewport& viewport);
+    /// The visible controls in drawing order (the last one draws on top); only those of `viewport` when
+    /// one is given.
+    std::vector<CanvasItem> collect_canvas_items(const Viewport* viewport = nullptr);
+    /// The topmost control of `viewport` (the root's by default) under a point of its canvas that takes
+    /// pointer events, or null.
+    Control* find_control_at(Vector2 point, const Viewport* viewport = nullptr);
+    /// An event with its positions and movements mapped by `transform` (other events copied as they are).
+    static std::unique_ptr<InputEvent> transformed(const InputEvent& event, const CanvasTransform& transform);
 
     /// The control with the keyboard focus, or null.
     Control* get_focus_owner() const { return _focus.get(); }
-    /// The control under the pointer, or null.
-    Control* get_hovered() const { return _hover.get(); }
-    /// Hands the press of `finger` over to `taker`: the control that had it forgets the press.
+    /// The control under the pointer in `viewport` (the root's by default), or null.
+    Control* get_hovered(const Viewport* viewport = nullptr) const;
+    /// Forgets the hovered control of `viewport` (its container no longer has the pointer).
+    void clear_hover(Viewport& viewport);
+    /// Hands the press of `finger` over to `taker` (in the same viewport): the control that had it forgets
+    /// the press.
     void take_over_pointer(int finger, Control* taker);
     /// Seconds of real time since the interface started (for text effects).
     double get_time() const { return _time; }
@@ -75,17 +88,26 @@ private:
     friend class Control;
     friend class Container;
 
+    // What the fingers and the mouse hold and hover in one viewport.
+    struct Pointers {
+        std::unordered_map<int, Weak<Control>> captures;
+        std::unordered_map<int, Vector2> press_positions;
+        Weak<Control> hover;
+    };
+
     void queue_layout(Control* control);
     void control_entered(Control* control);
     void control_exited(Control* control);
     void control_hidden(Control* control);
     void set_focus(Control* control);
-    void set_hover(Control* control);
+    Pointers& pointers_of(Viewport& viewport);
+    void set_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
-    bool route_pointer(const InputEvent& event, Vector2 position, int finger, bool press, bool release);
+    bool route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
+                       bool release);
     bool route_focus(const InputEvent& event);
-    Control* claim_drag(int finger, Control* holder, Vector2 position);
+    Control* claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);
     void collect(Control* control, const Viewport* viewport, int layer, const CanvasTransform& parent,
                  Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out);
@@ -94,9 +116,7 @@ private:
     SceneTree& _tree;
     std::vector<Weak<Control>> _pending;
     std::vector<Control*> _roots;
-    std::unordered_map<int, Weak<Control>> _captures;
-    std::unordered_map<int, Vector2> _press_positions;
-    Weak<Control> _hover;
+    std::unordered_map<const Viewport*, Pointers> _pointers;
     Weak<Control> _focus;
     bool _accepted = false;
     bool _flushing = false;

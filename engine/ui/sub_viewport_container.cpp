@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/render/sub_viewport.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui.h"
 
 namespace eng {
 
@@ -32,6 +36,30 @@ void SubViewportContainer::_draw() {
             draw_texture_rect(viewport->get_texture(), Rect2(Vector2(), get_current_size()));
         }
     }
+}
+
+void SubViewportContainer::_gui_input(const InputEvent& event) {
+    const Vector2 size = get_current_size();
+    if (!event.is_pointer() || size.x <= 0 || size.y <= 0) return;
+    // A handler may free a sub-viewport or the container itself.
+    std::vector<Weak<SubViewport>> viewports;
+    for (Node* child : get_children())
+        if (auto* viewport = dynamic_cast<SubViewport*>(child)) viewports.emplace_back(viewport);
+    bool handled = false;
+    for (const Weak<SubViewport>& w : viewports) {
+        SubViewport* viewport = w.get();
+        if (!viewport || !viewport->is_inside_tree()) continue;
+        const Vector2 scale = viewport->get_size().to_vector2() / size;
+        const auto mapped = Gui::transformed(event, CanvasTransform::scaling(scale));
+        handled = viewport->get_tree()->push_viewport_input(*viewport, *mapped) || handled;
+    }
+    if (handled) accept_event();
+}
+
+void SubViewportContainer::_hover_changed() {
+    if (is_hovered() || !get_gui()) return;
+    for (Node* child : get_children())
+        if (auto* viewport = dynamic_cast<SubViewport*>(child)) get_gui()->clear_hover(*viewport);
 }
 
 void SubViewportContainer::_resized() {

@@ -8,8 +8,12 @@ class SubViewport;
 
 /// A control that shows the picture of its SubViewport children stretched over its rectangle. With
 /// `stretch` on, each sub-viewport takes the container's size, so the picture maps pixel for pixel.
-/// Pointer events pass through it (mouse filter pass), so what no control takes reaches the nodes in the
-/// sub-viewports as unhandled input.
+///
+/// Touches and pointer events that reach it go on into each sub-viewport, mapped from the container's
+/// rectangle onto the sub-viewport's pixels (so a camera's `project_ray_*` of the position is right
+/// whatever the container's size, scale and stretch): the sub-viewport's controls get them first, its
+/// nodes get what those leave. What the sub-viewports handle stops there; the rest passes on (mouse
+/// filter pass) to the controls below and the root's nodes.
 class SubViewportContainer : public Clones<SubViewportContainer, Control> {
 public:
     /// A container that lets pointer events pass.
@@ -23,6 +27,10 @@ public:
 protected:
     // See Control::_draw
     void _draw() override;
+    // See Control::_gui_input
+    void _gui_input(const InputEvent& event) override;
+    // See Control::_hover_changed
+    void _hover_changed() override;
     // See Control::_resized
     void _resized() override;
     // See Node::_ready
