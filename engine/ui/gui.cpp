@@ -151,7 +151,7 @@ Gui::Pointers& Gui::pointers_of(Viewport& viewport) {
     if (made && &viewport != _tree.get_root()) {
         const Viewport* key = &viewport;
         viewport.tree_exiting.connect(
-            this, [this, key] { _pointers.erase(key); }, CONNECT_ONE_SHOT);
+            this, [this, key] { _pointers.erase(key); }, ConnectFlags::OneShot);
     }
     return it->second;
 }
