@@ -13,11 +13,16 @@ void AnimationNodeAnimation::restart() {
     _time = 0;
     _at_end = false;
     _ended = false;
+    _started = false;
 }
 
 void AnimationNodeAnimation::process(AnimationTree& tree, double delta, double weight) {
     const Animation* animation = tree.find_animation(_animation);
     if (!animation) return;
+    if (weight > 0 && !_started) {
+        _started = true;
+        tree.queue_started(_animation);
+    }
     const auto end = tree.move_playhead(*animation, _time, delta, weight > 0 && !_ended);
     _at_end = end != AnimationMixer::PlayheadEnd::None || _ended;
     if (end == AnimationMixer::PlayheadEnd::Ended && !_ended) {

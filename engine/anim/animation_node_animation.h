@@ -31,6 +31,7 @@ private:
     double _time = 0;
     bool _at_end = false;
     bool _ended = false;
+    bool _started = false;
 };
 
 }  // namespace eng

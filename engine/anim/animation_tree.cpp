@@ -115,10 +115,16 @@ void AnimationTree::_advance(double delta) {
     _root->process(*this, delta, 1.0);
     apply_blend();
     if (!run_calls()) return;
-    if (_finished.empty()) return;
+    if (_started.empty() && _finished.empty()) return;
     Weak<AnimationTree> self(this);
+    std::vector<std::string> started;
     std::vector<std::string> finished;
+    started.swap(_started);
     finished.swap(_finished);
+    for (const std::string& name : started) {
+        animation_started.emit(name);
+        if (!self.get()) return;
+    }
     for (const std::string& name : finished) {
         animation_finished.emit(name);
         if (!self.get()) return;

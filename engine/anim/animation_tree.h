@@ -57,11 +57,16 @@ public:
 
     /// The animation called `name` of the player (or the tree's library); null, reported once, when missing.
     const Animation* find_animation(std::string_view name);
+    /// Emits `animation_started(name)` once the current step has been applied.
+    void queue_started(std::string name) { _started.push_back(std::move(name)); }
     /// Emits `animation_finished(name)` once the current step has been applied.
     void queue_finished(std::string name) { _finished.push_back(std::move(name)); }
     // See AnimationMixer::find_root
     Node* find_root() const override;
 
+    /// Emitted when an animation starts from its beginning in the graph (its state entered, or the tree's
+    /// first step), the first step in which it weighs anything; before the finishes of the same step.
+    Signal<std::string> animation_started;
     /// Emitted when an animation that does not loop reaches its end in the graph.
     Signal<std::string> animation_finished;
 
@@ -78,6 +83,7 @@ private:
     std::map<std::string, bool, std::less<>> _conditions;
     std::map<std::string, double, std::less<>> _floats;
     std::unordered_set<std::string> _missing_reported;
+    std::vector<std::string> _started;
     std::vector<std::string> _finished;
     bool _active = true;
 };

@@ -93,6 +93,32 @@ TEST(AnimationTree, AtEndTransitionWaitsForTheAnimationAndCrossFades) {
     EXPECT_EQ(f.x(), 20.0f);
 }
 
+TEST(AnimationTree, StartsAreAnnouncedOncePerEntryAndOnlyForInputsThatWeigh) {
+    Fixture f;
+    f.add("intro", 10, 0.1, true, false);
+    f.add("idle", 20);
+    f.add("other", 30);
+    std::vector<std::string> events;
+    f.anim_tree->animation_started.connect([&](const std::string& n) { events.push_back("start " + n); });
+    f.anim_tree->animation_finished.connect([&](const std::string& n) { events.push_back("end " + n); });
+    auto machine = std::make_unique<AnimationNodeStateMachine>();
+    machine->add_state("intro", anim("intro"));
+    machine->add_state("idle", std::make_unique<AnimationNodeBlend2>("Mix", anim("idle"), anim("other")));
+    machine->add_transition({.from = "intro", .to = "idle", .at_end = true});
+    machine->add_transition({.from = "idle", .to = "intro", .condition = "again"});
+    f.anim_tree->set_root(std::move(machine));
+    f.tree.step_frames(6, kFrame);  // the whole intro, which ends in its sixth step
+    EXPECT_EQ(events, (std::vector<std::string>{"start intro", "end intro"}));
+    f.tree.step_frames(120, kFrame);  // idle loops twice; "other" weighs nothing yet
+    EXPECT_EQ(events, (std::vector<std::string>{"start intro", "end intro", "start idle"}));
+    f.anim_tree->set("parameters/Mix/blend_amount", 0.5);
+    f.tree.step_frames(2, kFrame);
+    f.anim_tree->set("parameters/conditions/again", true);
+    f.tree.step(kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"start intro", "end intro", "start idle", "start other",
+                                                "start intro"}));
+}
+
 TEST(AnimationTree, BlendsWeighTheirInputsByTheirParameters) {
     struct Case {
         double amount;
