@@ -22,7 +22,7 @@ std::span<const std::string_view> Label::_theme_types() const {
 }
 
 void Label::text_changed() {
-    _lines_valid = false;
+    _lines.invalidate();
     update_minimum_size();
 }
 
@@ -57,7 +57,7 @@ void Label::_resized() {
 }
 
 void Label::_theme_changed() {
-    _lines_valid = false;
+    _lines.invalidate();
 }
 
 const std::vector<std::string>& Label::get_lines() const {
@@ -67,12 +67,8 @@ const std::vector<std::string>& Label::get_lines() const {
 }
 
 const std::vector<std::string>& Label::lines_for(const Font& font, int size, float box_width) const {
-    const float width = std::max(0.0f, get_current_size().x - box_width);
-    if (_lines_valid && (_autowrap == AutowrapMode::Off || width == _lines_width)) return _lines;
-    _lines = TextLayout::break_lines(font, size, atr(_text), width, _autowrap);
-    _lines_width = width;
-    _lines_valid = true;
-    return _lines;
+    return _lines.get(font, size, std::max(0.0f, get_current_size().x - box_width), _autowrap,
+                      [this] { return atr(_text); });
 }
 
 float Label::get_line_height() const {

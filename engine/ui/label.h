@@ -5,6 +5,7 @@
 
 #include "engine/ui/control.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/wrapped_lines.h"
 
 namespace eng {
 
@@ -65,9 +66,7 @@ private:
     OverrunBehavior _overrun = OverrunBehavior::NoTrimming;
     HorizontalAlignment _h_align = HorizontalAlignment::Left;
     VerticalAlignment _v_align = VerticalAlignment::Top;
-    mutable std::vector<std::string> _lines;
-    mutable float _lines_width = -1.0f;
-    mutable bool _lines_valid = false;
+    WrappedLines _lines;
 };
 
 }  // namespace eng

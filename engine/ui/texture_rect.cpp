@@ -20,8 +20,23 @@ void TextureRect::set_expand_mode(ExpandMode mode) {
 }
 
 Vector2 TextureRect::_get_minimum_size() const {
-    if (!_texture || _expand == ExpandMode::IgnoreSize) return {};
-    return Vector2(float(_texture->get_width()), float(_texture->get_height()));
+    if (!_texture) return {};
+    switch (_expand) {
+        case ExpandMode::KeepSize:
+            return Vector2(float(_texture->get_width()), float(_texture->get_height()));
+        case ExpandMode::IgnoreSize:
+            return {};
+        case ExpandMode::FitWidthProportional:
+            if (_texture->get_height() <= 0) return {};
+            return Vector2(std::ceil(get_current_size().y * float(_texture->get_width()) /
+                                     float(_texture->get_height())),
+                           0.0f);
+    }
+    return {};
+}
+
+void TextureRect::_resized() {
+    if (_expand == ExpandMode::FitWidthProportional) update_minimum_size();
 }
 
 void TextureRect::get_draw_rects(Vector2 size, Rect2& dst, Rect2& src_uv) const {

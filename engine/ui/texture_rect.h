@@ -12,8 +12,12 @@ class Texture2D;
 /// A control that shows a texture.
 class TextureRect : public Clones<TextureRect, Control> {
 public:
-    /// Whether the texture's size is the control's minimum.
-    enum class ExpandMode : std::uint8_t { KeepSize, IgnoreSize };
+    /// What the texture asks of the control's minimum size.
+    enum class ExpandMode : std::uint8_t {
+        KeepSize,              ///< the texture's own size
+        IgnoreSize,            ///< nothing
+        FitWidthProportional,  ///< a width that follows the control's height with the texture's proportions
+    };
     /// How the texture fills the rectangle.
     enum class StretchMode : std::uint8_t {
         Scale,               ///< stretched over the whole rectangle
@@ -45,6 +49,8 @@ protected:
     Vector2 _get_minimum_size() const override;
     // See Control::_draw
     void _draw() override;
+    // See Control::_resized
+    void _resized() override;
 
 private:
     std::shared_ptr<Texture2D> _texture;
