@@ -762,9 +762,10 @@ void Control::draw_texture_region(const std::shared_ptr<Texture2D>& texture, Rec
 }
 
 void Control::draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size,
-                          Color color) {
+                          Color color, const std::function<Vector2(float)>& offset) {
     assert(_draw_list && "drawing outside _draw");
-    TextDrawer::draw_line(*_draw_list, font, baseline_origin, text, font_size, color * _draw_modulate);
+    TextDrawer::draw_line(*_draw_list, font, baseline_origin, text, font_size, color * _draw_modulate,
+                          offset);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -261,9 +262,10 @@ public:
     /// The part `src_uv` (0..1 texture coordinates) of a texture stretched over a rectangle.
     void draw_texture_region(const std::shared_ptr<Texture2D>& texture, Rect2 rect, Rect2 src_uv,
                              Color modulate = Color::WHITE);
-    /// One line of text with its baseline starting at `baseline_origin`.
+    /// One line of text with its baseline starting at `baseline_origin`, each glyph moved by `offset` (given
+    /// its pen position on the line) when one is given.
     void draw_string(const Font& font, Vector2 baseline_origin, std::string_view text, int font_size,
-                     Color color);
+                     Color color, const std::function<Vector2(float)>& offset = {});
     /// The list the control draws into during `_draw` (null outside it).
     CanvasDrawList* get_draw_list() const { return _draw_list; }
 

@@ -59,6 +59,36 @@ std::optional<Color> parse_color(std::string_view s) {
     return Color::from_html(s);
 }
 
+// A whole number that looks random for each pair of inputs, the same every time.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x9e3779b1u ^ (b + 0x7f4a7c15u + (a << 6) + (a >> 2));
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return h;
+}
+
+// Where a glyph of a waving or shaking run goes from its place (its pen position and its line's top): the
+// place also tells it from its neighbours, so that each character shakes its own way.
+Vector2 moved_glyph(const RichTextLabel::Style& style, Vector2 place, double time) {
+    Vector2 offset;
+    if (style.wave)
+        offset.y = -std::sin(float(time) * style.wave_freq + place.x * 0.05f) * style.wave_amp / 10.0f;
+    if (style.shake) {
+        const auto step =
+            static_cast<std::uint32_t>(std::floor(time * double(std::max(style.shake_rate, 0.0f))));
+        const std::uint32_t h = mix(mix(static_cast<std::uint32_t>(std::lround(place.x)),
+                                        static_cast<std::uint32_t>(std::lround(place.y))),
+                                    step);
+        const float reach = style.shake_level / 5.0f;
+        offset.x += (float(h & 0xffffu) / 65535.0f * 2.0f - 1.0f) * reach;
+        offset.y += (float(h >> 16) / 65535.0f * 2.0f - 1.0f) * reach;
+    }
+    return offset;
+}
+
 }  // namespace
 
 RichTextLabel::RichTextLabel() {
@@ -138,18 +168,9 @@ void RichTextLabel::parse(std::string_view text) {
     auto add_text = [this, &top](std::string_view s) {
         if (s.empty()) return;
         const Style style = top();
-        if (!_runs.empty()) {
-            Run& last = _runs.back();
-            const Style& l = last.style;
-            const bool same = l.bold == style.bold && l.italic == style.italic &&
-                              l.has_color == style.has_color && l.color == style.color &&
-                              l.has_bg == style.has_bg && l.bg == style.bg &&
-                              l.font_size == style.font_size && l.center == style.center &&
-                              l.is_url == style.is_url && l.meta == style.meta && l.pulse == style.pulse;
-            if (same) {
-                last.text += s;
-                return;
-            }
+        if (!_runs.empty() && _runs.back().style == style) {
+            _runs.back().text += s;
+            return;
         }
         _runs.push_back({std::string(s), style});
     };
@@ -233,6 +254,14 @@ void RichTextLabel::parse(std::string_view text) {
             if (auto f = param(params, "freq")) s.pulse_freq = parse_float(*f).value_or(s.pulse_freq);
             if (auto c = param(params, "color")) s.pulse_color = parse_color(*c).value_or(s.pulse_color);
             if (auto e = param(params, "ease")) s.pulse_ease = parse_float(*e).value_or(s.pulse_ease);
+        } else if (name == "wave") {
+            s.wave = true;
+            if (auto a = param(params, "amp")) s.wave_amp = parse_float(*a).value_or(s.wave_amp);
+            if (auto f = param(params, "freq")) s.wave_freq = parse_float(*f).value_or(s.wave_freq);
+        } else if (name == "shake") {
+            s.shake = true;
+            if (auto r = param(params, "rate")) s.shake_rate = parse_float(*r).value_or(s.shake_rate);
+            if (auto l = param(params, "level")) s.shake_level = parse_float(*l).value_or(s.shake_level);
         } else {
             known = false;
         }
@@ -394,7 +423,14 @@ void RichTextLabel::_draw() {
                 color = color.lerp(color * s.pulse_color, ease_curve(wave, s.pulse_ease));
             }
             const auto font = font_for(s);
-            draw_string(*font, Vector2(at.x, at.y + line.ascent), p.text, size_for(s), color);
+            const Vector2 baseline(at.x, at.y + line.ascent);
+            if (s.wave || s.shake) {
+                draw_string(*font, baseline, p.text, size_for(s), color, [&s, &p, &line, time](float x) {
+                    return moved_glyph(s, Vector2(p.x + x, line.y), time);
+                });
+            } else {
+                draw_string(*font, baseline, p.text, size_for(s), color);
+            }
             if (s.is_url) draw_rect(Rect2(at.x, at.y + line.ascent + 2, p.width, 1), color);
         }
     }

@@ -13,7 +13,11 @@ namespace eng {
 /// A control that shows text marked up with a small BBCode: [b], [i], [color=#RRGGBB] or
 /// [color=#RRGGBBAA] (or a colour name), [bgcolor=…], [font_size=N], [center], [url] or [url=meta]
 /// (a tap emits `meta_clicked`), [pulse freq=… color=… ease=…] (the colour breathes towards the pulse
-/// colour), and [lb] / [rb] for literal brackets. A tag it does not know shows as text.
+/// colour), [wave amp=… freq=…] (the characters ride a wave of amp / 10 pixels that runs along the text,
+/// faster with a higher freq), [shake rate=… level=…] (each character jumps rate times a second to a
+/// place up to level / 5 pixels from its own), and [lb] / [rb] for literal brackets. A tag it does not
+/// know shows as text. The player switches effects off by having them removed from the text before it
+/// gets here (Accessibility::parse_bbcode).
 ///
 /// Theme items ("RichTextLabel"): fonts "normal_font", "bold_font", "italics_font", "bold_italics_font"
 /// with their "…_size" sizes, colour "default_color", constant "line_separation", style box "normal".
@@ -35,6 +39,14 @@ public:
         float pulse_freq = 1.0f;            ///< pulses a second
         Color pulse_color{1, 1, 1, 0.25f};  ///< multiplies the colour at the pulse's height
         float pulse_ease = -2.0f;           ///< the shape of the pulse (as `ease`)
+        bool wave = false;                  ///< inside [wave]
+        float wave_amp = 20.0f;             ///< ten times the wave's height in pixels
+        float wave_freq = 5.0f;             ///< its speed, in radians a second
+        bool shake = false;                 ///< inside [shake]
+        float shake_rate = 20.0f;           ///< jumps a second
+        float shake_level = 5.0f;           ///< five times the farthest jump in pixels
+
+        bool operator==(const Style& other) const = default;
     };
     /// A piece of text with one look.
     struct Run {

@@ -25,14 +25,14 @@ std::shared_ptr<Texture2D> TextDrawer::glyph_texture(const Glyph& glyph) {
 }
 
 void TextDrawer::draw_line(CanvasDrawList& list, const Font& font, Vector2 baseline_origin,
-                           std::string_view text, int font_size, Color color) {
+                           std::string_view text, int font_size, Color color, const GlyphOffset& offset) {
     if (color.a <= 0.0f) return;
     for (const PlacedGlyph& placed : font.shape_string(text, font_size)) {
         const Glyph& g = *placed.glyph;
         std::shared_ptr<Texture2D> texture = glyph_texture(g);
         if (!texture) continue;
-        const Vector2 at(baseline_origin.x + placed.x + float(g.offset.x),
-                         baseline_origin.y + float(g.offset.y));
+        Vector2 at(baseline_origin.x + placed.x + float(g.offset.x), baseline_origin.y + float(g.offset.y));
+        if (offset) at += offset(placed.x);
         list.draw_texture_rect(texture, Rect2(at, Vector2(float(g.size.x), float(g.size.y))),
                                Rect2(0, 0, 1, 1), color);
     }

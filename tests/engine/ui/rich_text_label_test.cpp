@@ -2,11 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "engine/access/accessibility.h"
 #include "engine/input/input_event.h"
+#include "engine/render/render_service.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
 using namespace eng;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The top-left corners of the glyphs the tree drew in its last frame, in drawing order.
+std::vector<Vector2> glyph_corners(SceneTree& tree) {
+    std::vector<Vector2> corners;
+    for (const auto& submission : RenderService::of(tree).get_last_frame().passes.at(0).canvas) {
+        const CanvasDrawList& list = submission.list;
+        for (const CanvasBatch& batch : list.get_batches()) {
+            if (!batch.texture) continue;
+            // Each glyph is a quad of two triangles; its first index is its first corner.
+            for (std::uint32_t i = batch.first_index; i < batch.first_index + batch.index_count; i += 6)
+                corners.push_back(list.get_vertices()[list.get_indices()[i]].position);
+        }
+    }
+    return corners;
+}
+
+}  // namespace
 
 TEST(RichTextLabel, ParsedTextDropsKnownTagsAndKeepsUnknownOnes) {
     struct Case {
@@ -19,13 +45,84 @@ TEST(RichTextLabel, ParsedTextDropsKnownTagsAndKeepsUnknownOnes) {
         {"[center][font_size=30]Big[/font_size][/center]", "Big"},
         {"[pulse freq=2.0 color=#ffffff40 ease=-2.0]Hi[/pulse] [bgcolor=#000000]x[/bgcolor]", "Hi x"},
         {"[url=shop]Go[/url] [lb]b[rb]", "Go [b]"},
-        {"[wave]x[/wave] [color=blue]y[/color] [/b]", "[wave]x[/wave] [color=blue]y[/color] [/b]"},
+        {"[wave amp=50]w[/wave][shake level=9]s[/shake]", "ws"},
+        {"[spin]x[/spin] [color=blue]y[/color] [/b]", "[spin]x[/spin] [color=blue]y[/color] [/b]"},
         {"[b]never closed", "never closed"},
     };
     for (const Case& k : cases) {
         RichTextLabel label;
         label.set_text(k.bbcode);
         EXPECT_EQ(label.get_parsed_text(), k.parsed) << k.bbcode;
+    }
+}
+
+TEST(RichTextLabel, EffectTagsCarryTheirParametersOrDefaults) {
+    RichTextLabel label("[wave amp=50 freq=2]a[/wave][wave]b[/wave][shake rate=10 level=8]c[/shake]");
+    const auto& runs = label.get_runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[0].style.wave);
+    EXPECT_EQ(runs[0].style.wave_amp, 50.0f);
+    EXPECT_EQ(runs[0].style.wave_freq, 2.0f);
+    EXPECT_EQ(runs[1].style.wave_amp, RichTextLabel::Style{}.wave_amp);
+    EXPECT_TRUE(runs[2].style.shake);
+    EXPECT_EQ(runs[2].style.shake_rate, 10.0f);
+    EXPECT_EQ(runs[2].style.shake_level, 8.0f);
+}
+
+// A wave moves the characters up and down, each its own way and from frame to frame; a shake moves
+// them by at most a fifth of its level and holds each place for one step of its rate; a plain text, or
+// one whose effects the player switched off, holds still.
+TEST(RichTextLabel, WaveAndShakeMoveTheCharactersUnlessSwitchedOff) {
+    enum class Motion { Still, Wave, Shake };
+    struct Case {
+        const char* text;
+        const char* removed;
+        Motion motion;
+    };
+    const Case cases[] = {
+        {"aaaaaa", "", Motion::Still},
+        {"[wave amp=40 freq=6]aaaaaa[/wave]", "", Motion::Wave},
+        {"[shake rate=10 level=10]aaaaaa[/shake]", "", Motion::Shake},
+        {"[wave]aaaaaa[/wave]", "wave", Motion::Still},
+        {"[shake]aaaaaa[/shake]", "shake", Motion::Still},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Accessibility& access = Accessibility::of(tree);
+        if (*c.removed) access.set_bbcode_removed_tag(c.removed, true);
+        auto* label = tree.get_root()->add_new<RichTextLabel>(access.parse_bbcode(c.text, 16));
+        label->set_rect(Rect2(0, 0, 400, 100));
+        tree.step(kFrame);
+        const std::vector<Vector2> first = glyph_corners(tree);
+        tree.step(kFrame);
+        const std::vector<Vector2> second = glyph_corners(tree);
+        tree.step(0.1);
+        const std::vector<Vector2> later = glyph_corners(tree);
+        ASSERT_EQ(first.size(), 6u) << c.text;
+        ASSERT_EQ(later.size(), 6u) << c.text;
+        bool heights_differ = false;
+        bool moved_sideways = false;
+        for (std::size_t i = 1; i < first.size(); ++i) heights_differ |= first[i].y != first[0].y;
+        for (std::size_t i = 0; i < first.size(); ++i) moved_sideways |= first[i].x != later[i].x;
+        switch (c.motion) {
+            case Motion::Still:
+                EXPECT_EQ(first, later) << c.text;
+                EXPECT_FALSE(heights_differ) << c.text;
+                break;
+            case Motion::Wave:
+                EXPECT_TRUE(heights_differ) << c.text;
+                EXPECT_NE(first, second) << c.text;
+                EXPECT_FALSE(moved_sideways) << c.text;
+                for (std::size_t i = 0; i < first.size(); ++i)
+                    EXPECT_LE(std::abs(first[i].y - later[i].y), 2 * 40 / 10.0f + 0.01f) << c.text;
+                break;
+            case Motion::Shake:
+                EXPECT_EQ(first, second) << c.text;  // both frames fall in the first tenth of a second
+                EXPECT_NE(first, later) << c.text;
+                for (std::size_t i = 0; i < first.size(); ++i)
+                    EXPECT_LE(std::abs(first[i].y - later[i].y), 2 * 10 / 5.0f + 0.01f) << c.text;
+                break;
+        }
     }
 }
 
