@@ -12,7 +12,10 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512;
 }  // namespace
 
+SdlSoundBackend::SdlSoundBackend() : SynthSoundBackend(kRate) {}
+
 SdlSoundBackend::~SdlSoundBackend() {
+    // The device goes first, so that its callback no longer mixes what is about to go.
     if (_device) SDL_CloseAudioDevice(_device);
     if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -36,29 +39,23 @@ bool SdlSoundBackend::initialize() {
         push_warning(str("[SOUND] Cannot open the audio device: ", SDL_GetError()));
         return false;
     }
-    _synth = std::make_unique<SoundSynth>(got.freq);
+    set_sample_rate(got.freq);
     SDL_PauseAudioDevice(_device, 0);
     return true;
 }
 
+void SdlSoundBackend::lock() {
+    SDL_LockAudioDevice(_device);
+}
+
+void SdlSoundBackend::unlock() {
+    SDL_UnlockAudioDevice(_device);
+}
+
+// SDL holds the device's lock while it calls this.
 void SdlSoundBackend::fill(void* self, std::uint8_t* stream, int bytes) {
-    auto* backend = static_cast<SdlSoundBackend*>(self);
-    backend->_synth->mix(reinterpret_cast<float*>(stream),
-                         bytes / static_cast<int>(sizeof(float) * kChannels));
-}
-
-void SdlSoundBackend::event_posted(PlayingId playing, const SoundEventInfo& event, ObjectId) {
-    std::optional<SoundSynth::Recipe> recipe = SoundSynth::recipe_for(event);
-    if (!recipe) return;
-    SDL_LockAudioDevice(_device);
-    _synth->start(playing, *recipe);
-    SDL_UnlockAudioDevice(_device);
-}
-
-void SdlSoundBackend::playing_stopped(PlayingId playing, int fade_ms, FadeCurve curve) {
-    SDL_LockAudioDevice(_device);
-    _synth->stop(playing, fade_ms, curve);
-    SDL_UnlockAudioDevice(_device);
+    static_cast<SdlSoundBackend*>(self)->mix(reinterpret_cast<float*>(stream),
+                                             bytes / static_cast<int>(sizeof(float) * kChannels));
 }
 
 }  // namespace eng

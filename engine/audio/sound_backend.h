@@ -51,6 +51,8 @@ public:
     virtual void state_set(SoundId /*group*/, SoundId /*state*/) {}
     /// A switch group took a value on a game object.
     virtual void switch_set(SoundId /*group*/, SoundId /*value*/, ObjectId /*object*/) {}
+    /// Once a frame, after the engine's bookkeeping: a back-end that gathers changes applies them here.
+    virtual void flush() {}
 };
 
 }  // namespace eng

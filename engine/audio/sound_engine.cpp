@@ -42,6 +42,13 @@ void SoundEngine::set_backend(std::unique_ptr<SoundBackend> backend) {
     for (const auto& [name, loaded] : _banks) _backend->bank_loaded(loaded.bank);
     for (const auto& [id, object] : _objects) _backend->object_registered(id, object.name);
     if (Object* listener = _listener.get()) _backend->listener_set(listener->get_instance_id());
+    for (const auto& [parameter, value] : _global_parameters) _backend->parameter_set(parameter, value, 0);
+    for (const auto& [group, state] : _states) _backend->state_set(group, state);
+    for (const auto& [id, object] : _objects) {
+        for (const auto& [parameter, value] : object.parameters)
+            _backend->parameter_set(parameter, value, id);
+        for (const auto& [group, value] : object.switches) _backend->switch_set(group, value, id);
+    }
 }
 
 bool SoundEngine::check_ready(std::string_view call) const {
@@ -218,6 +225,7 @@ void SoundEngine::process(double, double real_delta) {
     // Callbacks run after the bookkeeping, so they may post again.
     for (auto& [id, callback] : ended)
         if (callback.is_valid()) callback.call(id);
+    _backend->flush();
 }
 
 // ---------------------------------------------------------------- parameters, states and switches

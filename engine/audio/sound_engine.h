@@ -35,8 +35,9 @@ public:
     /// The sound engine of `tree`.
     static SoundEngine& of(SceneTree& tree);
 
-    /// Replaces the back-end and tells it the loaded banks, the game objects and the listener. A back-end
-    /// that cannot start is replaced by a recording one, with a warning.
+    /// Replaces the back-end and tells it the loaded banks, the game objects, the listener, and the game
+    /// parameters, states and switches set so far (places come with the next moves). A back-end that cannot
+    /// start is replaced by a recording one, with a warning.
     void set_backend(std::unique_ptr<SoundBackend> backend);
     /// The current back-end.
     SoundBackend& get_backend() const { return *_backend; }

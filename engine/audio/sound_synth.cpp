@@ -1,7 +1,9 @@
 #include "engine/audio/sound_synth.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 
@@ -36,15 +38,16 @@ std::uint32_t next_noise(std::uint32_t& state) {
     return state;
 }
 
-}  // namespace
-
-std::optional<SoundSynth::Recipe> SoundSynth::recipe_for(const SoundEventInfo& event) {
+// The recipe of an event's plain sound.
+std::optional<SoundSynth::Recipe> plain_recipe(const SoundEventInfo& event) {
+    using Kind = SoundSynth::Kind;
+    using Recipe = SoundSynth::Recipe;
     const float seconds = static_cast<float>(event.seconds);
     if (!event.loop && seconds <= 0.0f) return std::nullopt;
     const std::string_view name = event.name;
     if (event.bank == "Music")
         return Recipe{Kind::Tone, pitch(event.id, 110.0f),
-                      event.loop ? 0.0f : std::min(seconds, kLongestStinger), 0.06f};
+                      event.loop ? 0.0f : std::min(seconds, kLongestStinger), 0.06f, SoundBus::Music};
     if (event.loop) return Recipe{Kind::Hum, pitch(event.id, 110.0f), 0.0f, 0.05f};
     if (contains(name, "EXPLOSION") || contains(name, "DESTROY") || contains(name, "DEATH") ||
         contains(name, "IMPACT"))
@@ -53,13 +56,34 @@ std::optional<SoundSynth::Recipe> SoundSynth::recipe_for(const SoundEventInfo& e
     return Recipe{Kind::Blip, pitch(event.id, 330.0f), std::min(seconds, kLongestBlip), 0.2f};
 }
 
+}  // namespace
+
+std::optional<SoundSynth::Recipe> SoundSynth::recipe_for(const SoundEventInfo& event, std::uint32_t variant) {
+    std::optional<Recipe> recipe = plain_recipe(event);
+    if (recipe && variant != 0) {
+        // Ten shifts from five semitones down to five up; none leaves the plain pitch.
+        static constexpr int kShifts[] = {-5, -4, -3, -2, -1, 1, 2, 3, 4, 5};
+        const int shift = kShifts[variant % std::size(kShifts)];
+        recipe->frequency *= std::pow(2.0f, static_cast<float>(shift) / 12.0f);
+    }
+    return recipe;
+}
+
 SoundSynth::SoundSynth(int sample_rate) : _rate(sample_rate) {}
 
-void SoundSynth::start(PlayingId playing, const Recipe& recipe) {
+void SoundSynth::set_sample_rate(int sample_rate) {
+    assert(_voices.empty() && "the rate changes only before anything plays");
+    _rate = sample_rate;
+}
+
+void SoundSynth::start(PlayingId playing, const Recipe& recipe, ObjectId object, StereoGain gain) {
     if (_voices.size() >= kMaxVoices) _voices.erase(_voices.begin());
     Voice voice;
     voice.playing = playing;
     voice.recipe = recipe;
+    voice.object = object;
+    voice.gain = gain;
+    voice.target = gain;
     voice.length = static_cast<std::int64_t>(std::lround(recipe.seconds * _rate));
     voice.noise = 0x9e3779b9u ^ playing;
     _voices.push_back(voice);
@@ -128,11 +152,15 @@ bool SoundSynth::ended(const Voice& voice) const {
 void SoundSynth::mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (Voice& voice : _voices) {
+        const float left_step = frames > 0 ? (voice.target.left - voice.gain.left) / float(frames) : 0.0f;
+        const float right_step = frames > 0 ? (voice.target.right - voice.gain.right) / float(frames) : 0.0f;
         for (int i = 0; i < frames && !ended(voice); ++i) {
             const float s = sample(voice);
-            out[2 * i] += s;
-            out[2 * i + 1] += s;
+            const auto done = float(i + 1);
+            out[2 * i] += s * (voice.gain.left + left_step * done);
+            out[2 * i + 1] += s * (voice.gain.right + right_step * done);
         }
+        voice.gain = voice.target;
     }
     std::erase_if(_voices, [this](const Voice& voice) { return ended(voice); });
 }

@@ -6,12 +6,15 @@
 
 #include "engine/audio/sound_backend.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_mixer.h"
 
 namespace eng {
 
 /// Makes short synthesised sounds for events, so that a desktop run is not silent without recorded sounds:
-/// each event gets a voice chosen from its bank and name, pitched by its identifier. Mixes into stereo
-/// float frames; it has no device of its own.
+/// each event gets a voice chosen from its bank and name, pitched by its identifier and the variant its
+/// game object's switches pick. Mixes into stereo float frames, each voice with its own left and right
+/// gains (which glide to new values over one mixed block, so that changes do not click); it has no device
+/// of its own.
 class SoundSynth {
 public:
     /// The kinds of sound it makes.
@@ -26,19 +29,31 @@ public:
     /// What one voice plays.
     struct Recipe {
         Kind kind = Kind::Blip;
-        float frequency = 440.0f;  ///< Hertz of the main pitch.
-        float seconds = 0.0f;      ///< Length; 0 plays until stopped.
-        float gain = 0.2f;         ///< Peak amplitude.
+        float frequency = 440.0f;          ///< Hertz of the main pitch.
+        float seconds = 0.0f;              ///< Length; 0 plays until stopped.
+        float gain = 0.2f;                 ///< Peak amplitude.
+        SoundBus bus = SoundBus::Effects;  ///< The volume it follows.
     };
 
-    /// The sound of an event; nullopt for events that only stop others (length 0, no loop).
-    static std::optional<Recipe> recipe_for(const SoundEventInfo& event);
+    /// The sound of an event, in a variant (0: the plain one; others move the pitch up to five semitones
+    /// either way); nullopt for events that only stop others (length 0, no loop).
+    static std::optional<Recipe> recipe_for(const SoundEventInfo& event, std::uint32_t variant = 0);
 
     /// A mixer at `sample_rate` frames per second.
     explicit SoundSynth(int sample_rate);
 
-    /// Starts a voice for a playing id (dropping the oldest voice when too many sound).
-    void start(PlayingId playing, const Recipe& recipe);
+    /// Changes the frame rate; only before any voice starts.
+    void set_sample_rate(int sample_rate);
+    /// Starts a voice for a playing id on a game object with its gains (dropping the oldest voice when too
+    /// many sound).
+    void start(PlayingId playing, const Recipe& recipe, ObjectId object = 0, StereoGain gain = {});
+    /// Gives every voice the gains `gain_of(object, bus)` returns for it, where it returns any.
+    template <class GainOf>
+    void set_gains(GainOf&& gain_of) {
+        for (Voice& voice : _voices)
+            if (std::optional<StereoGain> gain = gain_of(voice.object, voice.recipe.bus))
+                voice.target = *gain;
+    }
     /// Fades a voice out over `fade_ms` (a few milliseconds at least, so that it does not click).
     void stop(PlayingId playing, int fade_ms, FadeCurve curve);
     /// Writes `frames` stereo frames (left, right interleaved) of every voice, and drops voices that ended.
@@ -50,6 +65,9 @@ private:
     struct Voice {
         PlayingId playing = 0;
         Recipe recipe;
+        ObjectId object = 0;
+        StereoGain gain;          ///< where the last block ended
+        StereoGain target;        ///< where the next block ends
         std::int64_t length = 0;  ///< frames; 0 for endless
         std::int64_t position = 0;
         double phase = 0.0;

@@ -175,13 +175,24 @@ TEST_F(SoundFixture, BanksCountTheirUsersAndTheLastUnloadStopsTheirEvents) {
     EXPECT_FALSE(engine.is_playing(loop));
 }
 
-TEST_F(SoundFixture, ANewBackendLearnsTheBanksObjectsAndListener) {
+TEST_F(SoundFixture, ANewBackendLearnsTheBanksObjectsListenerParametersStatesAndSwitches) {
     engine.register_listener(&manager);
+    engine.set_parameter(id("UI_BUS_MUSIC"), 35);
+    engine.set_parameter(id("PLR_DRAGSPEED"), 2, &other);
+    engine.set_state(id("GAMEPLAY"), id("NONE"));
+    engine.set_switch(id("NPC_VOICE"), id("BELIEVER"), &other);
     auto fresh = std::make_unique<RecordingSoundBackend>();
     RecordingSoundBackend& now = *fresh;
     engine.set_backend(std::move(fresh));
     std::vector<std::string> calls = now.calls();
-    ASSERT_EQ(calls.size(), 5u);
-    EXPECT_EQ(calls.back(), "listener AudioManager");
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[4], "listener AudioManager");
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 5, calls.end()),
+              (std::vector<std::string>{
+                  str("parameter ", id("UI_BUS_MUSIC"), " = 35 global"),
+                  str("state ", id("GAMEPLAY"), " = ", id("NONE")),
+                  str("parameter ", id("PLR_DRAGSPEED"), " = 2 on Other"),
+                  str("switch ", id("NPC_VOICE"), " = ", id("BELIEVER"), " on Other"),
+              }));
     EXPECT_EQ(engine.get_listener(), &manager);
 }

@@ -72,3 +72,51 @@ TEST(SoundSynth, ALoopSoundsUntilStoppedThenFadesOut) {
     peak(synth, 0.02);
     EXPECT_EQ(synth.voice_count(), 0u);
 }
+
+TEST(SoundSynth, EachChannelTakesItsGainAndGlidesToNewGainsOverOneBlock) {
+    SoundSynth synth(kRate);
+    synth.start(3, *SoundSynth::recipe_for(event("PLAY_PLAYER_FINGER_HOLD", "SFX_Player", 0, true)), 9,
+                StereoGain{1.0f, 0.0f});
+    auto loudest = [&synth](int frames, float& left, float& right) {
+        std::vector<float> out(2 * static_cast<std::size_t>(frames));
+        synth.mix(out.data(), frames);
+        left = right = 0.0f;
+        for (int i = 0; i < frames; ++i) {
+            left = std::max(left, std::abs(out[2 * static_cast<std::size_t>(i)]));
+            right = std::max(right, std::abs(out[2 * static_cast<std::size_t>(i) + 1]));
+        }
+    };
+    float left = 0.0f;
+    float right = 0.0f;
+    loudest(kRate / 2, left, right);
+    EXPECT_GT(left, 0.02f);
+    EXPECT_EQ(right, 0.0f);
+    // Voices of other objects keep their gains; this one moves to the right over the next block.
+    synth.set_gains([](ObjectId object, SoundBus) -> std::optional<StereoGain> {
+        if (object != 9) return StereoGain{0.0f, 0.0f};
+        return StereoGain{0.0f, 1.0f};
+    });
+    loudest(kRate / 10, left, right);
+    EXPECT_GT(left, 0.0f);
+    EXPECT_GT(right, 0.0f);
+    loudest(kRate / 10, left, right);
+    EXPECT_EQ(left, 0.0f);
+    EXPECT_GT(right, 0.02f);
+}
+
+TEST(SoundSynth, AVariantMovesThePitchByAtMostFiveSemitones) {
+    const SoundEventInfo voice = event("PLAY_NPC_VOICE", "SFX_NPC", 0.6, false);
+    const float plain = SoundSynth::recipe_for(voice)->frequency;
+    EXPECT_EQ(SoundSynth::recipe_for(voice, 0)->frequency, plain);
+    bool moved = false;
+    for (std::uint32_t variant = 1; variant < 40; ++variant) {
+        const float pitched = SoundSynth::recipe_for(voice, variant)->frequency;
+        moved |= pitched != plain;
+        EXPECT_NE(pitched, plain) << variant;
+        EXPECT_LE(std::abs(std::log2(pitched / plain)) * 12.0f, 5.0f + 1e-3f) << variant;
+        EXPECT_EQ(SoundSynth::recipe_for(voice, variant)->frequency, pitched) << variant;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(SoundSynth::recipe_for(event("MUSIC_HUB_START", "Music", 0, true))->bus, SoundBus::Music);
+    EXPECT_EQ(SoundSynth::recipe_for(voice)->bus, SoundBus::Effects);
+}
