@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/coro/coro.h"
+#include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -13,7 +13,7 @@ public:
     long frames = 0;
     Coro<> loop() {
         for (;;) {
-            co_await get_tree()->next_frame();
+            co_await next_frame();
             ++frames;
         }
     }
@@ -29,5 +29,31 @@ void BM_Resume10000FrameWaiters(benchmark::State& state) {
     benchmark::DoNotOptimize(looper->frames);
 }
 BENCHMARK(BM_Resume10000FrameWaiters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+class Ticker : public Clones<Ticker, Node> {
+public:
+    long ticks = 0;
+    Coro<> loop() {
+        for (;;) {
+            co_await seconds(1.0 / 60);
+            ++ticks;
+        }
+    }
+};
+
+// 1,000 coroutines each waiting on a one-frame tree timer: making, advancing and firing them every frame.
+void BM_Resume1000TimerWaiters(benchmark::State& state) {
+    SceneTree tree;
+    Ticker* ticker = tree.get_root()->add_new<Ticker>();
+    for (int i = 0; i < 1000; ++i) start(ticker->loop());
+    tree.step(1.0 / 60);
+    for (auto _ : state) tree.step(1.0 / 60);
+    benchmark::DoNotOptimize(ticker->ticks);
+}
+BENCHMARK(BM_Resume1000TimerWaiters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
             for (int k = 0; k < KEYS; ++k)
                 save->set_data("META.BENCH.KEY_" + std::to_string(k), std::to_string(k * 7), true);
         }
-        eng::start(manager->save(), manager);
+        eng::start(manager->save());
     }
     ~SlotFixture() {
         tree.reset();
@@ -68,7 +68,7 @@ void BM_SaveThreeSlotsOf2000Keys(benchmark::State& state) {
     for (auto _ : state) {
         for (GameSave* save : slots.saves) save->set_data("META.BENCH.KEY_0", std::to_string(++round), true);
         // Local files answer inside the call, so the writes are done when `save` first waits.
-        eng::start(manager->save(), manager);
+        eng::start(manager->save());
     }
 }
 BENCHMARK(BM_SaveThreeSlotsOf2000Keys)->Unit(benchmark::kMillisecond);

@@ -273,7 +273,7 @@ std::shared_ptr<Tween> SceneTree::create_tween() {
 }
 
 std::shared_ptr<Tween> Node::create_tween() {
-    SceneTree* tree = get_tree() ? get_tree() : SceneTree::get_main();
+    SceneTree* tree = SceneTree::of(*this);
     auto tween = std::make_shared<Tween>();
     if (!tree) {
         push_error(str("Tween: no scene tree to run a tween of '", get_name(), "'."));

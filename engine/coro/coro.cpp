@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/coro/wait_host.h"
+
 namespace eng {
 
 namespace detail {
@@ -11,7 +14,8 @@ namespace detail {
 struct CoroRoot : Object {
     std::coroutine_handle<> handle;
     PromiseBase* promise = nullptr;
-    Weak<Object> owner;
+    Weak<Object> owner;  ///< the owner a free coroutine was started with
+    HostOf host_of = nullptr;
     bool has_owner = false;
     int running = 0;
     bool cancelled = false;
@@ -93,13 +97,35 @@ void cancel_chain(PromiseBase* leaf) {
     if (leaf->root) leaf->root->cancelled = true;
 }
 
-CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner) {
+WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
+    CoroRoot* root = leaf->root;
+    // The chain's owner: the one it was started with, or the object of its root member coroutine.
+    const Weak<Object>& owner = root->has_owner ? root->owner : root->promise->owner;
+    const HostOf host_of = root->has_owner ? root->host_of : root->promise->host_of;
+    const Object* alive = owner.get();
+    if (!alive && !owner.is_null()) {
+        root->cancelled = true;  // it would end at its next resume anyway
+        return nullptr;
+    }
+    WaitHost* host = alive && host_of ? host_of(alive) : nullptr;
+    if (!host) host = WaitHost::get_running();
+    if (!host) {
+        push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
+        root->cancelled = true;
+    }
+    return host;
+}
+
+namespace {
+
+CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner, HostOf host_of) {
     auto root = std::make_unique<CoroRoot>();
     CoroRoot* r = root.get();
     r->handle = handle;
     r->promise = promise;
     if (owner) {
         r->owner = owner;
+        r->host_of = host_of;
         r->has_owner = true;
     }
     promise->root = r;
@@ -113,6 +139,25 @@ CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise, Object*
     }
     run(r, handle);
     return ref;
+}
+
+}  // namespace
+
+CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise) {
+    return register_root(handle, promise, nullptr, nullptr);
+}
+
+CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner,
+                         HostOf host_of) {
+    if (promise->has_owner || !owner) {
+        push_error(promise->has_owner
+                       ? "Coroutine not started: a member coroutine is owned by its object; start "
+                         "it without an owner."
+                       : "Coroutine not started: a free coroutine was given a null owner.");
+        handle.destroy();
+        return {};
+    }
+    return register_root(handle, promise, owner, host_of);
 }
 
 }  // namespace detail

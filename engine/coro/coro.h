@@ -15,14 +15,30 @@ namespace eng {
 
 template <class T>
 class Coro;
+class WaitHost;
 
 namespace detail {
 
 struct CoroRoot;
 
+/// Finds the tree an owner waits in; null for owners that name none.
+using HostOf = WaitHost* (*)(const Object*);
+
+/// How an owner of static type T names its tree: through `get_wait_host()` where T has it (nodes).
+template <class T>
+constexpr HostOf host_of_type() {
+    if constexpr (requires(const T& t) {
+                      { t.get_wait_host() } -> std::same_as<WaitHost*>;
+                  })
+        return [](const Object* owner) { return static_cast<const T*>(owner)->get_wait_host(); };
+    else
+        return nullptr;
+}
+
 /// What every coroutine frame of the engine carries: its owner and its place in the chain it runs in.
 struct PromiseBase {
     Weak<Object> owner;
+    HostOf host_of = nullptr;
     bool has_owner = false;
     PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
     PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
@@ -30,11 +46,14 @@ struct PromiseBase {
     std::coroutine_handle<> continuation;
     std::coroutine_handle<> handle;
 
-    /// Member coroutines (and coroutines whose first parameter is an object) are owned by that object.
+    /// A member coroutine is owned by its object: the object comes first, as the implicit parameter.
     // clang-format off
     template <class Self, class... A>
         requires std::derived_from<std::remove_cvref_t<Self>, Object>
-    explicit PromiseBase(Self& self, A&...) : owner(const_cast<std::remove_cvref_t<Self>*>(&self)), has_owner(true) {}
+    explicit PromiseBase(Self& self, A&...)
+        : owner(const_cast<std::remove_cvref_t<Self>*>(&self)),
+          host_of(host_of_type<std::remove_cvref_t<Self>>()),
+          has_owner(true) {}
     // clang-format on
     PromiseBase() = default;
 };
@@ -43,6 +62,9 @@ struct PromiseBase {
 void resume_leaf(PromiseBase* leaf);
 /// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
 void cancel_chain(PromiseBase* leaf);
+/// The tree the chain of `leaf` waits in (see `next_frame`). With none, the chain ends: with one error
+/// line naming `awaitable`, or silently when its owner is already gone.
+WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable);
 
 struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -90,6 +112,10 @@ private:
 /// The engine's coroutine type. It starts suspended; `start` runs it as a root chain, `co_await` runs it
 /// as a child of the awaiting coroutine and yields its result. After every resume, a chain whose owner
 /// is gone ends silently and its frames are destroyed.
+///
+/// Ownership: a member coroutine is owned by its object; a free coroutine has the owner it is started
+/// with, or none. A coroutine whose first parameter is an object reference reads as a member coroutine
+/// of that object, so free coroutines take objects by pointer or weak handle (and everything by value).
 template <class T = void>
 class [[nodiscard]] Coro {
 public:
@@ -162,16 +188,32 @@ private:
 
 namespace detail {
 /// Registers and runs a root chain; see `start`.
-CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner);
+CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise);
+/// Registers and runs a root chain of a free coroutine owned by `owner`; see `start`.
+CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner, HostOf host_of);
 }  // namespace detail
 
-/// Runs a coroutine as a root chain until its first suspension. With an owner, the chain ends silently
-/// once the owner is gone (as it does when the coroutine's own object is gone).
+/// Runs a coroutine as a root chain until its first suspension: a member coroutine owned by its object,
+/// a free one with no owner (it runs until it returns or is cancelled).
 template <class T>
-CoroRef start(Coro<T>&& coro, const Object* owner = nullptr) {
+CoroRef start(Coro<T>&& coro) {
     auto h = coro.release();
     if (!h) return {};
-    return detail::start_root(h, &h.promise(), const_cast<Object*>(owner));
+    return detail::start_root(h, &h.promise());
+}
+
+/// Runs a free coroutine as a root chain owned by `owner`: it ends silently once the owner is gone, and
+/// waits in the owner's tree. A member coroutine already has its owner: naming one is refused with an
+/// error line and the coroutine does not run; so is a null owner.
+// clang-format off
+template <class T, class Owner>
+    requires std::derived_from<Owner, Object>
+CoroRef start(Coro<T>&& coro, const Owner* owner) {
+    // clang-format on
+    auto h = coro.release();
+    if (!h) return {};
+    return detail::start_owned_root(h, &h.promise(), const_cast<Owner*>(owner),
+                                    detail::host_of_type<Owner>());
 }
 
 /// Destroys the chains that were cancelled or whose owner is gone; the tree calls it every frame.

@@ -34,6 +34,10 @@ Node::~Node() {
     }
 }
 
+WaitHost* Node::get_wait_host() const {
+    return _tree;
+}
+
 // ------------------------------------------------------------------ hierarchy
 
 void Node::insert_child(std::unique_ptr<Node> child, std::size_t at, bool internal) {

@@ -15,6 +15,7 @@ namespace eng {
 
 class SceneTree;
 class Viewport;
+class WaitHost;
 class InputEvent;
 class Tween;
 
@@ -61,6 +62,8 @@ public:
     SceneTree* get_tree() const { return _tree; }
     /// Whether the node is in a scene tree.
     bool is_inside_tree() const { return _tree != nullptr; }
+    /// The tree the coroutines it owns wait in (its own), or null.
+    WaitHost* get_wait_host() const;
     /// Whether `_ready` has run for this instance.
     bool is_node_ready() const { return _ready_done; }
     /// The nearest viewport at or above the node (valid inside the tree).

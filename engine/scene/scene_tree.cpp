@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/message_queue.h"
+#include "engine/coro/await_frame.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/viewport.h"
@@ -12,8 +13,6 @@
 namespace eng {
 
 namespace {
-
-SceneTree* g_main_tree = nullptr;
 
 // Physics accumulates in units of steps; this slack absorbs rounding of summed deltas.
 constexpr double kStepSlack = 1e-6;
@@ -48,8 +47,8 @@ bool wants_input(const Node& n) {
 }  // namespace
 
 SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
-    _previous_main = g_main_tree;
-    g_main_tree = this;
+    _previous_main = get_main();
+    WaitHost::set_running(this);
     _root->set_name("root");
     _root->propagate_enter_tree(this);
     _root->propagate_ready();
@@ -67,11 +66,12 @@ SceneTree::~SceneTree() {
     DeletionQueue::flush();
     sweep_coroutines();
     _services.clear();
-    if (g_main_tree == this) g_main_tree = _previous_main;
+    if (get_main() == this) WaitHost::set_running(_previous_main);
 }
 
 SceneTree* SceneTree::get_main() {
-    return g_main_tree;
+    // Trees are the only hosts.
+    return static_cast<SceneTree*>(WaitHost::get_running());
 }
 
 Node* SceneTree::change_scene(std::unique_ptr<Node> scene) {
@@ -93,16 +93,15 @@ void SceneTree::set_physics_ticks_per_second(int ticks) {
     _physics_ticks = ticks;
 }
 
-std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always,
-                                                        bool process_in_physics, bool ignore_time_scale) {
-    auto timer =
-        std::make_shared<SceneTreeTimer>(seconds, process_always, process_in_physics, ignore_time_scale);
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, const TimerOptions& options) {
+    auto timer = std::make_shared<SceneTreeTimer>(seconds, options);
     _timers.push_back(timer);
     return timer;
 }
 
-Coro<> SceneTree::frames(int count) {
-    for (int i = 0; i < count; ++i) co_await next_frame();
+std::shared_ptr<Signal<>> SceneTree::start_timer(double seconds, const TimerOptions& options) {
+    std::shared_ptr<SceneTreeTimer> timer = create_timer(seconds, options);
+    return std::shared_ptr<Signal<>>(timer, &timer->timeout);
 }
 
 void SceneTree::quit(int exit_code) {

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/coro/await_signal.h"
 #include "engine/coro/coro.h"
+#include "engine/coro/wait_host.h"
 #include "engine/coro/wait_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_tree_timer.h"
@@ -22,54 +22,26 @@ namespace eng {
 class Window;
 class SceneTree;
 
-/// Resumes a coroutine at the start of the next process frame or physics step.
-class FrameAwaiter : public WaitLink {
-public:
-    FrameAwaiter(WaitList& list) : _list(&list) {}
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        leaf = &h.promise();
-        _list->push_back(this);
-    }
-    void await_resume() const noexcept {}
-
-    detail::PromiseBase* leaf = nullptr;
-
-private:
-    WaitList* _list;
-};
-
-/// Waits on a tree timer; the awaiter keeps the timer alive.
-class TimerAwaiter {
-public:
-    explicit TimerAwaiter(std::shared_ptr<SceneTreeTimer> timer)
-        : _timer(std::move(timer)), _wait(_timer->timeout) {}
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        _wait.await_suspend(h);
-    }
-    void await_resume() {}
-
-private:
-    std::shared_ptr<SceneTreeTimer> _timer;
-    SignalAwaiter<> _wait;
-};
-
 /// The scene tree: the root viewport, the current scene, the frame loop, pause and time scale, timers,
 /// groups, global singletons, per-tree services and input dispatch.
 ///
 /// One frame: resume process-frame waiters; run the fixed physics steps the scaled time asks for (each:
 /// resume physics waiters, `_physics_process` in tree order, services' physics step, physics timers);
 /// `_process` in tree order; timers and services advance; deferred calls; queued frees; draw.
-class SceneTree : public Object {
+///
+/// The free awaitables of engine/coro (`next_frame`, `seconds`, ...) wait in a tree through its
+/// `WaitHost` side; see there for which tree a chain waits in.
+class SceneTree : public Object, public WaitHost {
 public:
     SceneTree();
     ~SceneTree() override;
 
-    /// The tree of the running game (the last one made that still exists); null when none.
+    /// The tree of the running game (the last one made that still exists; one running tree per
+    /// process); null when none.
     static SceneTree* get_main();
+    /// The tree that work started by `node` runs in, by the coroutines' rule: the node's own, else the
+    /// running tree; null when there is none.
+    static SceneTree* of(const Node& node) { return node.get_tree() ? node.get_tree() : get_main(); }
 
     /// The root viewport.
     Window* get_root() const { return _root.get(); }
@@ -107,23 +79,16 @@ public:
     bool is_in_frame() const { return _in_frame; }
 
     /// A one-shot timer; by default it runs while paused, in process frames, in scaled time.
-    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = true,
-                                                 bool process_in_physics = false,
-                                                 bool ignore_time_scale = false);
+    std::shared_ptr<SceneTreeTimer> create_timer(double seconds, const TimerOptions& options = {});
     /// A tween bound to the tree, not to a node.
     std::shared_ptr<Tween> create_tween();
 
-    /// `co_await tree.next_frame()`: resumes at the start of the next process frame.
-    FrameAwaiter next_frame() { return FrameAwaiter(_frame_waiters); }
-    /// `co_await tree.next_physics_frame()`: resumes at the start of the next physics step.
-    FrameAwaiter next_physics_frame() { return FrameAwaiter(_physics_waiters); }
-    /// `co_await tree.seconds(0.5)`: waits on a tree timer (same flags as `create_timer`).
-    TimerAwaiter seconds(double seconds, bool process_always = true, bool process_in_physics = false,
-                         bool ignore_time_scale = false) {
-        return TimerAwaiter(create_timer(seconds, process_always, process_in_physics, ignore_time_scale));
-    }
-    /// `co_await tree.frames(n)`: resumes after n process frames.
-    Coro<> frames(int count);
+    // See WaitHost::frame_waiters
+    WaitList& frame_waiters() override { return _frame_waiters; }
+    // See WaitHost::physics_waiters
+    WaitList& physics_waiters() override { return _physics_waiters; }
+    // See WaitHost::start_timer
+    std::shared_ptr<Signal<>> start_timer(double seconds, const TimerOptions& options) override;
 
     /// Asks the main loop to stop after this frame.
     void quit(int exit_code = 0);

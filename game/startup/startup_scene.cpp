@@ -15,7 +15,7 @@ namespace {
 // initialised on every platform: no save document loads before it is.
 void add_singletons(eng::SceneTree& tree) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
-    eng::start(social->initialize(), social);
+    eng::start(social->initialize());
     tree.add_singleton(std::make_unique<SaveManager>());
     // Its scene carries the time-control indicator.
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());

@@ -59,11 +59,11 @@ void forward(SocialPlatformManager& manager, CloudRequest& request) {
     }
 }
 
-eng::Coro<> forward_when_initialized(SocialPlatformManager& manager, CloudRequest request) {
+eng::Coro<> forward_when_initialized(SocialPlatformManager* manager, CloudRequest request) {
     AnswerGuard guard(request.fail);
-    co_await manager.initialized;
+    co_await manager->initialized;
     guard.disarm();
-    forward(manager, request);
+    forward(*manager, request);
 }
 
 void run(CloudRequest request) {
@@ -76,7 +76,7 @@ void run(CloudRequest request) {
         forward(*manager, request);
         return;
     }
-    eng::start(forward_when_initialized(*manager, std::move(request)));
+    eng::start(forward_when_initialized(manager, std::move(request)), manager);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/coro/await_frame.h"
 #include "engine/io/json.h"
-#include "engine/scene/scene_tree.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/prompt_system/prompt_window.h"
@@ -118,7 +118,7 @@ void GameSave::clear_save() {
 // Loading
 
 void GameSave::reload() {
-    eng::start(load_from_file(_filename), this);
+    eng::start(load_from_file(_filename));
 }
 
 eng::Coro<> GameSave::load_from_file(std::string name) {
@@ -142,8 +142,7 @@ eng::Coro<> GameSave::load_from_file(std::string name) {
                 _log(eng::str("[GameSave] ", _filename, " waiting dirty, _is_data_ready(",
                               flag(_is_data_ready), "), _is_dirty(", flag(_is_dirty), "), _is_loading(",
                               flag(_is_loading), ")"));
-            eng::SceneTree* tree = get_tree() ? get_tree() : eng::SceneTree::get_main();
-            co_await tree->next_frame();
+            co_await eng::next_frame();
         }
     }
     _log_state(" _is_data_ready FALSE");

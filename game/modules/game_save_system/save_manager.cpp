@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/coro/await_frame.h"
 #include "engine/io/os.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr std::uint64_t WARNING_MIN_MSEC = 1000;
 
 eng::Weak<SaveManager> g_instance;
-
-// Callers may ask before the manager has entered the tree: they wait on the main tree's frames.
-eng::SceneTree& frames_of(const eng::Node& node) {
-    return node.get_tree() ? *node.get_tree() : *eng::SceneTree::get_main();
-}
 
 }  // namespace
 
@@ -86,24 +82,24 @@ void SaveManager::use_settings(SaveCallback callback) {
 }
 
 void SaveManager::use_save_by_name(const std::string& name, SaveCallback callback) {
-    eng::start(_use_save_by_name(name, std::move(callback)), this);
+    eng::start(_use_save_by_name(name, std::move(callback)));
 }
 
 void SaveManager::use_save(SaveCallback callback) {
-    eng::start(_use_save(std::move(callback)), this);
+    eng::start(_use_save(std::move(callback)));
 }
 
 eng::Coro<> SaveManager::_use_save_by_name(std::string name, SaveCallback callback) {
     while (!_is_ready) {
         if (_waiting_ready_log.ready()) eng::print("[GAME SAVE MANAGER] Use Save Waiting Ready: " + name);
-        co_await frames_of(*this).next_frame();
+        co_await eng::next_frame();
     }
     GameSave* save = co_await get_save_by_name(name);
     if (callback) callback(save);
 }
 
 eng::Coro<> SaveManager::_use_save(SaveCallback callback) {
-    while (_active_save.empty()) co_await frames_of(*this).next_frame();
+    while (_active_save.empty()) co_await eng::next_frame();
     co_await _use_save_by_name(_active_save, std::move(callback));
 }
 
@@ -116,13 +112,13 @@ eng::Coro<GameSave*> SaveManager::get_save_by_name(std::string name) {
         created->set_name(name);
         save = add_child(std::move(created));
         available_saves.emplace_back(name, save);
-        eng::start(save->load_from_file(name), save);
+        eng::start(save->load_from_file(name));
     }
     eng::Weak<GameSave> handle(save);
     while (handle.get() && !handle.get()->is_data_ready()) {
         if (_waiting_data_log.ready())
             eng::print("[GANE SAVE MANAGER] Getting Save By Name Waiting Data: " + name);
-        co_await frames_of(*this).next_frame();
+        co_await eng::next_frame();
     }
     co_return handle.get();
 }
@@ -162,13 +158,12 @@ eng::Coro<> SaveManager::save() {
         save->save_to_file();
         while (handle.get() && handle.get()->is_saving()) {
             eng::print("[GAME SAVE MANAGER] Saving: " + handle.get()->get_file_name());
-            co_await frames_of(*this).next_frame();
+            co_await eng::next_frame();
         }
     }
     eng::print("[GAME SAVE MANAGER] Saved all!");
 
-    while (warning.get() && eng::Time::ticks_msec() < warning_end_msec)
-        co_await frames_of(*this).next_frame();
+    while (warning.get() && eng::Time::ticks_msec() < warning_end_msec) co_await eng::next_frame();
     if (Switch_Oning_Offing_AnimationPlayer* shown = warning.get()) {
         shown->turned_off.connect(
             shown, [shown]() { shown->queue_free(); }, eng::ConnectFlags::OneShot);
@@ -195,7 +190,7 @@ void SaveManager::_notification(int what) {
     switch (what) {
         case NOTIFICATION_WM_CLOSE_REQUEST:
             eng::print("[GAME SAVE MANAGER] Quit requested!");
-            eng::start(_save_and_quit(), this);
+            eng::start(_save_and_quit());
             break;
         case NOTIFICATION_WM_GO_BACK_REQUEST:
             eng::print(
@@ -203,7 +198,7 @@ void SaveManager::_notification(int what) {
             break;
         case NOTIFICATION_APPLICATION_FOCUS_OUT:
             eng::print("[GAME SAVE MANAGER] App out of focus!");
-            eng::start(save(), this);
+            eng::start(save());
             break;
         default:
             break;

@@ -105,10 +105,16 @@ void SimpleStateMachine::change_to(State* state) {
                                 ")  call:", call, " [", physics_frame(), "]"));
         }
         // The pending state's leave is not waited for: the new change goes on at once.
-        if (_going->leave_transition.is_valid()) eng::start(_going->leave_transition.call(), this);
+        if (_going->leave_transition.is_valid()) eng::start(run_transition(_going->leave_transition));
     }
     _going = state;
-    eng::start(run_change(state, call), this);
+    eng::start(run_change(state, call));
+}
+
+// A transition may be a coroutine of another object: awaited here, it also ends with the machine.
+eng::Coro<> SimpleStateMachine::run_transition(Transition transition) {
+    eng::Coro<> run = transition.call();
+    co_await std::move(run);
 }
 
 eng::Coro<> SimpleStateMachine::run_change(State* state, int call) {

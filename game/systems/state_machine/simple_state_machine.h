@@ -96,6 +96,7 @@ private:
                 Process physics);
     void change_to(State* state);
     eng::Coro<> run_change(State* state, int call);
+    eng::Coro<> run_transition(Transition transition);
     bool is_newest(int call) const { return call == _call_number; }
     std::uint64_t physics_frame() const;
     std::string states_text() const;

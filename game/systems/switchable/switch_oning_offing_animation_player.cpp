@@ -2,18 +2,18 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/log.h"
-#include "engine/scene/scene_tree.h"
+#include "engine/coro/await_frame.h"
 
 namespace {
 
 using Switch = Switch_Oning_Offing_AnimationPlayer;
 
 // Not a member coroutine: when the switch is freed the caller goes on instead of ending with it.
-eng::Coro<> wait_until_off(eng::Weak<Switch> watched, eng::Weak<eng::SceneTree> tree) {
+eng::Coro<> wait_until_off(eng::Weak<Switch> watched) {
     while (true) {
         Switch* sw = watched.get();
-        if (!sw || sw->get_state() == Switch::State::Off || !tree.get()) co_return;
-        co_await tree->next_frame();
+        if (!sw || sw->get_state() == Switch::State::Off) co_return;
+        co_await eng::next_frame();
     }
 }
 
@@ -40,8 +40,7 @@ void Switch::set_switch_immediate(bool is_on, bool force) {
 }
 
 eng::Coro<> Switch::await_turned_off() {
-    eng::SceneTree* tree = get_tree() ? get_tree() : eng::SceneTree::get_main();
-    return wait_until_off(eng::Weak<Switch>(this), eng::Weak<eng::SceneTree>(tree));
+    return wait_until_off(eng::Weak<Switch>(this));
 }
 
 void Switch::on_animation_finished(const std::string&) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/coro/await_frame.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas_layer.h"
@@ -93,17 +93,12 @@ void TimeManager::remove_all_time_changes() {
 }
 
 eng::Coro<> TimeManager::frame_freeze(double duration, double time_multiplier, int wait_frames_before) {
-    eng::SceneTree* tree = get_tree();
-    if (!tree) {
-        eng::push_error("TimeManager.frame_freeze needs the time manager in the scene tree.");
-        co_return;
-    }
-    for (int i = 0; i < wait_frames_before; ++i) co_await tree->next_frame();
+    co_await eng::frames(wait_frames_before);
     auto tc = std::make_shared<TimeDeltaChange>("ff");
     tc->time_multiplier = time_multiplier;
     readd_time_change(tc);
     // Real time that stands still while the tree is paused, so a freeze resumes after the pause.
-    co_await tree->seconds(duration, false, false, true);
+    co_await eng::seconds(duration, {.process_always = false, .ignore_time_scale = true});
     remove_time_change(tc);
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/scene_tree.h"
+#include "engine/coro/await_frame.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ eng::Coro<> AwaitUtils::any(std::vector<eng::SignalRef> signals) {
 
 eng::Coro<> AwaitUtils::await_all(std::vector<Awaitable> list, eng::Node* node) {
     eng::Weak<eng::Node> watched(node);
-    eng::SceneTree* tree = node && node->get_tree() ? node->get_tree() : eng::SceneTree::get_main();
     auto progress = std::make_shared<Progress>();
     for (auto& element : list) {
         if (auto* signal = std::get_if<eng::SignalRef>(&element)) {
@@ -50,5 +49,5 @@ eng::Coro<> AwaitUtils::await_all(std::vector<Awaitable> list, eng::Node* node) 
             eng::start(count_coroutine(std::get<eng::Callable<eng::Coro<>()>>(element), progress));
         }
     }
-    while (progress->done < list.size() && watched.get() && tree) co_await tree->next_frame();
+    while (progress->done < list.size() && watched.get()) co_await eng::next_frame();
 }

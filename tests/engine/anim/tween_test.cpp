@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/tween_service.h"
+#include "engine/coro/await_signal.h"
 #include "engine/coro/coro.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/resource.h"

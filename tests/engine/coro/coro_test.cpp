@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/coro/await_frame.h"
 #include "engine/coro/await_signal.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "tests/support/log_capture.h"
 
 using namespace eng;
 
@@ -24,15 +26,15 @@ public:
     Signal<> done;
 
     Coro<> wait_frames(int n) {
-        for (int i = 0; i < n; ++i) co_await get_tree()->next_frame();
+        for (int i = 0; i < n; ++i) co_await next_frame();
         log.push_back("frames done");
     }
     Coro<> wait_physics() {
-        co_await get_tree()->next_physics_frame();
+        co_await next_physics_frame();
         log.push_back("physics");
     }
     Coro<> wait_seconds(double s) {
-        co_await get_tree()->seconds(s);
+        co_await seconds(s);
         log.push_back("seconds");
     }
     Coro<> wait_hit() {
@@ -40,7 +42,7 @@ public:
         log.push_back(origin + std::to_string(amount));
     }
     Coro<int> doubled_after_a_frame(int v) {
-        co_await get_tree()->next_frame();
+        co_await next_frame();
         co_return v * 2;
     }
     Coro<> awaits_child() {
@@ -62,10 +64,10 @@ Coro<int> immediate(int v) {
     co_return v + 1;
 }
 
-Coro<> free_coroutine(SceneTree* tree, std::vector<std::string>* log) {
+Coro<> free_coroutine(std::vector<std::string>* log) {
     int v = co_await immediate(1);
     log->push_back("immediate " + std::to_string(v));
-    co_await tree->frames(2);
+    co_await frames(2);
     log->push_back("two frames");
 }
 
@@ -102,7 +104,7 @@ TEST_F(CoroFixture, AwaitedCoroutineHandsBackItsResult) {
     tree.step(kFrame);
     EXPECT_EQ(actor->log, (std::vector<std::string>{"child gave 42"}));
     std::vector<std::string> log;
-    start(free_coroutine(&tree, &log));
+    start(free_coroutine(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"immediate 2"}));
     tree.step_frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"immediate 2", "two frames"}));
@@ -131,10 +133,26 @@ TEST_F(CoroFixture, ChainEndsSilentlyWhenItsOwnerIsFreedMidWait) {
 TEST_F(CoroFixture, StartedWithAnOwnerEndsWithThatOwner) {
     std::vector<std::string> log;
     auto owner = std::make_unique<Object>();
-    start(free_coroutine(&tree, &log), owner.get());
+    start(free_coroutine(&log), owner.get());
     owner.reset();
     tree.step_frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"immediate 2"}));
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
+
+TEST_F(CoroFixture, MemberCoroutineStartedWithAnOwnerIsRefused) {
+    LogCapture capture;
+    auto* other = tree.get_root()->add_new<Actor>();
+    CoroRef member = start(actor->wait_frames(1), other);
+    const Object* none = nullptr;
+    std::vector<std::string> log;
+    CoroRef null_owner = start(free_coroutine(&log), none);
+    tree.step_frames(2);
+    EXPECT_FALSE(member.is_running());
+    EXPECT_FALSE(null_owner.is_running());
+    EXPECT_TRUE(actor->log.empty());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(capture.lines.size(), 2u);
     EXPECT_EQ(running_coroutine_count(), 0u);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/coro/coro.h"
+#include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -25,12 +25,12 @@ public:
 protected:
     void _notification(int what) override {
         heard.push_back(what);
-        if (what == NOTIFICATION_WM_CLOSE_REQUEST) start(save_and_quit(), this);
+        if (what == NOTIFICATION_WM_CLOSE_REQUEST) start(save_and_quit());
     }
 
 private:
     Coro<> save_and_quit() {
-        for (int i = 0; i < frames_to_save; ++i) co_await get_tree()->next_frame();
+        for (int i = 0; i < frames_to_save; ++i) co_await next_frame();
         get_tree()->quit();
     }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/coro/await_frame.h"
 #include "engine/scene/viewport.h"
 
 using namespace eng;
@@ -35,8 +36,8 @@ private:
 
 class Quiet : public Clones<Quiet, Node> {};
 
-Coro<> frame_waiter(SceneTree* tree, std::vector<std::string>* log) {
-    co_await tree->next_frame();
+Coro<> frame_waiter(std::vector<std::string>* log) {
+    co_await next_frame();
     log->push_back("waiter");
 }
 
@@ -46,7 +47,7 @@ TEST(SceneTree, FrameWaitersResumeBeforePhysicsAndProcess) {
     SceneTree tree;
     std::vector<std::string> log;
     tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
-    start(frame_waiter(&tree, &log));
+    start(frame_waiter(&log));
     tree.step(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"waiter", "physics A", "process A"}));
 }
@@ -130,7 +131,9 @@ TEST(SceneTree, TimersHonourPauseTimeScaleAndPhysicsFlags) {
         tree.set_time_scale(c.scale);
         int fired_at = -1;
         int frame = 0;
-        auto timer = tree.create_timer(0.5, c.process_always, c.in_physics, c.ignore_scale);
+        auto timer = tree.create_timer(0.5, {.process_always = c.process_always,
+                                             .in_physics = c.in_physics,
+                                             .ignore_time_scale = c.ignore_scale});
         timer->timeout.connect([&] { fired_at = frame; });
         for (frame = 1; frame <= 120 && fired_at < 0; ++frame) tree.step(kFrame);
         EXPECT_EQ(fired_at, c.frames_to_fire) << c.name;

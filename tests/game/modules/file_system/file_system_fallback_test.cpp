@@ -77,7 +77,7 @@ protected:
             cloud->copies = &cloud_copies;
             return cloud;
         });
-        eng::start(manager->initialize(), manager);
+        eng::start(manager->initialize());
     }
 
     std::string read(const std::string& name) {
@@ -140,7 +140,7 @@ TEST_F(FileSystemChain, CloudRequestsWaitForTheManagersInitialisation) {
         "game_settings", [&](const std::string& text) { answer = text; }, nullptr);
     tree.step_frames(5);
     EXPECT_EQ(answer, "");
-    eng::start(manager->initialize(), manager);
+    eng::start(manager->initialize());
     EXPECT_EQ(answer, "local");
 }
 

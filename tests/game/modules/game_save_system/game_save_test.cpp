@@ -23,7 +23,7 @@ protected:
 
     GameSave* open(const std::string& name) {
         auto* save = tree.get_root()->add_new<GameSave>();
-        eng::start(save->load_from_file(name), save);
+        eng::start(save->load_from_file(name));
         tree.step_frames(1);
         return save;
     }
@@ -143,8 +143,8 @@ TEST_F(GameSaveTest, ASecondLoadWhileLoadingIsRefusedAndTheFirstFinishesOnce) {
     int started = 0, finished = 0;
     save->loading_started.connect(save, [&]() { ++started; });
     save->loading_finished.connect(save, [&]() { ++finished; });
-    eng::start(save->load_from_file("slot_3"), save);
-    eng::start(save->load_from_file("slot_3"), save);
+    eng::start(save->load_from_file("slot_3"));
+    eng::start(save->load_from_file("slot_3"));
     tree.step_frames(2);
     EXPECT_EQ(started, 2);
     EXPECT_EQ(finished, 1);
@@ -157,7 +157,7 @@ TEST_F(GameSaveTest, LoadingOverADirtyDocumentWritesItFirstAndLogsTheWaitOnceASe
     GameSave* save = open("slot_1");
     save->set_data("A", "1");
     files->fail_writes_with = "disk full";
-    eng::start(save->load_from_file("slot_1"), save);
+    eng::start(save->load_from_file("slot_1"));
     for (int i = 0; i < 30; ++i) {
         now_usec += 50'000;
         tree.step_frames(1);

@@ -85,7 +85,7 @@ TEST_F(SaveManagerTest, AnEmptyNameOpensNothing) {
     };
     auto* asker = tree.get_root()->add_new<Asker>();
     asker->out = &got;
-    eng::start(asker->ask(manager), asker);
+    eng::start(asker->ask(manager));
     EXPECT_EQ(got, nullptr);
     EXPECT_TRUE(manager->get_available_saves().empty());
 }
@@ -96,7 +96,7 @@ TEST_F(SaveManagerTest, SaveWritesDirtyDocumentsInFirstUseOrderOneAtATime) {
     for (GameSave* s : saves) s->set_data("K", s->get_file_name());
     files->answer_later = true;
     std::vector<std::size_t> writes_seen_per_frame;
-    eng::start(manager->save(), manager);
+    eng::start(manager->save());
     for (int i = 0; i < 5; ++i) {
         writes_seen_per_frame.push_back(files->writes.size());
         tree.step_frames(1);
@@ -120,7 +120,7 @@ TEST_F(SaveManagerTest, TheWarningStaysASecondEvenWhenNothingIsWritten) {
     };
     auto* saver = tree.get_root()->add_new<Saver>();
     saver->done = &done;
-    eng::start(saver->run(manager), saver);
+    eng::start(saver->run(manager));
     auto warning = [&]() { return manager->find_child_of_type<Switch_Oning_Offing_AnimationPlayer>(); };
     ASSERT_NE(warning(), nullptr);
     EXPECT_TRUE(warning()->is_set_to_on());

@@ -38,7 +38,7 @@ TEST_F(SaveRoundTrip, ASavedSlotHoldsSortedCompactJsonAndALineFeedAndReadsBack) 
             save->set_data("META.COINS.AMOUNT", "5");
         });
         tree.step_frames(2);
-        eng::start(manager->save(), manager);
+        eng::start(manager->save());
         tree.step_frames(2);
     }
     EXPECT_EQ(user_dir.bytes_of("slot_1"), "{\"META.COINS.AMOUNT\":\"5\",\"META.SLOT_NAME\":\"x\"}\n");
@@ -63,7 +63,7 @@ TEST_F(SaveRoundTrip, ADamagedFileOnDiskIsReportedAndLeftAsItIs) {
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0]->get_title(), "Load Failed: slot_1");
 
-    eng::start(manager->save(), manager);
+    eng::start(manager->save());
     tree.step_frames(2);
     EXPECT_EQ(user_dir.bytes_of("slot_1"), damaged);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "tests/support/log_capture.h"
@@ -20,7 +21,7 @@ public:
     void unlock_achievement(int id, bool) override { unlocked->push_back(id); }
     void reveal_achievement(int id) override { unlocked->push_back(-id); }
     void submit_score(int id, std::int64_t) override { submitted->push_back(id); }
-    eng::Coro<> initialize_async() override { co_await get_tree()->next_frame(); }
+    eng::Coro<> initialize_async() override { co_await eng::next_frame(); }
 };
 
 class SocialPlatformManagerTest : public ::testing::Test {
@@ -33,7 +34,7 @@ protected:
 TEST_F(SocialPlatformManagerTest, WithoutAServiceItInitialisesAtOnceAndAnswersAsNoService) {
     int emitted = 0;
     manager->initialized.connect(manager, [&]() { ++emitted; });
-    eng::start(manager->initialize(), manager);
+    eng::start(manager->initialize());
     EXPECT_TRUE(manager->is_initialized);
     EXPECT_EQ(emitted, 1);
     EXPECT_FALSE(manager->is_authenticated());
@@ -52,7 +53,7 @@ TEST_F(SocialPlatformManagerTest, WaitsForTheServiceAndNeverPassesTheNoneValues)
         service->submitted = &submitted;
         return service;
     });
-    eng::start(manager->initialize(), manager);
+    eng::start(manager->initialize());
     EXPECT_FALSE(manager->is_initialized);
     tree.step_frames(1);
     EXPECT_TRUE(manager->is_initialized);

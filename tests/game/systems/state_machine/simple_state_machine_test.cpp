@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "tests/support/log_capture.h"
@@ -18,9 +19,9 @@ constexpr double DT = 1.0 / 60.0;
 using Events = std::vector<std::string>;
 
 // A transition that logs its start, waits `seconds` of game time (none: returns at once) and logs its end.
-Coro<> logged_wait(SceneTree* tree, double seconds, Events* events, std::string what) {
+Coro<> logged_wait(double seconds, Events* events, std::string what) {
     events->push_back(what + " start");
-    if (seconds > 0) co_await tree->seconds(seconds);
+    if (seconds > 0) co_await eng::seconds(seconds);
     events->push_back(what + " end");
 }
 
@@ -31,7 +32,7 @@ struct StateMachineTest : ::testing::Test {
 
     SimpleStateMachine::Transition wait(double seconds, std::string what) {
         return SimpleStateMachine::Transition(
-            [this, seconds, what] { return logged_wait(&tree, seconds, &events, what); });
+            [this, seconds, what] { return logged_wait(seconds, &events, what); });
     }
     static SimpleStateMachine::Condition when(const bool* flag) {
         return SimpleStateMachine::Condition([flag] { return *flag; });

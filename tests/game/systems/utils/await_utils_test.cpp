@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -36,8 +37,8 @@ TEST_F(AwaitUtilsTest, AllNeedsEverySignalOnceAndAnyTheFirst) {
 }
 
 // A coroutine that lasts `frames` frames.
-eng::Coro<> frames_long(eng::SceneTree* tree, int frames) {
-    for (int i = 0; i < frames; ++i) co_await tree->next_frame();
+eng::Coro<> frames_long(int frames) {
+    co_await eng::frames(frames);
 }
 
 TEST_F(AwaitUtilsTest, AwaitAllWaitsForSignalsAndCoroutinesTestedOncePerFrame) {
@@ -46,7 +47,7 @@ TEST_F(AwaitUtilsTest, AwaitAllWaitsForSignalsAndCoroutinesTestedOncePerFrame) {
     std::vector<AwaitUtils::Awaitable> list;
     list.emplace_back(eng::SignalRef(a));
     list.emplace_back(eng::Callable<void()>([&] { ++called; }));
-    list.emplace_back(eng::Callable<eng::Coro<>()>([this] { return frames_long(&tree, 3); }));
+    list.emplace_back(eng::Callable<eng::Coro<>()>([] { return frames_long(3); }));
     run(AwaitUtils::await_all(std::move(list), node));
     EXPECT_EQ(called, 1);
     a.emit();

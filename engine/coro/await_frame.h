@@ -1,0 +1,77 @@
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <optional>
+
+#include "engine/coro/await_signal.h"
+#include "engine/coro/coro.h"
+#include "engine/coro/timer_options.h"
+#include "engine/coro/wait_host.h"
+#include "engine/coro/wait_list.h"
+
+namespace eng {
+
+/// Waits in the frames of a tree; the tree resumes it through `leaf`.
+class FrameAwaiter : public WaitLink {
+public:
+    explicit FrameAwaiter(bool physics) : _physics(physics) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        leaf = &h.promise();
+        WaitHost* host = detail::wait_host_of(leaf, _physics ? "next_physics_frame" : "next_frame");
+        if (host) (_physics ? host->physics_waiters() : host->frame_waiters()).push_back(this);
+    }
+    void await_resume() const noexcept {}
+
+    /// The suspended coroutine.
+    detail::PromiseBase* leaf = nullptr;
+
+private:
+    bool _physics;
+};
+
+/// Waits on a one-shot timer of a tree; it keeps the timer alive while it waits.
+class TimerAwaiter {
+public:
+    TimerAwaiter(double seconds, TimerOptions options) : _seconds(seconds), _options(options) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        WaitHost* host = detail::wait_host_of(&h.promise(), "seconds");
+        if (!host) return;
+        _timeout = host->start_timer(_seconds, _options);
+        _wait.emplace(*_timeout);
+        _wait->await_suspend(h);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    double _seconds;
+    TimerOptions _options;
+    std::shared_ptr<Signal<>> _timeout;
+    std::optional<SignalAwaiter<>> _wait;  // after the timer: it lets go of the signal first
+};
+
+// The free awaitables find their tree when they suspend, by one rule: the tree of the chain's owner (the
+// owner it was started with, or the object of its root member coroutine) when that is a node in a tree,
+// else the running tree (see WaitHost). A chain with no tree to wait in ends with one error line.
+
+/// `co_await next_frame()`: resumes at the start of the next process frame.
+inline FrameAwaiter next_frame() {
+    return FrameAwaiter(false);
+}
+/// `co_await next_physics_frame()`: resumes at the start of the next physics step.
+inline FrameAwaiter next_physics_frame() {
+    return FrameAwaiter(true);
+}
+/// `co_await frames(n)`: resumes after n process frames.
+Coro<> frames(int count);
+/// `co_await seconds(0.5)`: waits on a one-shot tree timer; by default it runs while paused, in process
+/// frames and in scaled time.
+inline TimerAwaiter seconds(double duration, TimerOptions options = {}) {
+    return TimerAwaiter(duration, options);
+}
+
+}  // namespace eng

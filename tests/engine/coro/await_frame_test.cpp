@@ -1,0 +1,75 @@
+#include "engine/coro/await_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+#include "tests/support/log_capture.h"
+
+using namespace eng;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Waiter : public Clones<Waiter, Node> {
+public:
+    Lines log;
+    Coro<> wait_a_frame() {
+        co_await next_frame();
+        log.push_back("frame");
+    }
+};
+
+Coro<> two_frames(Lines* log) {
+    co_await frames(2);
+    log->push_back("two frames");
+}
+
+Coro<> wait_then_log(int which, Lines* log) {
+    log->push_back("before");
+    if (which == 0) co_await next_frame();
+    if (which == 1) co_await next_physics_frame();
+    if (which == 2) co_await frames(2);
+    if (which == 3) co_await seconds(1.0);
+    log->push_back("after");
+}
+
+}  // namespace
+
+TEST(AwaitFrame, ChainsWaitInTheirOwnersTreeElseInTheRunningTree) {
+    SceneTree own;
+    auto* in_tree = own.get_root()->add_new<Waiter>();
+    SceneTree running;  // made last, so the running tree
+    auto detached = std::make_unique<Waiter>();
+    Lines unowned, node_owned;
+    start(in_tree->wait_a_frame());
+    start(detached->wait_a_frame());
+    start(two_frames(&unowned));
+    start(two_frames(&node_owned), in_tree);
+    running.step_frames(2);
+    EXPECT_TRUE(in_tree->log.empty());
+    EXPECT_TRUE(node_owned.empty());
+    EXPECT_EQ(detached->log, Lines{"frame"});
+    EXPECT_EQ(unowned, Lines{"two frames"});
+    own.step_frames(2);
+    EXPECT_EQ(in_tree->log, Lines{"frame"});
+    EXPECT_EQ(node_owned, Lines{"two frames"});
+}
+
+TEST(AwaitFrame, WithoutATreeEveryAwaitableEndsTheChainWithOneErrorLine) {
+    const char* names[] = {"next_frame", "next_physics_frame", "frames", "seconds"};
+    for (int which = 0; which < 4; ++which) {
+        LogCapture capture;
+        Lines log;
+        CoroRef ref = start(wait_then_log(which, &log));
+        EXPECT_FALSE(ref.is_running()) << names[which];
+        EXPECT_EQ(log, Lines{"before"}) << names[which];
+        EXPECT_EQ(capture.lines.size(), 1u) << names[which];
+        EXPECT_EQ(running_coroutine_count(), 0u) << names[which];
+    }
+}
