@@ -83,7 +83,7 @@ void Tokenizer::free_all_tokens() {
 void Tokenizer::watch(const std::string& token, eng::Node* who) {
     const auto key = std::make_pair(who->get_instance_id(), token);
     if (_watches.contains(key)) return;
-    eng::CoroRef watching = eng::start(watch_holder(*who, token), who);
+    eng::CoroRef watching = eng::start(watch_holder(who, token), who);
     _watches.emplace(key, std::move(watching));
 }
 
@@ -96,11 +96,11 @@ void Tokenizer::unwatch(const std::string& token, const eng::Node* who) {
 }
 
 // Leaving the tree gives back every hold the node has on the token, also one it took twice.
-eng::Coro<> Tokenizer::watch_holder(eng::Node& who, std::string token) {
-    HoldGuard guard(token, who.get_instance_id());
-    co_await who.tree_exiting;
-    _watches.erase({who.get_instance_id(), token});
-    give_back(token, &who);
+eng::Coro<> Tokenizer::watch_holder(eng::Node* who, std::string token) {
+    HoldGuard guard(token, who->get_instance_id());
+    co_await who->tree_exiting;
+    _watches.erase({who->get_instance_id(), token});
+    give_back(token, who);
 }
 
 // Gives back every hold of `who` and of holders that no longer exist.

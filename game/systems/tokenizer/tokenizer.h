@@ -49,7 +49,7 @@ private:
 
     static void watch(const std::string& token, eng::Node* who);
     static void unwatch(const std::string& token, const eng::Node* who);
-    static eng::Coro<> watch_holder(eng::Node& who, std::string token);
+    static eng::Coro<> watch_holder(eng::Node* who, std::string token);
     static void give_back(const std::string& token, const eng::Node* who);
     static void forget_if_unheld(const std::string& token, const std::shared_ptr<TokenState>& state);
 
