@@ -1,6 +1,7 @@
 #include "game/systems/tokenizer/tokenizer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/message_queue.h"
 #include "engine/coro/await_signal.h"
@@ -68,10 +69,8 @@ void Tokenizer::free_token(const std::string& token, eng::Node* who) {
 }
 
 void Tokenizer::free_all_tokens() {
-    std::map<std::string, std::shared_ptr<TokenState>> forgotten;
-    forgotten.swap(tokens);
-    std::map<std::pair<eng::ObjectId, std::string>, eng::CoroRef> watches;
-    watches.swap(_watches);
+    auto forgotten = std::exchange(tokens, {});
+    auto watches = std::exchange(_watches, {});
     for (auto& [holder, watch] : watches) watch.cancel();
     // Every waiter finds its token gone and the first of each takes it anew, so none waits on a token
     // that nobody will release.
