@@ -218,6 +218,12 @@ const char* Variant::type_name(Type type) {
     return kNames[static_cast<int>(type)];
 }
 
+Dictionary Dictionary::from_distinct_pairs(std::vector<Pair> pairs) {
+    Dictionary d;
+    d._pairs = std::move(pairs);
+    return d;
+}
+
 void Dictionary::set(const Variant& key, Variant value) {
     for (auto& p : _pairs)
         if (p.first == key) {

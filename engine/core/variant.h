@@ -94,6 +94,9 @@ public:
     Dictionary(std::initializer_list<Pair> pairs) {
         for (const auto& p : pairs) set(p.first, p.second);
     }
+    /// A dictionary of pairs whose keys are known to differ (they are not checked), in their order: built
+    /// in one pass where a key-by-key `set` would search the keys so far for each.
+    static Dictionary from_distinct_pairs(std::vector<Pair> pairs);
 
     /// Sets a key (in place when it exists, at the end otherwise).
     void set(const Variant& key, Variant value);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -44,10 +45,12 @@ Variant from_json(const Json& value, int depth, bool& ok) {
             return Variant(std::move(array));
         }
         case Json::value_t::object: {
-            Dictionary dictionary;
+            // The parsed object's keys are distinct already (a repeated key keeps its last value).
+            std::vector<Dictionary::Pair> pairs;
+            pairs.reserve(value.size());
             for (const auto& [key, item] : value.items())
-                dictionary.set(Variant(key), from_json(item, depth + 1, ok));
-            return Variant(std::move(dictionary));
+                pairs.emplace_back(Variant(key), from_json(item, depth + 1, ok));
+            return Variant(Dictionary::from_distinct_pairs(std::move(pairs)));
         }
         default:
             return Variant();

@@ -36,6 +36,14 @@ TEST(JSON, NumbersBeyondTheIntegerRangeReadAsSaturatedIntegers) {
     EXPECT_EQ(numbers[2].as_int(), kMax);
 }
 
+TEST(JSON, ARepeatedKeyIsKeptOnceWithItsLastValue) {
+    const Variant parsed = JSON::parse_string(R"({"b":1,"a":2,"b":3})");
+    const Dictionary& d = parsed.as_dictionary();
+    EXPECT_EQ(d.size(), 2u);
+    EXPECT_EQ(d.get("b").as_int(), 3);
+    EXPECT_EQ(JSON::stringify(parsed), R"({"a":2,"b":3})");
+}
+
 TEST(JSON, BrokenTextGivesNil) {
     for (const char* text : {"", "{", R"({"a":1,})", "[1 2]", "nul", "{\"a\":\"\xFF\"}", "1 2"}) {
         EXPECT_TRUE(JSON::parse_string(text).is_nil()) << text;
