@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/rich_text_label.h"
 #include "engine/ui/sub_viewport_container.h"
 #include "engine/ui/vbox_container.h"
 
@@ -123,3 +124,22 @@ BENCHMARK(BM_FingerDragThroughSubViewportContainer)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A rich text of N unclosed [url] tags (32,000 of them make 160 KB): parsing must stay linear in N and
+// must not copy the rest of the text into every link.
+static void BM_RichTextOfNUnclosedLinks(benchmark::State& state) {
+    const auto links = state.range(0);
+    std::string text;
+    for (std::int64_t i = 0; i < links; ++i) text += "[url]";
+    for (auto _ : state) {
+        RichTextLabel label(text);
+        benchmark::DoNotOptimize(label.get_runs().data());
+    }
+    state.SetComplexityN(links);
+}
+BENCHMARK(BM_RichTextOfNUnclosedLinks)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"RichTextLabel", "Control"};
 // Sizes a [font_size] tag may ask for; beyond them no glyph fits a screen.
 constexpr float kMaxFontSize = 1024.0f;
+// Open tags at most: every one of them is a style on the stack, and every closing tag searches it.
+constexpr std::size_t kMaxOpenTags = 256;
 
 // The eased value of `x` in [0, 1] for a curve: above 1 eases in, between 0 and 1 eases out, below 0
 // eases in and out.
@@ -115,13 +117,14 @@ void RichTextLabel::set_text(std::string text) {
     _runs.clear();
     _open.clear();
     _open_names.clear();
-    parse(_text);
+    parse(0);
     changed();
 }
 
 void RichTextLabel::append_text(std::string_view text) {
+    const std::size_t from = _text.size();
     _text += text;
-    parse(text);
+    parse(from);
     changed();
 }
 
@@ -161,9 +164,15 @@ void RichTextLabel::_theme_changed() {
 
 // Tags open and close a stack of styles: an opening tag pushes a copy of the top with its change, a
 // closing tag pops back to below the nearest open tag of its name. A closing tag with no open match, and
-// any tag that is unknown or malformed, stays in the text as written.
-void RichTextLabel::parse(std::string_view text) {
+// any tag that is unknown or malformed, stays in the text as written. Parsing starts at `from` in the
+// label's text, so that the styles hold positions in the whole of it.
+void RichTextLabel::parse(std::size_t from) {
+    const std::string_view text = _text;
     std::vector<std::string>& names = _open_names;
+    // The next "[/url]" at or after the position it was looked for from, found once for every [url]
+    // before it: a text of many unclosed links is read once, not once per link.
+    std::size_t url_close = 0;
+    bool url_close_known = false;
     auto top = [this] { return _open.empty() ? Style{} : _open.back(); };
     auto add_text = [this, &top](std::string_view s) {
         if (s.empty()) return;
@@ -174,7 +183,7 @@ void RichTextLabel::parse(std::string_view text) {
         }
         _runs.push_back({std::string(s), style});
     };
-    std::size_t pos = 0;
+    std::size_t pos = from;
     while (pos < text.size()) {
         const std::size_t open = text.find('[', pos);
         if (open == std::string_view::npos) {
@@ -218,6 +227,10 @@ void RichTextLabel::parse(std::string_view text) {
                                            : std::string_view();
         const std::string_view params =
             name_end == std::string_view::npos ? std::string_view() : tag.substr(name_end + 1);
+        if (_open.size() >= kMaxOpenTags) {
+            add_text(whole);
+            continue;
+        }
         Style s = top();
         bool known = true;
         if (name == "b") {
@@ -242,12 +255,16 @@ void RichTextLabel::parse(std::string_view text) {
         } else if (name == "url") {
             s.is_url = true;
             if (!value.empty()) {
-                s.meta = std::string(value);
+                s.meta_begin = static_cast<std::size_t>(value.data() - text.data());
+                s.meta_end = s.meta_begin + value.size();
             } else {
-                // Without a value the link's own text is its meta.
-                const std::size_t end = text.find("[/url]", pos);
-                s.meta = std::string(
-                    text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+                // Without a value the link's own text is its meta, up to the end when it is never closed.
+                if (!url_close_known || url_close < pos) {
+                    url_close = std::min(text.find("[/url]", pos), text.size());
+                    url_close_known = true;
+                }
+                s.meta_begin = pos;
+                s.meta_end = url_close;
             }
         } else if (name == "pulse") {
             s.pulse = true;
@@ -463,14 +480,18 @@ void RichTextLabel::_gui_input(const InputEvent& event) {
         const Run* url = url_at(touch->position);
         if (!url || _finger >= 0) return;
         _finger = touch->index;
-        _pressed_meta = url->style.meta;
+        _pressed_meta = meta_of(url->style);
         accept_event();
     } else if (touch->index == _finger) {
         _finger = -1;
         accept_event();
         const Run* url = url_at(touch->position);
-        if (url && url->style.meta == _pressed_meta) meta_clicked.emit(_pressed_meta);
+        if (url && meta_of(url->style) == _pressed_meta) meta_clicked.emit(_pressed_meta);
     }
+}
+
+std::string RichTextLabel::meta_of(const Style& style) const {
+    return _text.substr(style.meta_begin, style.meta_end - style.meta_begin);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ namespace eng {
 /// colour), [wave amp=… freq=…] (the characters ride a wave of amp / 10 pixels that runs along the text,
 /// faster with a higher freq), [shake rate=… level=…] (each character jumps rate times a second to a
 /// place up to level / 5 pixels from its own), and [lb] / [rb] for literal brackets. A tag it does not
-/// know shows as text. The player switches effects off by having them removed from the text before it
-/// gets here (Accessibility::parse_bbcode).
+/// know shows as text, and so does one opened while 256 tags are open already. The player switches effects
+/// off by having them removed from the text before it gets here (Accessibility::parse_bbcode).
 ///
 /// Theme items ("RichTextLabel"): fonts "normal_font", "bold_font", "italics_font", "bold_italics_font"
 /// with their "…_size" sizes, colour "default_color", constant "line_separation", style box "normal".
@@ -34,7 +35,8 @@ public:
         int font_size = 0;                  ///< [font_size] (0: the theme's)
         bool center = false;                ///< inside [center]
         bool is_url = false;                ///< inside [url]
-        std::string meta;                   ///< the url's meta
+        std::size_t meta_begin = 0;         ///< where the url's meta starts in `get_text()`
+        std::size_t meta_end = 0;           ///< and where it ends
         bool pulse = false;                 ///< inside [pulse]
         float pulse_freq = 1.0f;            ///< pulses a second
         Color pulse_color{1, 1, 1, 0.25f};  ///< multiplies the colour at the pulse's height
@@ -118,7 +120,8 @@ private:
         bool center = false;
     };
 
-    void parse(std::string_view text);
+    void parse(std::size_t from);
+    std::string meta_of(const Style& style) const;
     void changed();
     const std::vector<Line>& lines() const;
     std::shared_ptr<Font> font_for(const Style& style) const;

@@ -171,6 +171,29 @@ TEST(RichTextLabel, TapOnAUrlEmitsItsMeta) {
     EXPECT_EQ(metas, (std::vector<std::string>{"first", "two"}));
 }
 
+TEST(RichTextLabel, AnUnclosedLinkTakesTheRestOfTheTextAsItsMeta) {
+    SceneTree tree;
+    auto* label = tree.get_root()->add_new<RichTextLabel>("[url=a]x[/url] ");
+    label->append_text("[url]go [b]on");
+    label->set_rect(Rect2(0, 0, 400, 100));
+    std::vector<std::string> metas;
+    label->meta_clicked.connect([&](const std::string& meta) { metas.push_back(meta); });
+    const float end = label->get_content_width() - 2;
+    tree.push_input(InputEventScreenTouch(0, {end, 8}, true));
+    tree.push_input(InputEventScreenTouch(0, {end, 8}, false));
+    EXPECT_EQ(metas, (std::vector<std::string>{"go [b]on"}));
+}
+
+TEST(RichTextLabel, TagsBeyondTheOpenLimitStayText) {
+    std::string opened;
+    for (int i = 0; i < 300; ++i) opened += "[b]";
+    RichTextLabel label(opened + "x");
+    std::string beyond;
+    for (int i = 256; i < 300; ++i) beyond += "[b]";
+    EXPECT_EQ(label.get_parsed_text(), beyond + "x");
+    EXPECT_TRUE(label.get_runs().back().style.bold);
+}
+
 TEST(RichTextLabel, FitContentSizesTheHeightFromTheWrappedText) {
     SceneTree tree;
     auto* label = tree.get_root()->add_new<RichTextLabel>("word word word word word word");
