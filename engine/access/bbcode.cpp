@@ -32,10 +32,13 @@ std::string rewrite_bbcode(std::string_view text,
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
+    // The first ']' after the current '[': every '[' before it shares it, so a text of many '[' is read
+    // once, not once per bracket.
+    std::size_t close = 0;
     while (i < text.size()) {
         const std::size_t open = text.find('[', i);
         if (open == std::string_view::npos) break;
-        const std::size_t close = text.find(']', open + 1);
+        if (close <= open) close = text.find(']', open + 1);
         if (close == std::string_view::npos) break;
         const std::size_t next_open = text.find('[', open + 1);
         BbcodeTag tag;

@@ -5,10 +5,13 @@ namespace eng {
 std::string format_placeholders(std::string_view text, const Dictionary& values) {
     std::string out;
     std::size_t i = 0;
+    // The first '}' after the current '{': every '{' before it shares it, so a text of many '{' is read
+    // once, not once per brace.
+    std::size_t close = 0;
     while (i < text.size()) {
         const std::size_t open = text.find('{', i);
         if (open == std::string_view::npos) break;
-        const std::size_t close = text.find('}', open + 1);
+        if (close <= open) close = text.find('}', open + 1);
         if (close == std::string_view::npos) break;
         const std::string_view name = text.substr(open + 1, close - open - 1);
         out += text.substr(i, open - i);

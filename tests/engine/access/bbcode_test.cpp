@@ -17,6 +17,7 @@ TEST(Bbcode, RemovesListedTagsKeepsTheirTextAndLeavesOtherBracketsAlone) {
         {"[b][wave]x[/wave][/b]", "[b]x[/b]"},
         {"1 [ 2 ] [] [/] [Wave]y[/Wave]", "1 [ 2 ] [] [/] [Wave]y[/Wave]"},
         {"[[wave]z[/wave]", "[z"},
+        {"[[[wave]z[[/shake]", "[[z["},
         {"[wave", "[wave"},
         {"[/wave=1]", "[/wave=1]"},
     };

@@ -99,6 +99,7 @@ TEST(TranslationServerNames, NamedPlaceholders) {
     const Dictionary values{{"lang", "pt_BR"}, {"msg_count", 3}, {"loop", "{loop}"}};
     EXPECT_EQ(format_placeholders("{lang}: {msg_count} {unknown} {loop}{", values),
               "pt_BR: 3 {unknown} {loop}{");
+    EXPECT_EQ(format_placeholders("{{{lang}}{x{msg_count}", values), "{{pt_BR}{x3");
 }
 
 TEST(TranslationServerContent, EveryShippedLanguageNamesItself) {
