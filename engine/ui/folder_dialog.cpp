@@ -13,6 +13,7 @@
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/vbox_container.h"
@@ -26,7 +27,11 @@ namespace {
 // Dialogs open above every other interface layer, lists of option buttons included.
 constexpr int kDialogLayer = 2048;
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr Vector2 kListSize{560, 320};
+constexpr int kMargin = 12;
+// The list of folders takes this share of the screen, within these bounds.
+constexpr Vector2 kListShare{0.8f, 0.45f};
+constexpr Vector2 kListMin{200, 120};
+constexpr Vector2 kListMax{640, 480};
 
 // The folder a path names with every link, "." and ".." resolved; empty when it is not an existing folder.
 fs::path resolved_folder(const fs::path& path) {
@@ -187,7 +192,10 @@ void FolderDialog::build() {
     auto* center = shade->add_new<CenterContainer>();
     center->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
     center->set_mouse_filter(Control::MouseFilter::Ignore);
-    auto* column = center->add_new<PanelContainer>()->add_new<VBoxContainer>();
+    auto* margin = center->add_new<PanelContainer>()->add_new<MarginContainer>();
+    for (std::string_view side : {"margin_left", "margin_top", "margin_right", "margin_bottom"})
+        margin->add_theme_constant_override(side, kMargin);
+    auto* column = margin->add_new<VBoxContainer>();
     _title_label = column->add_new<Label>(_title);
     auto* roots = column->add_new<HBoxContainer>();
     for (const fs::path& root : _roots) {
@@ -200,7 +208,10 @@ void FolderDialog::build() {
     _path = column->add_new<LineEdit>();
     _path->text_submitted.connect(this, [this](const std::string& typed) { change_dir(typed); });
     auto* scroll = column->add_new<ScrollContainer>();
-    scroll->set_custom_minimum_size(kListSize);
+    _ui = add_child(std::move(shade), true);
+    const Vector2 screen = _ui->get_size();
+    scroll->set_custom_minimum_size(Vector2(std::clamp(screen.x * kListShare.x, kListMin.x, kListMax.x),
+                                            std::clamp(screen.y * kListShare.y, kListMin.y, kListMax.y)));
     scroll->set_horizontal_scroll_mode(ScrollContainer::ScrollMode::Disabled);
     _list = scroll->add_new<VBoxContainer>();
     _list->set_h_size_flags(Control::SIZE_EXPAND_FILL);
@@ -210,7 +221,6 @@ void FolderDialog::build() {
     cancel_button->pressed.connect(this, [this] { cancel(); });
     auto* select_button = actions->add_new<Button>("Select");
     select_button->pressed.connect(this, [this] { confirm(); });
-    _ui = add_child(std::move(shade), true);
 }
 
 }  // namespace eng

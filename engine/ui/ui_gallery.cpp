@@ -10,6 +10,7 @@
 #include "engine/ui/check_button.h"
 #include "engine/ui/color_picker.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/folder_dialog.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/h_separator.h"
 #include "engine/ui/h_slider.h"
@@ -86,6 +87,20 @@ void add_buttons(Node* column) {
     auto* checks = column->add_new<HBoxContainer>();
     row_item<CheckBox>(checks, "Check box")->set_pressed(true);
     row_item<CheckButton>(checks, "Check button");
+
+    auto* long_texts = column->add_new<HBoxContainer>();
+    row_item<Button>(long_texts, "A long text on a button wraps by words")
+        ->set_autowrap_mode(AutowrapMode::Word);
+    row_item<Button>(long_texts, "A long text on a button ends in an ellipsis when it runs out of room")
+        ->set_text_overrun_behavior(OverrunBehavior::TrimEllipsis);
+
+    auto* folders = column->add_new<HBoxContainer>();
+    auto* choose = row_item<Button>(folders, "Choose a folder");
+    auto* chosen = row_item<Label>(folders, "No folder chosen");
+    chosen->set_text_overrun_behavior(OverrunBehavior::TrimEllipsis);
+    auto* dialog = folders->add_new<FolderDialog>();
+    choose->pressed.connect(dialog, [dialog] { dialog->popup_centered(); });
+    dialog->dir_selected.connect(chosen, [chosen](const std::string& path) { chosen->set_text(path); });
 }
 
 void add_ranges(Node* column) {
@@ -108,7 +123,8 @@ void add_text(Node* column) {
     auto* rich = column->add_new<RichTextLabel>(
         "[b]Rich[/b] text: [i]italics[/i], [color=#ff8040]colour[/color], "
         "[bgcolor=#204060]background[/bgcolor], "
-        "[font_size=24]size[/font_size], [url=gallery]a link[/url] and a [pulse freq=1.5]pulse[/pulse].\n"
+        "[font_size=24]size[/font_size], [url=gallery]a link[/url], a [pulse freq=1.5]pulse[/pulse], a "
+        "[wave amp=40 freq=6]wave[/wave] and a [shake rate=12 level=8]shake[/shake].\n"
         "[center]Centred line[/center]");
     rich->set_fit_content(true);
     auto* option = column->add_new<OptionButton>();
@@ -133,6 +149,15 @@ void add_panels(Node* column) {
     auto* boxed = row->add_new<PanelContainer>();
     auto* inside = boxed->add_new<MarginContainer>();
     inside->add_new<Label>("In a panel");
+
+    // A picture as wide as its row is high, with its own proportions.
+    auto* strip = column->add_new<HBoxContainer>();
+    strip->set_custom_minimum_size({0, 48});
+    auto* wide = strip->add_new<TextureRect>();
+    wide->set_texture(blend_texture(96, 32, Color(1.0f, 0.8f, 0.2f), Color(0.2f, 0.8f, 0.4f)));
+    wide->set_expand_mode(TextureRect::ExpandMode::FitWidthProportional);
+    wide->set_stretch_mode(TextureRect::StretchMode::KeepAspectCentered);
+    row_item<Label>(strip, "As wide as its row is high")->set_vertical_alignment(VerticalAlignment::Center);
 
     auto* tabs = column->add_new<TabContainer>();
     auto* first = tabs->add_new<MarginContainer>();
