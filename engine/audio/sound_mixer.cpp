@@ -20,14 +20,6 @@ void pan(StereoGain& gain, float side) {
     gain.right *= std::min(1.0f, 1.0f + side);
 }
 
-std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t h = a ^ (b * 0x9e3779b1u);
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return h;
-}
-
 }  // namespace
 
 void SoundMixer::add_object(ObjectId object) {
@@ -86,7 +78,8 @@ std::uint32_t SoundMixer::variant(ObjectId object) const {
     if (it == _objects.end()) return 0;
     // A sum of one number per switch does not depend on the order the switches came in.
     std::uint32_t variant = 0;
-    for (const auto& [group, value] : it->second.switches) variant += mix(group, value);
+    for (const auto& [group, value] : it->second.switches)
+        variant += rand_from_seed(std::uint64_t(group) << 32 | value).value;
     return variant;
 }
 

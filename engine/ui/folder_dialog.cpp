@@ -109,7 +109,6 @@ void FolderDialog::popup_centered(std::string_view folder) {
         return;
     }
     close();
-    _current.clear();
     fs::path start = folder.empty() ? fs::path() : resolve(folder);
     _current = start.empty() ? _roots.front() : start;
     _open = true;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/input/input_event.h"
 #include "engine/text/font.h"
 #include "engine/ui/gui.h"
@@ -61,17 +62,6 @@ std::optional<Color> parse_color(std::string_view s) {
     return Color::from_html(s);
 }
 
-// A whole number that looks random for each pair of inputs, the same every time.
-std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t h = a * 0x9e3779b1u ^ (b + 0x7f4a7c15u + (a << 6) + (a >> 2));
-    h ^= h >> 16;
-    h *= 0x85ebca6bu;
-    h ^= h >> 13;
-    h *= 0xc2b2ae35u;
-    h ^= h >> 16;
-    return h;
-}
-
 // Where a glyph of a waving or shaking run goes from its place (its pen position and its line's top): the
 // place also tells it from its neighbours, so that each character shakes its own way.
 Vector2 moved_glyph(const RichTextLabel::Style& style, Vector2 place, double time) {
@@ -81,9 +71,9 @@ Vector2 moved_glyph(const RichTextLabel::Style& style, Vector2 place, double tim
     if (style.shake) {
         const auto step =
             static_cast<std::uint32_t>(std::floor(time * double(std::max(style.shake_rate, 0.0f))));
-        const std::uint32_t h = mix(mix(static_cast<std::uint32_t>(std::lround(place.x)),
-                                        static_cast<std::uint32_t>(std::lround(place.y))),
-                                    step);
+        const auto spot = static_cast<std::uint64_t>(std::lround(place.x)) << 32 |
+                          static_cast<std::uint32_t>(std::lround(place.y));
+        const std::uint32_t h = rand_from_seed(std::uint64_t(rand_from_seed(spot).value) << 32 | step).value;
         const float reach = style.shake_level / 5.0f;
         offset.x += (float(h & 0xffffu) / 65535.0f * 2.0f - 1.0f) * reach;
         offset.y += (float(h >> 16) / 65535.0f * 2.0f - 1.0f) * reach;
