@@ -8,6 +8,7 @@
 #include "engine/audio/recording_sound_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
 
 namespace eng {
@@ -163,8 +164,25 @@ void SoundEngine::set_3d_position(Object* object, const Transform3D& transform) 
 
 // ---------------------------------------------------------------- events
 
+void SoundEngine::adopt_node(Object* object) {
+    auto* node = dynamic_cast<Node*>(object);
+    if (!node || !node->is_inside_tree() || find_object(object)) return;
+    register_game_object(node, node->get_name());
+    if (auto* spatial = dynamic_cast<Node3D*>(node)) set_3d_position(spatial, spatial->get_global_transform());
+    // The engine of the node's own tree: the tree it leaves is the one whose engine knows it.
+    node->tree_exiting.connect(
+        node,
+        [node] {
+            if (SoundEngine* engine = node->get_tree()->find_service<SoundEngine>())
+                engine->unregister_game_object(node);
+        },
+        CONNECT_ONE_SHOT);
+}
+
 PlayingId SoundEngine::post_event(SoundId event, Object* object, EndCallback on_end) {
-    if (!check_ready("post_event") || !check_registered(object, "post_event")) return 0;
+    if (!check_ready("post_event")) return 0;
+    adopt_node(object);
+    if (!check_registered(object, "post_event")) return 0;
     const SoundEventInfo* info = find_event(event);
     if (!info) {
         push_error(str("[SOUND] Event ", event, " is in no loaded bank"));

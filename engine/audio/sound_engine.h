@@ -66,7 +66,9 @@ public:
     /// Places a game object (the listener too).
     void set_3d_position(Object* object, const Transform3D& transform);
 
-    /// Plays an event on a registered game object; the playing id, or 0 when nothing plays.
+    /// Plays an event on a game object; the playing id, or 0 when nothing plays. A node in the tree that is no
+    /// game object yet becomes one under its name (a 3-D node at its global transform) until it leaves the
+    /// tree.
     PlayingId post_event(SoundId event, Object* object, EndCallback on_end = {});
     /// Fades a playing instance out over `fade_ms` milliseconds; it ends when the fade is over.
     void stop_playing_id(PlayingId playing, int fade_ms = 0, FadeCurve curve = FadeCurve::Linear);
@@ -115,6 +117,7 @@ private:
     bool check_ready(std::string_view call) const;
     const GameObject* find_object(const Object* object) const;
     bool check_registered(const Object* object, std::string_view call) const;
+    void adopt_node(Object* object);
     void stop(PlayingId id, Playing& playing, int fade_ms, FadeCurve curve);
 
     std::unique_ptr<SoundBackend> _backend;

@@ -1,0 +1,29 @@
+#include "game/systems/ui/flickering.h"
+
+#include "engine/scene/scene_tree.h"
+
+void Flickering::_enter_tree() {
+    if (is_node_ready()) restart();
+}
+
+void Flickering::_ready() {
+    restart();
+}
+
+void Flickering::restart() {
+    _loop.cancel();
+    _loop = eng::start(blink());
+}
+
+eng::Coro<> Flickering::blink() {
+    for (;;) {
+        co_await get_tree()->seconds(time_on);
+        eng::Node3D* target = flickering.get() ? flickering.get() : this;
+        target->hide();
+        co_await get_tree()->seconds(time_off);
+        target = flickering.get() ? flickering.get() : this;
+        target->show();
+        // Times of zero or less would otherwise blink forever within one frame.
+        if (time_on <= 0.0 && time_off <= 0.0) co_await get_tree()->next_frame();
+    }
+}
