@@ -176,7 +176,7 @@ void SoundEngine::adopt_node(Object* object) {
             if (SoundEngine* engine = node->get_tree()->find_service<SoundEngine>())
                 engine->unregister_game_object(node);
         },
-        CONNECT_ONE_SHOT);
+        ConnectFlags::OneShot);
 }
 
 PlayingId SoundEngine::post_event(SoundId event, Object* object, EndCallback on_end) {

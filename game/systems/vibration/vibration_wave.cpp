@@ -7,6 +7,13 @@
 #include "game/systems/utils/log_utils.h"
 #include "game/systems/vibration/vibration_manager.h"
 
+namespace {
+
+// Summed sample lengths land a hair off whole milliseconds; the milliseconds left are counted within this.
+constexpr double MS_SLACK = 1e-6;
+
+}  // namespace
+
 void VibrationWave::vibrate(eng::Node* node, double duration_multiplier, double amplitude_multiplier) {
     if (disable_curve) {
         VibrationSingle::vibrate(node, duration_multiplier, amplitude_multiplier);
@@ -26,7 +33,7 @@ eng::Coro<> VibrationWave::play(std::shared_ptr<VibrationWave> wave, eng::Weak<e
     double elapsed = 0.0;
     while (elapsed < total) {
         const float x = float(elapsed / total);
-        const int left_ms = int(std::floor((total - elapsed) * 1000.0));
+        const int left_ms = int(std::floor((total - elapsed) * 1000.0 + MS_SLACK));
         const int sample_ms = std::min(wave->sample_duration_ms, left_ms);
         if (sample_ms < 1) co_return;
         const double strength =

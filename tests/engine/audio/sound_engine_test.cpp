@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/recording_sound_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
 
 using namespace eng;
 
@@ -127,6 +131,33 @@ TEST_F(SoundFixture, RefusedCallsPlayNothingAndSayWhy) {
         EXPECT_EQ(capture.errors.size(), 1u) << c.what;
     }
     EXPECT_TRUE(record.calls().empty());
+}
+
+TEST_F(SoundFixture, ANodePostedOnBecomesAGameObjectUnderItsNameUntilItLeavesTheTree) {
+    for (bool spatial : {false, true}) {
+        record.clear();
+        std::unique_ptr<Node> made = spatial ? std::make_unique<Node3D>() : std::make_unique<Node>();
+        if (spatial) static_cast<Node3D&>(*made).set_position(Vector3(1, 2, 3));
+        made->set_name("Crate");
+        Node* crate = tree.get_root()->add_child_node(std::move(made));
+        EXPECT_NE(engine.post_event(id("PLAY_UI_BUTTON_PRESSED"), crate), 0u);
+        EXPECT_NE(engine.post_event(id("PLAY_UI_BUTTON_PRESSED"), crate), 0u);
+        const std::vector<std::string> calls = record.calls(true);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "register Crate"), 1) << spatial;
+        EXPECT_EQ(calls[0], "register Crate") << spatial;
+        EXPECT_EQ(calls[1] == "position Crate 1, 2, 3", spatial);
+        std::unique_ptr<Node> taken = crate->detach();
+        EXPECT_FALSE(engine.is_game_object_registered(taken.get())) << spatial;
+        EXPECT_EQ(record.calls().back(), "unregister Crate") << spatial;
+    }
+}
+
+TEST_F(SoundFixture, ANodeOutsideTheTreeIsNoGameObject) {
+    Node loose;
+    ErrorCapture capture;
+    EXPECT_EQ(engine.post_event(id("PLAY_UI_BUTTON_PRESSED"), &loose), 0u);
+    EXPECT_EQ(capture.errors.size(), 1u);
+    EXPECT_FALSE(engine.is_game_object_registered(&loose));
 }
 
 TEST_F(SoundFixture, CallsWaitForTheOutputToBeUp) {
