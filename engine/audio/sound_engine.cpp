@@ -168,7 +168,8 @@ void SoundEngine::adopt_node(Object* object) {
     auto* node = dynamic_cast<Node*>(object);
     if (!node || !node->is_inside_tree() || find_object(object)) return;
     register_game_object(node, node->get_name());
-    if (auto* spatial = dynamic_cast<Node3D*>(node)) set_3d_position(spatial, spatial->get_global_transform());
+    if (auto* spatial = dynamic_cast<Node3D*>(node))
+        set_3d_position(spatial, spatial->get_global_transform());
     // The engine of the node's own tree: the tree it leaves is the one whose engine knows it.
     node->tree_exiting.connect(
         node,

@@ -66,8 +66,8 @@ public:
     /// Places a game object (the listener too).
     void set_3d_position(Object* object, const Transform3D& transform);
 
-    /// Plays an event on a game object; the playing id, or 0 when nothing plays. A node in the tree that is no
-    /// game object yet becomes one under its name (a 3-D node at its global transform) until it leaves the
+    /// Plays an event on a game object; the playing id, or 0 when nothing plays. A node in the tree that is
+    /// no game object yet becomes one under its name (a 3-D node at its global transform) until it leaves the
     /// tree.
     PlayingId post_event(SoundId event, Object* object, EndCallback on_end = {});
     /// Fades a playing instance out over `fade_ms` milliseconds; it ends when the fade is over.

@@ -19,7 +19,9 @@ struct VibrationRecorder {
     std::vector<Pulse> pulses;
 
     VibrationRecorder() {
-        VibrationManager::set_platform_vibrate([this](int ms, float amplitude) { pulses.push_back({ms, amplitude}); });
+        VibrationManager::set_platform_vibrate([this](int ms, float amplitude) {
+            pulses.push_back({ms, amplitude});
+        });
     }
     ~VibrationRecorder() { VibrationManager::set_platform_vibrate({}); }
     VibrationRecorder(const VibrationRecorder&) = delete;

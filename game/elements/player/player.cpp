@@ -76,7 +76,8 @@ void Player::press(int touch_index, eng::Vector2 position) {
     auto touch = std::make_shared<TouchData>();
     touch->timeStamp = double(eng::Time::ticks_usec()) / 1000.0;
     touch->touchIndex = touch_index;
-    std::unique_ptr<PlayerToken> token = playerTokenScene ? playerTokenScene->instantiate_as<PlayerToken>() : nullptr;
+    std::unique_ptr<PlayerToken> token =
+        playerTokenScene ? playerTokenScene->instantiate_as<PlayerToken>() : nullptr;
     if (!token) {
         eng::push_error("[PLAYER] The player has no finger body scene");
         return;
@@ -169,4 +170,5 @@ void Player::just_did_damage(const std::shared_ptr<Health::DamageData>& dam, flo
     did_any_damage.emit();
 }
 
-[[maybe_unused]] const bool registered = eng::ResourceLoader::register_scene(std::string(Player::SCENE_PATH), build_scene);
+[[maybe_unused]] const bool registered =
+    eng::ResourceLoader::register_scene(std::string(Player::SCENE_PATH), build_scene);

@@ -23,12 +23,12 @@ class Player : public eng::Clones<Player, eng::Node3D> {
 public:
     /// One touch, from its press to its release.
     struct TouchData {
-        int touchIndex = 0;                   ///< the finger's index from the input system
-        eng::Vector2 touchPosition;           ///< latest screen position of the touch
-        eng::Weak<PlayerToken> instance;      ///< the finger body
-        double timeStamp = 0.0;               ///< real-time clock in milliseconds when the touch began
-        bool pressedInLifetime = false;       ///< the finger has pressed something: it never taps
-        bool leftInLifetime = false;          ///< the finger has been lifted
+        int touchIndex = 0;               ///< the finger's index from the input system
+        eng::Vector2 touchPosition;       ///< latest screen position of the touch
+        eng::Weak<PlayerToken> instance;  ///< the finger body
+        double timeStamp = 0.0;           ///< real-time clock in milliseconds when the touch began
+        bool pressedInLifetime = false;   ///< the finger has pressed something: it never taps
+        bool leftInLifetime = false;      ///< the finger has been lifted
 
         /// Seconds since the touch began, on the real-time clock.
         double time_alive_seconds() const;

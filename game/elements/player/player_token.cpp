@@ -15,7 +15,8 @@ const eng::Color TOKEN_COLOR(0.95f, 0.95f, 1.0f);
 std::unique_ptr<eng::Node> build_scene() {
     auto token = std::make_unique<PlayerToken>();
     token->set_name("PlayerToken");
-    auto* collision = token->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(TOKEN_RADIUS));
+    auto* collision =
+        token->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(TOKEN_RADIUS));
     collision->set_name("Player Collision");
     auto mesh = std::make_shared<eng::SphereMesh>();
     mesh->set_radius(TOKEN_RADIUS);

@@ -14,9 +14,9 @@ public:
                             bool recover_tap_ammo = false)
             : amount(amount), origin(origin), scores(scores), recover_tap_ammo(recover_tap_ammo) {}
 
-        float amount;                  ///< hit points to take; negative adds points
+        float amount;                   ///< hit points to take; negative adds points
         eng::Weak<eng::Node3D> origin;  ///< the dealer, or none
-        bool scores;                   ///< the hit counts for the player
-        bool recover_tap_ammo;         ///< a scoring hit refills the player's tap bar
+        bool scores;                    ///< the hit counts for the player
+        bool recover_tap_ammo;          ///< a scoring hit refills the player's tap bar
     };
 };

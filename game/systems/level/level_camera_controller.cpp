@@ -43,7 +43,8 @@ eng::Vector2 LevelCameraController::world_to_screen_position(eng::Vector3 world_
     const eng::Vector2 point = world_to_viewport_position(world_pos);
     const eng::Camera3D* camera = _camera.get();
     const auto* viewport = camera ? dynamic_cast<const eng::SubViewport*>(camera->get_viewport()) : nullptr;
-    const auto* container = viewport ? dynamic_cast<const eng::SubViewportContainer*>(viewport->get_parent()) : nullptr;
+    const auto* container =
+        viewport ? dynamic_cast<const eng::SubViewportContainer*>(viewport->get_parent()) : nullptr;
     if (!container) return point;
     const eng::Rect2 rect = container->get_global_rect();
     const eng::Vector2i size = viewport->get_size();

@@ -63,7 +63,9 @@ void CameraShaker::shake(const CameraShakeData* data) {
     const eng::Vector3 peak = _get_strength(*data);
     if (tween) tween->kill();
     tween = create_tween();
-    tween->tween_property(this, kCurrentForce, peak, data->durationIn).set_ease(data->easeIn).set_trans(data->transIn);
+    tween->tween_property(this, kCurrentForce, peak, data->durationIn)
+        .set_ease(data->easeIn)
+        .set_trans(data->transIn);
     tween->tween_property(this, kCurrentForce, eng::Vector3(), data->durationOut)
         .set_ease(data->easeOut)
         .set_trans(data->transOut);

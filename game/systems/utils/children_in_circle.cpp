@@ -59,7 +59,8 @@ void ChildrenInCircle::walk_elements(float delta_angle) {
         }
         element.offset += delta_angle;
         if (on_arc)
-            element.offset = eng::fposmod(element.offset - walk_min_arc, walk_max_arc - walk_min_arc) + walk_min_arc;
+            element.offset =
+                eng::fposmod(element.offset - walk_min_arc, walk_max_arc - walk_min_arc) + walk_min_arc;
         node->set_position(offset_position + get_circle_position(radius, element.offset, circ_multiplier));
     }
     if (dropped == 0) return;
@@ -73,6 +74,7 @@ void ChildrenInCircle::rebuild_from_children() {
     for (eng::Node* child : get_children())
         if (auto* node = dynamic_cast<eng::Node3D*>(child)) children.push_back(node);
     const bool on_arc = walk_min_arc != walk_max_arc;
-    add_elements_equally_spaced(children, on_arc ? walk_min_arc : 0.0f, on_arc ? walk_max_arc : eng::TAU, false);
+    add_elements_equally_spaced(children, on_arc ? walk_min_arc : 0.0f, on_arc ? walk_max_arc : eng::TAU,
+                                false);
     walk_elements(0.0f);
 }

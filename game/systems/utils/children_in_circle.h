@@ -22,12 +22,12 @@ public:
         std::string to_string() const;
     };
 
-    float radius = 1.0f;                    ///< circle radius
-    float offset_angle = 0.0f;              ///< an angle kept for users; the circle does not read it
-    eng::Vector3 offset_position;           ///< centre of the circle in this node's space
+    float radius = 1.0f;                       ///< circle radius
+    float offset_angle = 0.0f;                 ///< an angle kept for users; the circle does not read it
+    eng::Vector3 offset_position;              ///< centre of the circle in this node's space
     eng::Vector2 circ_multiplier{1.0f, 1.0f};  ///< stretch of the circle's x and z
-    float walk_min_arc = 0.0f;              ///< with `walk_max_arc` different, angles stay in [min, max)
-    float walk_max_arc = 0.0f;              ///< see `walk_min_arc`
+    float walk_min_arc = 0.0f;                 ///< with `walk_max_arc` different, angles stay in [min, max)
+    float walk_max_arc = 0.0f;                 ///< see `walk_min_arc`
     bool automatically_add_children_to_circle_equally_spaced = false;  ///< keep every child equally spaced
 
     /// The elements in order.

@@ -24,8 +24,8 @@ void ControlShaker::_process(double) {
     }
     const double t = _random_time + double(eng::Time::ticks_msec());
     const float s = float(std::sin(shake_frequency * (100.0 + t)));
-    const eng::Vector2 direction = eng::Vector2(noise.get_noise_2d(0.0f, float(t)) - 0.5f,
-                                                noise.get_noise_2d(100.0f, float(t)) - 0.5f)
-                                       .normalized();
+    const eng::Vector2 direction =
+        eng::Vector2(noise.get_noise_2d(0.0f, float(t)) - 0.5f, noise.get_noise_2d(100.0f, float(t)) - 0.5f)
+            .normalized();
     set_position(direction * s * distance);
 }

@@ -31,8 +31,8 @@ void Destroyable::destroy() {
     if (screen_shake) screen_shake->screen_shake();
     if (animated) return;
     // Without its animation nothing would ever end the destruction.
-    LogUtils::log_error(
-        eng::str("Destroyable ", get_name(), " has no animation '", animation_id, "' to play: it ends at once."));
+    LogUtils::log_error(eng::str("Destroyable ", get_name(), " has no animation '", animation_id,
+                                 "' to play: it ends at once."));
     finish();
 }
 

@@ -17,7 +17,7 @@ class Destroyable : public eng::Clones<Destroyable, eng::Node> {
 public:
     bool on_end_queue_free = true;                  ///< free this node and its subtree at the end
     std::string animation_id = "destroy";           ///< the destruction animation
-    eng::Weak<eng::AnimationPlayer> player;          ///< plays `animation_id` (required)
+    eng::Weak<eng::AnimationPlayer> player;         ///< plays `animation_id` (required)
     std::shared_ptr<CameraShakeData> screen_shake;  ///< shake played when the destruction starts
 
     // Destroyable Audio

@@ -4,8 +4,8 @@
 
 #include "engine/anim/easing.h"
 #include "engine/anim/tween.h"
-#include "engine/coro/coro.h"
 #include "engine/core/signal.h"
+#include "engine/coro/coro.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"
@@ -13,8 +13,8 @@
 /// Squashes its `scaler` when a finger starts pressing and lets it spring back, overshooting, on release.
 class Feedback_Squish : public eng::Clones<Feedback_Squish, eng::Node> {
 public:
-    eng::Vector3 squished_begin{1.5f, 0.3f, 1.5f};     ///< scale the squash jumps to
-    eng::Vector3 squished_end{1.2f, 0.25f, 1.2f};      ///< scale the squash settles at
+    eng::Vector3 squished_begin{1.5f, 0.3f, 1.5f};      ///< scale the squash jumps to
+    eng::Vector3 squished_end{1.2f, 0.25f, 1.2f};       ///< scale the squash settles at
     eng::Vector3 unsquished_begin{1.15f, 1.8f, 1.15f};  ///< scale the release jumps to
     double duration_in = 0.08;                          ///< seconds of the squash
     double duration_out = 0.115;                        ///< seconds of the release across

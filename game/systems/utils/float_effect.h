@@ -7,13 +7,13 @@
 /// Bobs its node around its rest position along a sine, plus an optional ellipse.
 class FloatEffect : public eng::Clones<FloatEffect, eng::Node3D> {
 public:
-    eng::Vector3 amplitude{0.0f, 1.0f, 0.0f};  ///< reach of the sine on each axis
-    float revolutionsPerSecond = 1.0f;         ///< speed of the bob
-    float offset01 = 0.0f;                     ///< phase, 0 to 1 of a revolution
-    bool random_offset = false;                ///< draw the phase when ready
-    eng::Vector3 ellipsis_up{0.0f, 0.0f, 1.0f};  ///< normal of the ellipse's plane
-    eng::Vector2 ellipsis_amplitude;             ///< radii of the ellipse (none by default)
-    eng::Vector2 ellipsis_pow{1.0f, 1.0f};       ///< powers of the time on each ellipse axis
+    eng::Vector3 amplitude{0.0f, 1.0f, 0.0f};     ///< reach of the sine on each axis
+    float revolutionsPerSecond = 1.0f;            ///< speed of the bob
+    float offset01 = 0.0f;                        ///< phase, 0 to 1 of a revolution
+    bool random_offset = false;                   ///< draw the phase when ready
+    eng::Vector3 ellipsis_up{0.0f, 0.0f, 1.0f};   ///< normal of the ellipse's plane
+    eng::Vector2 ellipsis_amplitude;              ///< radii of the ellipse (none by default)
+    eng::Vector2 ellipsis_pow{1.0f, 1.0f};        ///< powers of the time on each ellipse axis
     eng::Vector2 ellipsis_frequency{1.0f, 1.0f};  ///< frequencies on each ellipse axis
 
 protected:

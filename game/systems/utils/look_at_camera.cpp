@@ -25,7 +25,8 @@ eng::Vector3 LookAtCamera::get_up_vector() const {
 void LookAtCamera::_process(double) {
     const eng::Camera3D* camera = LevelCameraController::main_camera.get();
     if (disabled || !camera) return;
-    turn_toward(*this, camera->get_global_position(), get_up_vector(), get_forward_rotation() + _random_angle);
+    turn_toward(*this, camera->get_global_position(), get_up_vector(),
+                get_forward_rotation() + _random_angle);
 }
 
 void LookAtCamera::turn_toward(eng::Node3D& node, eng::Vector3 target, eng::Vector3 up, float roll) {

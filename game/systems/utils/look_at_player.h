@@ -8,8 +8,8 @@
 /// about the vertical). With no finger down it keeps facing where it last looked.
 class LookAtPlayer : public eng::Clones<LookAtPlayer, eng::Node3D> {
 public:
-    bool disabled = false;                ///< while set, the node is not turned
-    bool enable_random_rotation = false;  ///< give this node a fixed random roll, drawn when ready
+    bool disabled = false;                     ///< while set, the node is not turned
+    bool enable_random_rotation = false;       ///< give this node a fixed random roll, drawn when ready
     eng::Plane plane{eng::Vector3::UP, 0.0f};  ///< the plane the offset to the finger is projected on
 
     /// The up vector used to turn the node.

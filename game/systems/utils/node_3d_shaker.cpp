@@ -76,13 +76,13 @@ void Node3DShaker::shake(const VectorProperty& property_vec3, eng::Node3D& shake
 }
 
 eng::MethodTweener<float>& Node3DShaker::shake_tweener_in(eng::Tween& tween, double duration_in,
-                                                           float final_value) {
-    return tween.tween_method(eng::Callable(this, &Node3DShaker::set_shake_amplitude_ratio), shake_amplitude_ratio,
-                              final_value, duration_in);
+                                                          float final_value) {
+    return tween.tween_method(eng::Callable(this, &Node3DShaker::set_shake_amplitude_ratio),
+                              shake_amplitude_ratio, final_value, duration_in);
 }
 
 eng::MethodTweener<float>& Node3DShaker::shake_tweener_out(eng::Tween& tween, double duration_out,
-                                                            float initial_value) {
+                                                           float initial_value) {
     const float from = initial_value < 0.0f ? shake_amplitude_ratio : initial_value;
     return tween.tween_method(eng::Callable(this, &Node3DShaker::set_shake_amplitude_ratio), from, 0.0f,
                               duration_out);

@@ -19,19 +19,19 @@ public:
     /// A shaken property.
     using VectorProperty = eng::Property<eng::Node3D, eng::Vector3>;
 
-    bool stop_shake_on_ready = false;             ///< set the ratio to 0 when ready
+    bool stop_shake_on_ready = false;               ///< set the ratio to 0 when ready
     std::shared_ptr<eng::Texture2D> noise_texture;  ///< grey noise read through its red channel (required)
     VectorProperty property_vector3 = eng::prop::position;  ///< the property that is shaken
-    std::vector<VectorProperty> extra_properties;         ///< further properties shaken alike
-    float shake_amplitude_ratio = 1.0f;  ///< multiplier of the shake, 0 to 1 as a rule
-    float shake_amplitude = 0.5f;        ///< shake distance in world units before the ratio
-    float shake_frequency = 1.0f;        ///< pixels travelled over the picture per millisecond
-    bool shake_x = true;                 ///< whether x shakes
-    bool shake_y = true;                 ///< whether y shakes
-    bool shake_z = true;                 ///< whether z shakes
-    bool dont_shake_itself = false;      ///< shake only the extra shakers
+    std::vector<VectorProperty> extra_properties;           ///< further properties shaken alike
+    float shake_amplitude_ratio = 1.0f;                     ///< multiplier of the shake, 0 to 1 as a rule
+    float shake_amplitude = 0.5f;                       ///< shake distance in world units before the ratio
+    float shake_frequency = 1.0f;                       ///< pixels travelled over the picture per millisecond
+    bool shake_x = true;                                ///< whether x shakes
+    bool shake_y = true;                                ///< whether y shakes
+    bool shake_z = true;                                ///< whether z shakes
+    bool dont_shake_itself = false;                     ///< shake only the extra shakers
     std::vector<eng::Weak<eng::Node3D>> extra_shakers;  ///< other nodes shaken with the same settings
-    double shake_difference_frequency = 0.2;  ///< seconds between successive extra shakers
+    double shake_difference_frequency = 0.2;            ///< seconds between successive extra shakers
 
     eng::Vector2 x_dir;  ///< direction read for z (drawn when ready)
     eng::Vector2 y_dir;  ///< direction read for y (drawn when ready)
@@ -44,7 +44,8 @@ public:
     /// Stops shaking: the ratio becomes 0.
     void stop_shake() { shake_amplitude_ratio = 0.0f; }
     /// Appends a step that brings the ratio from its present value to `final_value`.
-    eng::MethodTweener<float>& shake_tweener_in(eng::Tween& tween, double duration_in, float final_value = 1.0f);
+    eng::MethodTweener<float>& shake_tweener_in(eng::Tween& tween, double duration_in,
+                                                float final_value = 1.0f);
     /// Appends a step that brings the ratio from `initial_value` (the present ratio when negative) to 0.
     eng::MethodTweener<float>& shake_tweener_out(eng::Tween& tween, double duration_out,
                                                  float initial_value = -1.0f);

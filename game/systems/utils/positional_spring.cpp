@@ -27,7 +27,8 @@ void PositionalSpring::_process(double) {
     const eng::Node3D* parent = get_parent_node_3d();
     const eng::Transform3D frame = parent ? parent->get_global_transform() : eng::Transform3D();
     const eng::Vector3 target_position = frame.xform(_local_position);
-    const eng::Vector3 target_rotation = (parent ? parent->get_global_rotation() : eng::Vector3()) + _local_rotation;
+    const eng::Vector3 target_rotation =
+        (parent ? parent->get_global_rotation() : eng::Vector3()) + _local_rotation;
     if (target_position != _current_position) {
         // A share of what is left each frame, whatever the frame time: the lag is part of the look.
         _current_position = _current_position.lerp(target_position, _position_factor);

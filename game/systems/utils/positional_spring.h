@@ -7,10 +7,10 @@
 /// the tree draws whether this one is active.
 class PositionalSpring : public eng::Clones<PositionalSpring, eng::Node3D> {
 public:
-    float late_position_up = 0.6f;     ///< largest position follow factor
-    float late_position_down = 0.4f;   ///< smallest position follow factor
-    float late_rotation_up = 0.1f;     ///< largest rotation follow factor
-    float late_rotation_down = 0.02f;  ///< smallest rotation follow factor
+    float late_position_up = 0.6f;         ///< largest position follow factor
+    float late_position_down = 0.4f;       ///< smallest position follow factor
+    float late_rotation_up = 0.1f;         ///< largest rotation follow factor
+    float late_rotation_down = 0.02f;      ///< smallest rotation follow factor
     float random_chance_wont_work = 0.6f;  ///< chance that the spring stays inert on an entry
 
     /// Whether the spring follows in this stay in the tree.

@@ -6,10 +6,10 @@
 /// Moves its node back and forth around its rest position along a sine; stopping holds it where it is.
 class SineMovement : public eng::Clones<SineMovement, eng::Node3D> {
 public:
-    eng::Vector3 amplitude;                       ///< reach on each axis
+    eng::Vector3 amplitude;                         ///< reach on each axis
     float frequency_revolutions_per_second = 1.0f;  ///< speed
-    float offset = 0.0f;                          ///< phase in revolutions
-    bool stopped = false;                         ///< holds position and time
+    float offset = 0.0f;                            ///< phase in revolutions
+    bool stopped = false;                           ///< holds position and time
 
 protected:
     // See Node::_ready

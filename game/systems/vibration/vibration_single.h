@@ -11,7 +11,8 @@ public:
     int priority = 1;            ///< priority of the request
 
     /// Plays the recipe with its length and strength scaled; `node` is the one it plays for.
-    virtual void vibrate(eng::Node* node, double duration_multiplier = 1.0, double amplitude_multiplier = 1.0);
+    virtual void vibrate(eng::Node* node, double duration_multiplier = 1.0,
+                         double amplitude_multiplier = 1.0);
     /// Ends a running recipe (a pulse cannot be ended).
     virtual void interrupt() {}
 };

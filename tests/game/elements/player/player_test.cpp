@@ -22,7 +22,8 @@ struct PlayerTest : testing::Test {
 
     PlayerTest() {
         eng::Time::set_ticks_source([this] { return now_usec; });
-        player = tree.get_root()->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
+        player = tree.get_root()->add_child(
+            eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
         player->just_released_all.connect([this] { ++released_all; });
         player->just_moved_any_physics_process.connect([this](eng::Vector3 m) { moves.push_back(m); });
     }
@@ -31,7 +32,9 @@ struct PlayerTest : testing::Test {
     void touch(int index, eng::Vector2 at, bool pressed) {
         tree.push_input(eng::InputEventScreenTouch(index, at, pressed));
     }
-    void drag(int index, eng::Vector2 at) { tree.push_input(eng::InputEventScreenDrag(index, at, eng::Vector2())); }
+    void drag(int index, eng::Vector2 at) {
+        tree.push_input(eng::InputEventScreenDrag(index, at, eng::Vector2()));
+    }
     eng::Vector2 screen_of(eng::Vector3 world) const { return rig->world_to_viewport_position(world); }
     PlayerToken* token(std::size_t i) const { return player->currentTouches[i]->instance.get(); }
 };
@@ -101,7 +104,8 @@ TEST_F(PlayerTest, TheClosestPositionIsTheNearestFingerOrTheLastOneOrTheDefault)
     player->remove_all_touches();
     EXPECT_EQ(Player::get_closest_position(eng::Vector3(), false, fallback), fallback);
     rig->set_position(eng::Vector3(1, 0, 0));
-    EXPECT_TRUE(Player::get_closest_position(eng::Vector3(), true, fallback).is_equal_approx(eng::Vector3(0, 0, 0)));
+    EXPECT_TRUE(
+        Player::get_closest_position(eng::Vector3(), true, fallback).is_equal_approx(eng::Vector3(0, 0, 0)));
 }
 
 TEST_F(PlayerTest, TouchesKnowTheirTokenAndTheirAge) {

@@ -10,8 +10,8 @@
 namespace {
 
 struct PlayerTokenTest : testing::Test, VibrationRecorder {
-    PlayerToken* token =
-        tree.get_root()->add_child(eng::load<eng::PackedScene>(PlayerToken::SCENE_PATH)->instantiate_as<PlayerToken>());
+    PlayerToken* token = tree.get_root()->add_child(
+        eng::load<eng::PackedScene>(PlayerToken::SCENE_PATH)->instantiate_as<PlayerToken>());
 };
 
 TEST_F(PlayerTokenTest, ItsMovementDrivesItsVibration) {

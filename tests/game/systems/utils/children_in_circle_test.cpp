@@ -53,8 +53,8 @@ TEST_F(ChildrenInCircleTest, WalkingOnAnArcWrapsIntoIt) {
     circle->add_element(node, eng::PI - 0.05f);
     circle->walk_elements(0.1f);
     EXPECT_NEAR(circle->elements[0].offset, 0.05f, 1e-5f);
-    EXPECT_TRUE(node->get_position().is_equal_approx(
-        eng::Vector3(0, 1, 0) + ChildrenInCircle::get_circle_position(1.0f, 0.05f)));
+    EXPECT_TRUE(node->get_position().is_equal_approx(eng::Vector3(0, 1, 0) +
+                                                     ChildrenInCircle::get_circle_position(1.0f, 0.05f)));
     EXPECT_TRUE(ChildrenInCircle::get_circle_position(2.0f, eng::PI / 2, eng::Vector2(3, 1))
                     .is_equal_approx(eng::Vector3(6, 0, 0)));
 }
@@ -86,7 +86,9 @@ TEST_F(ChildrenInCircleTest, AutomaticModeRespacesTheChildrenOnEveryChange) {
     made->add_new<eng::Node3D>();
     ChildrenInCircle* circle = tree.get_root()->add_child(std::move(made));
     EXPECT_EQ(angles(*circle), (std::vector<float>{0.0f, eng::PI / 2}));
-    EXPECT_TRUE(static_cast<eng::Node3D*>(circle->get_child(1))->get_position().is_equal_approx(eng::Vector3(1, 0, 0)));
+    EXPECT_TRUE(static_cast<eng::Node3D*>(circle->get_child(1))
+                    ->get_position()
+                    .is_equal_approx(eng::Vector3(1, 0, 0)));
     circle->walk_elements(0.3f);
     circle->add_new<eng::Node3D>();
     const std::vector<float> respaced = angles(*circle);

@@ -13,7 +13,9 @@ struct ControlShakerTest : testing::Test {
     std::uint64_t now_usec = 0;
     ControlShaker* shaker = tree.get_root()->add_new<ControlShaker>();
 
-    ControlShakerTest() { eng::Time::set_ticks_source([this] { return now_usec; }); }
+    ControlShakerTest() {
+        eng::Time::set_ticks_source([this] { return now_usec; });
+    }
     ~ControlShakerTest() override { eng::Time::set_ticks_source({}); }
 };
 
