@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/scene_tree.h"
+#include "engine/coro/await_frame.h"
 #include "engine/services/vibration.h"
 
 namespace {
@@ -42,7 +42,7 @@ eng::Coro<> VibrationManager::vibrate_single(int priority, int duration_ms, floa
     } else {
         eng::Vibration::vibrate(duration_ms, amplitude);
     }
-    co_await get_tree()->seconds(duration_ms / 1000.0);
+    co_await eng::seconds(duration_ms / 1000.0);
     std::erase_if(vibrations, [&](const VibrationID& v) { return v.id == entry.id; });
 }
 

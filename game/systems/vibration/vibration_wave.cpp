@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene_tree.h"
+#include "engine/coro/await_frame.h"
 #include "game/systems/utils/log_utils.h"
 #include "game/systems/vibration/vibration_manager.h"
 
@@ -11,6 +11,8 @@ namespace {
 
 // Summed sample lengths land a hair off whole milliseconds; the milliseconds left are counted within this.
 constexpr double MS_SLACK = 1e-6;
+// The handset plays a sample in real time, whatever the game's speed and pause.
+constexpr eng::TimerOptions REAL_TIME{.process_always = true, .ignore_time_scale = true};
 
 }  // namespace
 
@@ -39,15 +41,14 @@ eng::Coro<> VibrationWave::play(std::shared_ptr<VibrationWave> wave, eng::Weak<e
         const double strength =
             wave->amplitude * amplitude_multiplier * wave->curve_amplitude_multiplier->sample_baked(x);
         VibrationManager::vibrate(wave->priority, sample_ms, float(strength));
-        // Real time that also runs while paused: the handset plays the sample whatever the game does.
-        co_await eng::SceneTree::get_main()->seconds(sample_ms / 1000.0, true, false, true);
+        co_await eng::seconds(sample_ms / 1000.0, REAL_TIME);
         if (!wave->is_ok(node, id)) co_return;
         elapsed += sample_ms / 1000.0;
         if (wave->pause_duration_base_ms <= 0 || !wave->curve_pause) continue;
         const double pause =
             wave->pause_duration_base_ms / 1000.0 * wave->curve_pause->sample_baked(float(elapsed / total));
         if (pause <= 0.0) continue;
-        co_await eng::SceneTree::get_main()->seconds(pause, true, false, true);
+        co_await eng::seconds(pause, REAL_TIME);
         if (!wave->is_ok(node, id)) co_return;
         elapsed += pause;
     }
