@@ -42,6 +42,19 @@ Error DirAccess::make_dir_recursive(std::string_view path) {
                : Error::FileCantWrite;
 }
 
+Error DirAccess::rename(std::string_view from, std::string_view to) {
+    const std::string source = ProjectSettings::globalize_path(from);
+    const std::string target = ProjectSettings::globalize_path(to);
+    if (source.empty() || target.empty()) return Error::FileBadPath;
+    std::error_code ec;
+    std::filesystem::rename(source, target, ec);
+    if (!ec) return Error::Ok;
+    if (ec == std::errc::no_such_file_or_directory) return Error::FileNotFound;
+    if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system)
+        return Error::FileNoPermission;
+    return Error::FileCantWrite;
+}
+
 std::vector<std::string> DirAccess::list_files_recursive(std::string_view path, std::string_view extension) {
     std::vector<std::string> files;
     const std::string dir = ProjectSettings::globalize_path(path);

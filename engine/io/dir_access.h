@@ -20,6 +20,8 @@ public:
     /// entered, so a link loop cannot trap the walk.
     static std::vector<std::string> list_files_recursive(std::string_view path,
                                                          std::string_view extension = "");
+    /// Moves the file or folder at `from` to `to`, replacing a file already there.
+    static Error rename(std::string_view from, std::string_view to);
 };
 
 }  // namespace eng

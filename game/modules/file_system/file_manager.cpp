@@ -60,6 +60,16 @@ void FileManager::clear_data(const std::string& file_name, WriteSuccess success_
     system->_clear_data(file_name, std::move(success_callback), std::move(fail_callback));
 }
 
+void FileManager::keep_damaged_copy(const std::string& file_name, const std::string& data,
+                                    KeepSuccess success_callback, Failure fail_callback) {
+    std::shared_ptr<FileSystem> system = state().main_system;
+    if (!system) {
+        if (fail_callback) fail_callback("File System not defined when keeping a copy of file: " + file_name);
+        return;
+    }
+    system->_keep_damaged_copy(file_name, data, std::move(success_callback), std::move(fail_callback));
+}
+
 void FileManager::set_conflict_resolver(std::shared_ptr<ConflictResolver> resolver) {
     state().conflict_resolver = std::move(resolver);
 }

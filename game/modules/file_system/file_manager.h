@@ -30,6 +30,9 @@ public:
     /// Clears `file_name` through the main system.
     static void clear_data(const std::string& file_name, WriteSuccess success_callback,
                            Failure fail_callback);
+    /// Keeps a damaged text read under `file_name` aside through the main system.
+    static void keep_damaged_copy(const std::string& file_name, const std::string& data,
+                                  KeepSuccess success_callback, Failure fail_callback);
 
     /// Installs the resolver that receives conflicts (none to remove it).
     static void set_conflict_resolver(std::shared_ptr<ConflictResolver> resolver);

@@ -18,4 +18,9 @@ public:
     /// Clears what is stored under `file_name`.
     virtual void _clear_data(const std::string& file_name, WriteSuccess success_callback,
                              Failure fail_callback);
+    /// Keeps `data`, a damaged text read under `file_name`, beside it under a name that no earlier copy
+    /// has, and answers with that name; the damaged file itself may move there. A storage that cannot
+    /// keep copies fails ("Not supported"), and what it stores is left as it is.
+    virtual void _keep_damaged_copy(const std::string& file_name, const std::string& data,
+                                    KeepSuccess success_callback, Failure fail_callback);
 };

@@ -55,3 +55,12 @@ void FileSystemFallback::_clear_data(const std::string& file_name, WriteSuccess 
     else if (fail_callback)
         fail_callback("No main file system for: " + file_name);
 }
+
+void FileSystemFallback::_keep_damaged_copy(const std::string& file_name, const std::string& data,
+                                            KeepSuccess success_callback, Failure fail_callback) {
+    FileSystem* keeper = fallback_file_system ? fallback_file_system.get() : main_file_system.get();
+    if (keeper)
+        keeper->_keep_damaged_copy(file_name, data, std::move(success_callback), std::move(fail_callback));
+    else if (fail_callback)
+        fail_callback("No file system for: " + file_name);
+}

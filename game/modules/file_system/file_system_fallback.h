@@ -5,7 +5,8 @@
 #include "game/modules/file_system/file_system.h"
 
 /// Serves from `main_file_system` and falls back to `fallback_file_system`: reads fall back when the main
-/// one fails or holds nothing, writes when the main one fails.
+/// one fails or holds nothing, writes when the main one fails. Damaged copies are kept by the fallback, on
+/// the device, whichever of the two the damaged text came from.
 class FileSystemFallback : public FileSystem {
 public:
     std::shared_ptr<FileSystem> main_file_system;
@@ -20,4 +21,7 @@ public:
     // See FileSystem::_clear_data
     void _clear_data(const std::string& file_name, WriteSuccess success_callback,
                      Failure fail_callback) override;
+    // See FileSystem::_keep_damaged_copy
+    void _keep_damaged_copy(const std::string& file_name, const std::string& data,
+                            KeepSuccess success_callback, Failure fail_callback) override;
 };

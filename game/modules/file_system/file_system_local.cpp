@@ -1,6 +1,10 @@
 #include "game/modules/file_system/file_system_local.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/core/str.h"
+#include "engine/core/time.h"
 #include "engine/io/dir_access.h"
 #include "engine/io/file_access.h"
 
@@ -8,6 +12,20 @@ namespace {
 
 std::string open_error(const std::string& file_name, eng::Error error) {
     return eng::str("Error opening file: ", file_name, ".\nError: ", int(error));
+}
+
+// A name for a damaged copy of `file_name` that no file has yet.
+std::string free_damaged_name(const std::string& file_name) {
+    const eng::DateTime now =
+        eng::Time::datetime_from_unix(static_cast<std::int64_t>(eng::Time::unix_time_now()));
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    const std::string base = file_name + ".damaged." + stamp;
+    std::string name = base;
+    for (int n = 2; eng::FileAccess::file_exists(FileSystemLocal::get_path(name)); ++n)
+        name = eng::str(base, "-", n);
+    return name;
 }
 
 }  // namespace
@@ -65,4 +83,21 @@ void FileSystemLocal::_clear_data(const std::string& file_name, WriteSuccess suc
         return;
     }
     if (success_callback) success_callback();
+}
+
+void FileSystemLocal::_keep_damaged_copy(const std::string& file_name, const std::string& data,
+                                         KeepSuccess success_callback, Failure fail_callback) {
+    const std::string kept_as = free_damaged_name(file_name);
+    const std::string path = get_path(file_name);
+    // Text read back can differ from the bytes on disk (bytes that are not UTF-8 read as replacements), so
+    // the file that was read moves aside itself; text that came from elsewhere is written as it is.
+    const bool is_the_file =
+        eng::FileAccess::file_exists(path) && eng::FileAccess::get_file_as_string(path) == data;
+    const eng::Error error = is_the_file ? eng::DirAccess::rename(path, get_path(kept_as))
+                                         : _replace_file(get_path(kept_as), data);
+    if (error != eng::Error::Ok) {
+        if (fail_callback) fail_callback(open_error(kept_as, error));
+        return;
+    }
+    if (success_callback) success_callback(kept_as);
 }

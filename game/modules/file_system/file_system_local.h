@@ -19,6 +19,11 @@ public:
     // See FileSystem::_clear_data
     void _clear_data(const std::string& file_name, WriteSuccess success_callback,
                      Failure fail_callback) override;
+    /// Keeps the copy as "<name>.damaged.<UTC time>", for instance "game_settings.damaged.20240501T120000Z",
+    /// with "-2", "-3"... added when a copy of that second exists. When the damaged text is the document's
+    /// own file, that file is moved there whole, so that its bytes stay exactly as they were.
+    void _keep_damaged_copy(const std::string& file_name, const std::string& data,
+                            KeepSuccess success_callback, Failure fail_callback) override;
 
     /// The path of a document's file.
     static std::string get_path(const std::string& file_name);

@@ -9,3 +9,5 @@
 using ReadSuccess = std::function<void(const std::string&)>;
 using WriteSuccess = std::function<void()>;
 using Failure = std::function<void(const std::string&)>;
+/// Answer of keeping a damaged copy: the name it was kept under.
+using KeepSuccess = std::function<void(const std::string&)>;

@@ -171,9 +171,39 @@ eng::Coro<> GameSave::load_from_file(std::string name) {
 void GameSave::_on_load_success(const std::string& text) {
     std::string error;
     if (!from_stored_form(text, _data, error)) {
-        _on_load_failure("File " + _filename + " is damaged.\nError: " + error);
+        _keep_damaged(text, "File " + _filename + " is damaged.\nError: " + error);
         return;
     }
+    _become_ready();
+}
+
+// A damaged document is kept aside whole and the game goes on with an empty one, which the next save writes
+// in its place: left not ready, it would hold back everyone waiting for it for the whole run. Where no copy
+// can be kept, it stays a failed load and is never written over.
+void GameSave::_keep_damaged(const std::string& text, const std::string& why) {
+    eng::Weak<GameSave> self(this);
+    FileManager::keep_damaged_copy(
+        _filename, text,
+        [self, why](const std::string& kept_as) {
+            if (GameSave* save = self.get()) save->_on_damaged_kept(why, kept_as);
+        },
+        [self, why](const std::string& error) {
+            eng::push_error("[GameSave] No copy of the damaged file could be kept: " + error);
+            if (GameSave* save = self.get()) save->_on_load_failure(why);
+        });
+}
+
+void GameSave::_on_damaged_kept(const std::string& why, const std::string& kept_as) {
+    _data.clear();
+    PromptWindow::new_prompt("Load Failed: " + _filename,
+                             why + "\nIt was kept as " + kept_as + "; the game goes on without it.");
+    _log("[GameSave] LOAD FAILED: " + _filename);
+    _log_state(" _is_dirty TRUE");
+    _is_dirty = true;
+    _become_ready();
+}
+
+void GameSave::_become_ready() {
     _is_loading = false;
     _log_state(" _is_loading FALSE");
     _is_data_ready = true;

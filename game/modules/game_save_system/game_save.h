@@ -59,6 +59,9 @@ public:
 
 private:
     void _on_load_success(const std::string& text);
+    void _keep_damaged(const std::string& text, const std::string& why);
+    void _on_damaged_kept(const std::string& why, const std::string& kept_as);
+    void _become_ready();
     void _on_load_failure(const std::string& error);
     void _on_save_success();
     void _on_save_failure(const std::string& error);

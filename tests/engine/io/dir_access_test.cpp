@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,4 +45,14 @@ TEST_F(DirAccessTest, ListsFilesRecursivelyByExtension) {
     Log::set_console_enabled(false);
     EXPECT_TRUE(DirAccess::list_files_recursive("user://none").empty());
     Log::set_console_enabled(true);
+}
+
+TEST_F(DirAccessTest, RenameMovesAFileWholeAndReportsAMissingOne) {
+    std::ofstream(dir + "/a", std::ios::binary) << "x\xC3";
+    EXPECT_EQ(DirAccess::rename("user://a", "user://b"), Error::Ok);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/a"));
+    std::ifstream moved(dir + "/b", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "x\xC3");
+    EXPECT_EQ(DirAccess::rename("user://a", "user://c"), Error::FileNotFound);
+    EXPECT_EQ(DirAccess::rename("user://b", "user://../outside"), Error::FileBadPath);
 }

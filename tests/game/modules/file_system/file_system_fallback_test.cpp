@@ -56,6 +56,11 @@ public:
         files[file_name] = data;
         success();
     }
+    void _keep_damaged_copy(const std::string& file_name, const std::string& data, KeepSuccess success,
+                            Failure) override {
+        files[file_name + ".kept"] = data;
+        success(file_name + ".kept");
+    }
 };
 
 class FileSystemChain : public ::testing::Test {
@@ -161,6 +166,15 @@ TEST_F(FileSystemChain, WithoutAnyManagerTheCloudAnswersNotSupported) {
     FileSystemSocial cloud;
     cloud._save_data("slot_1", "x", nullptr, [&](const std::string& e) { error = e; });
     EXPECT_EQ(error, "Not supported");
+}
+
+TEST_F(FileSystemChain, ADamagedCopyIsKeptOnTheDeviceWhereverTheTextCameFrom) {
+    use_cloud(true, false);
+    std::string kept_as;
+    chain._keep_damaged_copy(
+        "slot_1", "{\"cloud\":", [&](const std::string& name) { kept_as = name; }, nullptr);
+    EXPECT_EQ(kept_as, "slot_1.kept");
+    EXPECT_EQ(local->files["slot_1.kept"], "{\"cloud\":");
 }
 
 }  // namespace

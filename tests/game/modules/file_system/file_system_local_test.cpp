@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "engine/core/time.h"
 
 #include "engine/io/project_settings.h"
 #include "tests/support/temp_user_dir.h"
@@ -50,6 +53,25 @@ TEST_F(FileSystemLocalTest, AWriteCutOffBeforeTheRenameLeavesTheOldDocumentWhole
     crashing._save_data("slot_1", "{\"A\":\"new\"}", nullptr, [&](const std::string& e) { error = e; });
     EXPECT_EQ(error, "Error opening file: slot_1.\nError: " + std::to_string(int(eng::Error::FileCantWrite)));
     EXPECT_EQ(read(files, "slot_1"), "{\"A\":\"old\"}\n");
+}
+
+TEST_F(FileSystemLocalTest, ADamagedCopyGetsAFreshNameAndTheFileThatWasReadMovesThereWhole) {
+    const std::string bytes = "{\"A\":\"\xC3";  // not UTF-8 at its end: it reads back as a replacement
+    std::ofstream(user_dir.path() / "slot_1", std::ios::binary) << bytes;
+    std::vector<std::string> kept;
+    auto keep = [&](const std::string& text) {
+        files._keep_damaged_copy(
+            "slot_1", text, [&](const std::string& name) { kept.push_back(name); }, nullptr);
+    };
+    eng::Time::set_unix_time_source([] { return 1714564800.0; });  // 2024-05-01 12:00:00 UTC
+    keep(read(files, "slot_1"));
+    keep("{\"from\":\"the cloud\"");
+    eng::Time::set_unix_time_source(nullptr);
+    ASSERT_EQ(kept, (std::vector<std::string>{"slot_1.damaged.20240501T120000Z",
+                                              "slot_1.damaged.20240501T120000Z-2"}));
+    EXPECT_EQ(user_dir.bytes_of(kept[0]), bytes);
+    EXPECT_FALSE(std::filesystem::exists(user_dir.path() / "slot_1"));
+    EXPECT_EQ(user_dir.bytes_of(kept[1]), "{\"from\":\"the cloud\"");
 }
 
 TEST_F(FileSystemLocalTest, ClearingKeepsALineFeedAndAMissingFileIsAnError) {

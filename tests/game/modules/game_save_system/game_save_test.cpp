@@ -109,6 +109,21 @@ TEST_F(GameSaveTest, ADamagedFileFailsToLoadAndIsNeverOverwritten) {
     EXPECT_TRUE(files->writes.empty());
 }
 
+TEST_F(GameSaveTest, ADamagedFileKeptAsideGivesAnEmptyDocumentThatTheNextSaveWrites) {
+    files->keeps_damaged = true;
+    const std::string damaged = R"({"META.COINS.AMOUNT":"5",)";
+    files->files["slot_1"] = damaged;
+    GameSave* save = open("slot_1");
+    ASSERT_TRUE(save->is_data_ready());
+    EXPECT_TRUE(save->is_empty());
+    EXPECT_EQ(files->files["slot_1.damaged"], damaged);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0]->get_title(), "Load Failed: slot_1");
+    EXPECT_NE(prompts()[0]->get_text().find("kept as slot_1.damaged"), std::string::npos);
+    save->save_to_file();
+    EXPECT_EQ(files->files["slot_1"], "{}");
+}
+
 TEST_F(GameSaveTest, AClearedDocumentThatNeverLoadedCanStillLoad) {
     files->files["slot_1"] = "{broken";
     GameSave* save = open("slot_1");

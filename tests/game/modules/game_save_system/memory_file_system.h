@@ -15,6 +15,7 @@ public:
     std::vector<std::string> writes;
     std::string fail_writes_with;
     bool answer_later = false;
+    bool keeps_damaged = false;  // damaged copies are kept as "<name>.damaged"; otherwise not supported
 
     void _get_data(const std::string& file_name, ReadSuccess success, Failure) override {
         answer([this, file_name, success]() { success(files[file_name]); });
@@ -30,6 +31,16 @@ public:
             files[file_name] = data;
             success();
         });
+    }
+
+    void _keep_damaged_copy(const std::string& file_name, const std::string& data, KeepSuccess success,
+                            Failure fail) override {
+        if (!keeps_damaged) {
+            FileSystem::_keep_damaged_copy(file_name, data, success, fail);
+            return;
+        }
+        files[file_name + ".damaged"] = data;
+        success(file_name + ".damaged");
     }
 
 private:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
+#include "engine/io/json.h"
 #include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -52,20 +54,50 @@ TEST_F(SaveRoundTrip, ASavedSlotHoldsSortedCompactJsonAndALineFeedAndReadsBack) 
     EXPECT_EQ(coins, "5");
 }
 
-TEST_F(SaveRoundTrip, ADamagedFileOnDiskIsReportedAndLeftAsItIs) {
-    const std::string damaged = "{\"META.COINS.AMOUNT\":\"5\",";
-    std::ofstream(user_dir.path() / "slot_1", std::ios::binary) << damaged;
-    eng::SceneTree tree;
+// Starts a save manager in `tree` and steps until `use_settings` calls back; answers the frames it took.
+int frames_until_settings(eng::SceneTree& tree, GameSave*& settings) {
     SaveManager* manager = tree.add_singleton(std::make_unique<SaveManager>());
-    manager->use_save_by_name("slot_1", [](GameSave*) {});
-    tree.step_frames(2);
+    settings = nullptr;
+    manager->use_settings([&settings](GameSave* save) { settings = save; });
+    int frames = 0;
+    for (; !settings && frames < 10; ++frames) tree.step_frames(1);
+    return frames;
+}
+
+TEST_F(SaveRoundTrip, ADamagedSettingsFileIsKeptAsideWholeAndTheGameGoesOnWithDefaults) {
+    int frames_without_a_file = 0;
+    {
+        eng::SceneTree tree;
+        GameSave* settings = nullptr;
+        frames_without_a_file = frames_until_settings(tree, settings);
+        ASSERT_NE(settings, nullptr);
+    }
+    // Cut in the middle of a two-byte character, as a write cut short leaves it; and a copy kept in the
+    // same second before, which must stay as it is.
+    const std::string damaged = "{\"AUDIO_MANAGER.VOLUME_SFX\":\"0.8\",\"META.SLOT_NAME\":\"Jo\xC3";
+    const std::string earlier = "{\"an earlier\":";
+    std::ofstream(user_dir.path() / "game_settings", std::ios::binary) << damaged;
+    std::ofstream(user_dir.path() / "game_settings.damaged.20240501T120000Z", std::ios::binary) << earlier;
+    eng::Time::set_unix_time_source([] { return 1714564800.0; });  // 2024-05-01 12:00:00 UTC
+    FileManager::reset();
+
+    eng::SceneTree tree;
+    GameSave* settings = nullptr;
+    EXPECT_EQ(frames_until_settings(tree, settings), frames_without_a_file);
+    eng::Time::set_unix_time_source(nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->is_empty());
     std::vector<PromptWindow*> prompts = tree.get_root()->find_children_of_type<PromptWindow>(false);
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0]->get_title(), "Load Failed: slot_1");
+    EXPECT_EQ(prompts[0]->get_title(), "Load Failed: game_settings");
+    EXPECT_EQ(user_dir.bytes_of("game_settings.damaged.20240501T120000Z"), earlier);
+    EXPECT_EQ(user_dir.bytes_of("game_settings.damaged.20240501T120000Z-2"), damaged);
 
-    eng::start(manager->save());
+    eng::start(SaveManager::get_singleton()->save());
     tree.step_frames(2);
-    EXPECT_EQ(user_dir.bytes_of("slot_1"), damaged);
+    EXPECT_EQ(user_dir.bytes_of("game_settings"), "{}\n");
+    EXPECT_EQ(eng::JSON::parse_string(user_dir.bytes_of("game_settings")).get_type(),
+              eng::Variant::Type::Dictionary);
 }
 
 }  // namespace
