@@ -1,6 +1,8 @@
 #include "game/systems/pooling/instantiate_utils.h"
 
 #include <cassert>
+#include <string>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -46,6 +48,16 @@ eng::Node3D* add_instance(const std::shared_ptr<eng::PackedScene>& what, eng::No
     return static_cast<eng::Node3D*>(parent->add_child(std::move(made)));
 }
 
+// Names `node` so that no child of `parent` has its name: its own name, or that name followed by 2, 3...
+void give_readable_name(eng::Node& node, const eng::Node& parent) {
+    std::unordered_set<std::string> taken;
+    for (const eng::Node* child : parent.get_children(true)) taken.insert(child->get_name());
+    const std::string base = node.get_name().empty() ? "Node" : node.get_name();
+    std::string name = base;
+    for (int n = 2; taken.contains(name); ++n) name = base + std::to_string(n);
+    node.set_name(name);
+}
+
 }  // namespace
 
 eng::Node3D* InstantiateUtils::spawn(const std::shared_ptr<eng::PackedScene>& what,
@@ -74,12 +86,14 @@ eng::Node3D* InstantiateUtils::Instantiate(const std::shared_ptr<eng::PackedScen
     return add_instance(what, parent, objectPooling, is_3d);
 }
 
-eng::Node* InstantiateUtils::add_child(std::unique_ptr<eng::Node> node, bool internal) {
+eng::Node* InstantiateUtils::add_child(std::unique_ptr<eng::Node> node, bool force_readable_name,
+                                       bool internal) {
     eng::Node* topmost = get_topmost_instantiate_node();
     if (!topmost) {
         eng::push_error("[INSTANTIATE UTILS] No level to add the node to!");
         return nullptr;
     }
+    if (force_readable_name) give_readable_name(*node, *topmost);
     return topmost->add_child_node(std::move(node), internal);
 }
 

@@ -89,8 +89,11 @@ public:
                                                bool objectPooling = true) {
         return spawn(what, {.transform = where, .parent = parent, .pooled = objectPooling}, is_3d);
     }
-    /// Adds an existing node under the topmost node; returns it (null without a level).
-    static eng::Node* add_child(std::unique_ptr<eng::Node> node, bool internal = false);
+    /// Adds an existing node under the topmost node; returns it (null without a level). With
+    /// `force_readable_name` a name that a sibling has already gets a number ("Shot", "Shot2"), and a node
+    /// without a name is called "Node"; `internal` places it among the internal children.
+    static eng::Node* add_child(std::unique_ptr<eng::Node> node, bool force_readable_name = false,
+                                bool internal = false);
     /// The current level's node for loose spawned objects, "elements"; null without a level.
     static eng::Node3D* get_topmost_instantiate_node();
     /// Turns `inst` to a random angle about the vertical axis, without pitch or roll.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
@@ -21,6 +22,21 @@ TEST(Condition_HasMaxedWeapon, AnnouncesFalseOnWeaponChangesWhileInTheTree) {
     player.weapon_any_change.emit();
     EXPECT_EQ(announced, std::vector<bool>{false});
     EXPECT_FALSE(condition->is_condition());
+}
+
+TEST(Condition_HasMaxedWeapon, WeaponFieldsDefaultToAnyAndADuplicateKeepsThem) {
+    Condition_HasMaxedWeapon condition;
+    EXPECT_EQ(condition.specific_weapon.get(), nullptr);
+    EXPECT_FALSE(condition.weapon_type.has_value());
+    PlayerWeapon weapon;
+    condition.specific_weapon = &weapon;
+    condition.weapon_type = PlayerWeapon::WeaponType::TAP;
+    std::unique_ptr<eng::Node> copy = condition.duplicate();
+    auto* copied = dynamic_cast<Condition_HasMaxedWeapon*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->specific_weapon.get(), &weapon);
+    EXPECT_EQ(copied->weapon_type, PlayerWeapon::WeaponType::TAP);
+    EXPECT_FALSE(copied->is_condition());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -80,6 +84,21 @@ TEST_F(InstantiateUtilsTest, PositionRotationAndTransformDefaultToTheTopmostNode
     Log::set_console_enabled(false);
     EXPECT_EQ(InstantiateUtils::InstantiatePositionRotation(scene, Vector3()), nullptr);
     Log::set_console_enabled(true);
+}
+
+TEST_F(InstantiateUtilsTest, AddedNodesGetReadableNamesOnlyWhenAsked) {
+    auto named = [](const char* name) {
+        auto node = std::make_unique<Node>();
+        node->set_name(name);
+        return node;
+    };
+    std::vector<std::string> names;
+    for (bool readable : {false, false, true, true})
+        names.push_back(InstantiateUtils::add_child(named("Shot"), readable)->get_name());
+    names.push_back(InstantiateUtils::add_child(named(""), true)->get_name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Shot", "Shot", "Shot2", "Shot3", "Node"}));
+    Node* internal = InstantiateUtils::add_child(named("Hidden"), false, true);
+    EXPECT_EQ(InstantiateUtils::get_topmost_instantiate_node()->get_child(0, true), internal);
 }
 
 TEST_F(InstantiateUtilsTest, SpawnReturnsTheCallersTypeAndRefusesARootOfAnotherType) {
