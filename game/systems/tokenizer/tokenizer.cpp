@@ -10,9 +10,9 @@
 std::map<std::string, std::shared_ptr<Tokenizer::TokenState>> Tokenizer::tokens;
 std::map<std::pair<eng::ObjectId, std::string>, eng::CoroRef> Tokenizer::_watches;
 
-// Lives in a holder's watch: when the watch is torn down because its holder was freed without leaving
-// the tree, the holds it left behind are given back with the frame's deferred calls, since the teardown
-// runs in the middle of the engine's sweep of coroutines.
+// Lives in a holder's watch: when the watch is torn down because its holder was freed outside the tree,
+// the holds it left behind are given back with the frame's deferred calls, since the teardown runs in the
+// middle of the engine's sweep of coroutines.
 class Tokenizer::HoldGuard {
 public:
     HoldGuard(std::string token, eng::ObjectId holder) : _token(std::move(token)), _holder(holder) {}
