@@ -19,12 +19,12 @@ constexpr int SPAWNS_PER_SECOND = 2000;
 // How many frames a spawned instance stays in the scene before it hands itself back.
 constexpr int LIFE_FRAMES = 30;
 
-class BenchLevel : public CurrentLevelProvider {
+class BenchLevel : public Object, public CurrentLevelProvider {
 public:
     explicit BenchLevel(Node* level) : _level(level) {
         _elements = level->add_new<Node3D>();
         _elements->set_name("elements");
-        CurrentLevelProvider::set(this);
+        current.set(this, this);
     }
     Node* get_current_level() override { return _level; }
     Node3D* get_topmost_node() override { return _elements; }
@@ -58,7 +58,7 @@ struct SpawnLoop {
         ++frame;
         tree.step(1.0 / FPS);
     }
-    int pool_size() const { return ObjectPool::get_singleton()->get_total_pooled_objects(); }
+    int pool_size() const { return ObjectPool::instance.get()->get_total_pooled_objects(); }
 };
 
 // 2,000 pooled spawns and hand-backs a second; one iteration is one frame, ten simulated seconds in all

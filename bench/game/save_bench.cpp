@@ -63,7 +63,7 @@ private:
 // One changed key in each slot, then the save point: every document is written whole.
 void BM_SaveThreeSlotsOf2000Keys(benchmark::State& state) {
     SlotFixture slots;
-    SaveManager* manager = SaveManager::get_singleton();
+    SaveManager* manager = SaveManager::instance.get();
     int round = 0;
     for (auto _ : state) {
         for (GameSave* save : slots.saves) save->set_data("META.BENCH.KEY_0", std::to_string(++round), true);

@@ -83,6 +83,7 @@ Node* SceneTree::change_scene(std::unique_ptr<Node> scene) {
 
 Node* SceneTree::add_singleton_node(std::unique_ptr<Node> singleton) {
     Node* added = _root->add_child_node(std::move(singleton));
+    _singletons.emplace_back(added);
     if (Node* scene = _current_scene.get(); scene && scene->get_parent() == _root.get())
         _root->move_child(added, scene->get_index());
     return added;

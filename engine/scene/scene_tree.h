@@ -57,6 +57,13 @@ public:
         return static_cast<T*>(add_singleton_node(std::move(singleton)));
     }
     Node* add_singleton_node(std::unique_ptr<Node> singleton);
+    /// The first live singleton added by `add_singleton` that is a T, or null.
+    template <class T>
+    T* get_singleton() const {
+        for (const Weak<Node>& singleton : _singletons)
+            if (auto* found = dynamic_cast<T*>(singleton.get())) return found;
+        return nullptr;
+    }
 
     /// Pause: pausable nodes, their timers and tweens stop.
     bool is_paused() const { return _paused; }
@@ -191,6 +198,7 @@ private:
 
     std::unique_ptr<Window> _root;
     Weak<Node> _current_scene;
+    std::vector<Weak<Node>> _singletons;
     std::vector<std::unique_ptr<TreeService>> _services;
     std::unordered_map<std::type_index, std::size_t> _service_index;
     std::vector<std::shared_ptr<SceneTreeTimer>> _timers;

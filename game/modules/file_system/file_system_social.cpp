@@ -67,7 +67,7 @@ eng::Coro<> forward_when_initialized(SocialPlatformManager* manager, CloudReques
 }
 
 void run(CloudRequest request) {
-    SocialPlatformManager* manager = SocialPlatformManager::get_singleton();
+    SocialPlatformManager* manager = SocialPlatformManager::instance.get();
     if (!manager) {
         if (request.fail) request.fail(NOT_SUPPORTED);
         return;

@@ -19,8 +19,6 @@ namespace {
 // The save warning stays up at least this long, so that the player can read it.
 constexpr std::uint64_t WARNING_MIN_MSEC = 1000;
 
-eng::Weak<SaveManager> g_instance;
-
 }  // namespace
 
 SaveManager::SaveManager() {
@@ -31,16 +29,14 @@ SaveManager::SaveManager(const SaveManager& other) : Clones(other) {}
 
 SaveManager::~SaveManager() = default;
 
-SaveManager* SaveManager::get_singleton() {
-    return g_instance.get();
-}
+eng::Instance<SaveManager> SaveManager::instance;
 
 void SaveManager::_enter_tree() {
-    g_instance = this;
+    instance.set(this);
 }
 
 void SaveManager::_exit_tree() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    instance.clear(this);
 }
 
 void SaveManager::_ready() {

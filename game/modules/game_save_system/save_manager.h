@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/instance.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 #include "engine/scene/node.h"
@@ -31,7 +32,7 @@ public:
     ~SaveManager() override;
 
     /// The live manager of the run, or null.
-    static SaveManager* get_singleton();
+    static eng::Instance<SaveManager> instance;
 
     /// Calls back with the settings document once it has loaded.
     void use_settings(SaveCallback callback);

@@ -9,8 +9,6 @@
 
 namespace {
 
-eng::Weak<SocialPlatformManager> g_instance;
-
 // The default social icons are drawn in code: a gold medal, and three rising bars.
 std::shared_ptr<eng::Resource> make_achievements_icon() {
     auto image = eng::Image::create(32, 32);
@@ -43,16 +41,14 @@ SocialPlatformManager::SocialPlatformManager() {
 SocialPlatformManager::SocialPlatformManager(const SocialPlatformManager& other)
     : Clones(other), _backend_factory(other._backend_factory) {}
 
-SocialPlatformManager* SocialPlatformManager::get_singleton() {
-    return g_instance.get();
-}
+eng::Instance<SocialPlatformManager> SocialPlatformManager::instance;
 
 void SocialPlatformManager::_enter_tree() {
-    g_instance = this;
+    instance.set(this);
 }
 
 void SocialPlatformManager::_exit_tree() {
-    if (g_instance.get() == this) g_instance = nullptr;
+    instance.clear(this);
 }
 
 eng::Coro<> SocialPlatformManager::initialize() {

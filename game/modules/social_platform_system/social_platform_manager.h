@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/instance.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 #include "engine/render/texture_2d.h"
@@ -52,7 +53,7 @@ public:
     SocialPlatformManager(const SocialPlatformManager& other);
 
     /// The live manager of the run, or null.
-    static SocialPlatformManager* get_singleton();
+    static eng::Instance<SocialPlatformManager> instance;
 
     /// Creates this platform's back-end and waits for its first sign-in answer; emits `initialized`.
     eng::Coro<> initialize();

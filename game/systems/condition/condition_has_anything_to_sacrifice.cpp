@@ -1,7 +1,7 @@
 #include "game/systems/condition/condition_has_anything_to_sacrifice.h"
 
 bool Condition_HasAnythingToSacrifice::is_condition() const {
-    const ConditionPlayerSource* player = ConditionPlayerSource::get_current();
+    const ConditionPlayerSource* player = ConditionPlayerSource::current.get();
     if (!player) return false;
     const ConditionPlayerSource::Levels l = player->get_levels();
     switch (effect_type) {

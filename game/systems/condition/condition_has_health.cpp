@@ -3,6 +3,6 @@
 #include "game/systems/condition/condition_player_source.h"
 
 bool Condition_HasHealth::is_condition() const {
-    const ConditionPlayerSource* player = ConditionPlayerSource::get_current();
+    const ConditionPlayerSource* player = ConditionPlayerSource::current.get();
     return player && player->get_hp() > more_than;
 }

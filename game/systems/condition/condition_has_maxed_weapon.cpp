@@ -4,13 +4,13 @@
 #include "game/systems/condition/condition_player_source.h"
 
 void Condition_HasMaxedWeapon::_enter_tree() {
-    ConditionPlayerSource* player = ConditionPlayerSource::get_current();
+    ConditionPlayerSource* player = ConditionPlayerSource::current.get();
     if (!player) {
         eng::push_warning(
             eng::str("Condition_HasMaxedWeapon '", get_name(), "' entered the tree without a player."));
         return;
     }
-    _player_owner = ConditionPlayerSource::get_current_owner();
+    _player_owner = ConditionPlayerSource::current.get_owner();
     _weapon_any_change = &player->get_weapon_any_change();
     _weapon_any_change->connect(this, [this] { _call_condition_changed(is_condition()); });
 }

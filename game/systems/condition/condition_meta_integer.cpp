@@ -3,7 +3,7 @@
 #include "game/systems/condition/condition_meta_source.h"
 
 bool Condition_MetaInteger::is_condition() const {
-    const ConditionMetaSource* meta = ConditionMetaSource::get_current();
+    const ConditionMetaSource* meta = ConditionMetaSource::current.get();
     if (!meta) return false;
     int value = 0;
     switch (value_to_check) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 
 /// What the conditions read of the active save slot's progression. The meta manager implements it and
@@ -13,12 +14,8 @@ public:
     /// The unlocked stars not spent on upgrades.
     virtual int get_unused_stars_count() const = 0;
 
-    /// Registers the meta manager; `owner` is the object whose end ends the registration.
-    static void set_current(const eng::Object* owner, ConditionMetaSource* meta);
-    /// The registered meta manager, or null when none is registered or it is gone.
-    static ConditionMetaSource* get_current();
-    /// The object that registered the current meta manager, or null.
-    static eng::Object* get_current_owner();
+    /// The registered meta manager (the registration ends with its owner), or null.
+    static eng::Instance<ConditionMetaSource> current;
 
 protected:
     ~ConditionMetaSource() = default;

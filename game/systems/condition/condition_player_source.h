@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 
@@ -34,12 +35,8 @@ public:
     /// Emitted after any change of the equipped weapons or their levels.
     virtual eng::Signal<>& get_weapon_any_change() = 0;
 
-    /// Registers the player of the running level; `owner` is the object whose end ends the registration.
-    static void set_current(const eng::Object* owner, ConditionPlayerSource* player);
-    /// The registered player, or null when none is registered or it is gone.
-    static ConditionPlayerSource* get_current();
-    /// The object that registered the current player, or null.
-    static eng::Object* get_current_owner();
+    /// The registered player (the registration ends with its owner), or null.
+    static eng::Instance<ConditionPlayerSource> current;
 
 protected:
     ~ConditionPlayerSource() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/instance.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"
 
@@ -7,19 +8,15 @@
 /// The level manager implements it and installs itself; tests install a double.
 class CurrentLevelProvider {
 public:
-    virtual ~CurrentLevelProvider();
-
     /// The level being played, or null between levels.
     virtual eng::Node* get_current_level() = 0;
     /// The 3-D node named "elements" under the current level that holds loose spawned objects, made on
     /// demand (again once the previous one has left the tree); null without a level.
     virtual eng::Node3D* get_topmost_node() = 0;
 
-    /// The provider in force, or null.
-    static CurrentLevelProvider* get();
-    /// Installs a provider (null removes it); a provider that is destroyed removes itself.
-    static void set(CurrentLevelProvider* provider);
+    /// The provider in force (installed with the object whose end removes it), or null.
+    static eng::Instance<CurrentLevelProvider> current;
 
-private:
-    static CurrentLevelProvider* _current;
+protected:
+    ~CurrentLevelProvider() = default;
 };

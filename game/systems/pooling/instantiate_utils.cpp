@@ -98,7 +98,7 @@ eng::Node* InstantiateUtils::add_child(std::unique_ptr<eng::Node> node, bool for
 }
 
 eng::Node3D* InstantiateUtils::get_topmost_instantiate_node() {
-    CurrentLevelProvider* provider = CurrentLevelProvider::get();
+    CurrentLevelProvider* provider = CurrentLevelProvider::current.get();
     return provider ? provider->get_topmost_node() : nullptr;
 }
 

@@ -32,7 +32,7 @@ std::string scene_label(const eng::PackedScene& scene) {
 
 }  // namespace
 
-eng::Weak<ObjectPool> ObjectPool::_singleton;
+eng::Instance<ObjectPool> ObjectPool::instance;
 
 // ---------------------------------------------------------------- entries
 
@@ -63,9 +63,9 @@ ObjectPool::PooledObject* ObjectPool::instantiate(const std::shared_ptr<eng::Pac
         eng::push_error("[OBJECT POOL] - Cannot pool a null scene!");
         return nullptr;
     }
-    CurrentLevelProvider* provider = CurrentLevelProvider::get();
+    CurrentLevelProvider* provider = CurrentLevelProvider::current.get();
     make_singleton(provider ? provider->get_current_level() : nullptr);
-    ObjectPool* pool_node = _singleton.get();
+    ObjectPool* pool_node = ObjectPool::instance.get();
     if (!pool_node) return nullptr;
 
     std::unique_ptr<Pool>& slot = pool_node->_dict[scene.get()];
@@ -126,7 +126,7 @@ void ObjectPool::repool(eng::Node* instance) {
     assert(parent && "repooling an instance which is already repooled!");
     if (!parent) return;
     parent->remove_child_deferred(instance, [](std::unique_ptr<eng::Node> left) {
-        if (ObjectPool* pool_node = _singleton.get()) pool_node->receive(std::move(left));
+        if (ObjectPool* pool_node = ObjectPool::instance.get()) pool_node->receive(std::move(left));
     });
 }
 
@@ -140,7 +140,7 @@ void ObjectPool::receive(std::unique_ptr<eng::Node> instance) {
 }
 
 std::unique_ptr<eng::Node> ObjectPool::take_back(eng::Node* instance) {
-    ObjectPool* pool_node = _singleton.get();
+    ObjectPool* pool_node = ObjectPool::instance.get();
     if (!pool_node || !instance) return nullptr;
     for (auto it = pool_node->_loose.begin(); it != pool_node->_loose.end(); ++it) {
         if (it->get() != instance) continue;
@@ -154,7 +154,7 @@ std::unique_ptr<eng::Node> ObjectPool::take_back(eng::Node* instance) {
 // ---------------------------------------------------------------- pool node life
 
 void ObjectPool::make_singleton(eng::Node* where) {
-    if (_singleton.get()) return;
+    if (ObjectPool::instance.get()) return;
     if (!where) {
         eng::push_error("[OBJECT POOL] - There is no level to make the object pool under!");
         return;
@@ -164,12 +164,12 @@ void ObjectPool::make_singleton(eng::Node* where) {
     if (!made) return;
     eng::print("[OBJECT POOL] - Will make singleton!");
     g_ever_made = true;
-    _singleton = made.get();
+    ObjectPool::instance.set(made.get());
     where->add_child(std::move(made));
 }
 
 void ObjectPool::clear_all() {
-    ObjectPool* pool_node = _singleton.get();
+    ObjectPool* pool_node = ObjectPool::instance.get();
     if (!pool_node) return;
     pool_node->forget_pools(editor_build());
     pool_node->destroy();

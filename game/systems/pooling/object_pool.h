@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/packed_scene.h"
@@ -72,7 +73,7 @@ public:
     /// their own instances reuse them this way); null when the pool does not hold it.
     static std::unique_ptr<eng::Node> take_back(eng::Node* instance);
     /// The current pool node (destroyed ones count until they are freed), or null.
-    static ObjectPool* get_singleton() { return _singleton.get(); }
+    static eng::Instance<ObjectPool> instance;
 
     /// Number of entries in all pools.
     int get_total_pooled_objects() const;
@@ -105,6 +106,4 @@ private:
     std::vector<std::unique_ptr<eng::Node>> _loose;
     bool _readied = false;
     bool _destroyed = false;
-
-    static eng::Weak<ObjectPool> _singleton;
 };

@@ -53,7 +53,7 @@ double combined_scale(const std::vector<TimeManager::Change>& changes) {
 
 }  // namespace
 
-eng::Weak<TimeManager> TimeManager::instance;
+eng::Instance<TimeManager> TimeManager::instance;
 
 void TimeManager::TimeDeltaChange::change_time_delta(double time_mult) {
     time_multiplier = time_mult;
@@ -67,7 +67,11 @@ TimeManager::TimeManager() {
 }
 
 void TimeManager::_enter_tree() {
-    instance = this;
+    instance.set(this);
+}
+
+void TimeManager::_exit_tree() {
+    instance.clear(this);
 }
 
 TimeManager::Change TimeManager::add_time_change(std::string id) {

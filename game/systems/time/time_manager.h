@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
@@ -39,7 +40,7 @@ public:
     /// The scene of the time manager with its indicator.
     static constexpr const char* SCENE_PATH = "res://systems/time/time_manager.tscn";
     /// The time manager of the running game, once it has entered the tree.
-    static eng::Weak<TimeManager> instance;
+    static eng::Instance<TimeManager> instance;
 
     // Indicator
     eng::Weak<Switch_Oning_Offing_AnimationPlayer>
@@ -80,6 +81,8 @@ public:
 protected:
     // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_exit_tree
+    void _exit_tree() override;
 
 private:
     void hold(const Change& tc);

@@ -176,6 +176,21 @@ TEST(SceneTree, SingletonsSitBeforeTheCurrentScene) {
     EXPECT_EQ(tree.get_current_scene()->get_name(), "Level");
 }
 
+TEST(SceneTree, GetSingletonReturnsWhatAddSingletonPutThere) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    tree.change_scene(std::make_unique<Quiet>());
+    Recorder* recorder = tree.add_singleton(std::make_unique<Recorder>("R", &log));
+    Quiet* quiet = tree.add_singleton(std::make_unique<Quiet>());
+    EXPECT_EQ(tree.get_singleton<Recorder>(), recorder);
+    EXPECT_EQ(tree.get_singleton<Quiet>(), quiet) << "the current scene is no singleton";
+    EXPECT_EQ(tree.get_singleton<Node>(), recorder) << "the first of a base type";
+    recorder->queue_free();
+    tree.step(kFrame);
+    EXPECT_EQ(tree.get_singleton<Recorder>(), nullptr);
+    EXPECT_EQ(tree.get_singleton<Node>(), quiet);
+}
+
 TEST(SceneTree, ChangeSceneFreesTheOldSceneAtTheEndOfTheFrame) {
     SceneTree tree;
     Node* first = tree.change_scene(std::make_unique<Quiet>());

@@ -5,6 +5,8 @@
 #include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "game/modules/file_system/file_manager.h"
+#include "game/modules/game_save_system/save_manager.h"
+#include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "tests/support/log_capture.h"
@@ -29,7 +31,7 @@ TEST_F(StartupScene, TheTimeManagerRunsTheTimeScaleFromTheStart) {
     ASSERT_TRUE(kv7::install_startup_scene(tree, {}));
     tree.step_frames(1);
     ASSERT_NE(TimeManager::instance.get(), nullptr);
-    EXPECT_NE(TimeManager::instance->_time_control_on_off_anim.get(), nullptr) << "made from its scene";
+    EXPECT_NE(TimeManager::instance.get()->_time_control_on_off_anim.get(), nullptr) << "made from its scene";
 
     auto made = std::make_unique<TimeSlowdown>();
     made->time_delta = 0.5;
@@ -38,6 +40,16 @@ TEST_F(StartupScene, TheTimeManagerRunsTheTimeScaleFromTheStart) {
     slowdown->queue_free();
     tree.step_frames(1);
     EXPECT_DOUBLE_EQ(tree.get_time_scale(), 1.0);
+}
+
+TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {}));
+    tree.step_frames(1);
+    EXPECT_NE(SaveManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<SaveManager>(), SaveManager::instance.get());
+    EXPECT_NE(SocialPlatformManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<SocialPlatformManager>(), SocialPlatformManager::instance.get());
+    EXPECT_EQ(tree.get_singleton<TimeManager>(), TimeManager::instance.get());
 }
 
 }  // namespace

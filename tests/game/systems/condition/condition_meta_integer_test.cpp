@@ -13,7 +13,7 @@ namespace {
 
 class FakeMeta : public eng::Object, public ConditionMetaSource {
 public:
-    FakeMeta() { set_current(this, this); }
+    FakeMeta() { current.set(this, this); }
     int stage = 0;
     int unlocked = 0;
     int unused = 0;

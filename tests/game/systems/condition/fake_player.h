@@ -7,7 +7,7 @@
 /// A player as the conditions read it, registered while it exists.
 class FakePlayer : public eng::Object, public ConditionPlayerSource {
 public:
-    FakePlayer() { set_current(this, this); }
+    FakePlayer() { current.set(this, this); }
 
     int hp = 3;
     Levels levels;

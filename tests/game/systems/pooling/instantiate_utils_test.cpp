@@ -113,7 +113,7 @@ TEST_F(InstantiateUtilsTest, SpawnReturnsTheCallersTypeAndRefusesARootOfAnotherT
     for (bool pooled : {true, false}) {
         SCOPED_TRACE(pooled ? "pooled" : "not pooled");
         const int children = elements->get_child_count();
-        const int in_pool = ObjectPool::get_singleton()->get_total_pooled_objects();
+        const int in_pool = ObjectPool::instance.get()->get_total_pooled_objects();
         LogCapture log;
         EXPECT_EQ(spawn<Other>(scene, {.pooled = pooled}), nullptr);
         ASSERT_EQ(log.lines.size(), 1u);
@@ -121,6 +121,6 @@ TEST_F(InstantiateUtilsTest, SpawnReturnsTheCallersTypeAndRefusesARootOfAnotherT
         EXPECT_EQ(elements->get_child_count(), children);
         // A refused pooled instance waits free in the pool and serves the next request.
         EXPECT_NE(spawn<Spawned>(scene, {.pooled = pooled}), nullptr);
-        EXPECT_EQ(ObjectPool::get_singleton()->get_total_pooled_objects(), in_pool + (pooled ? 1 : 0));
+        EXPECT_EQ(ObjectPool::instance.get()->get_total_pooled_objects(), in_pool + (pooled ? 1 : 0));
     }
 }

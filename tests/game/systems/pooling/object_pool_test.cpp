@@ -82,7 +82,7 @@ TEST_F(ObjectPoolTest, HandedBackInstanceIsReusedOnlyFromTheNextFrame) {
     tree.step(DT);
     EXPECT_EQ(first->get_parent(), nullptr);
     EXPECT_EQ(spawn(scene), first);
-    EXPECT_EQ(ObjectPool::get_singleton()->get_total_pooled_objects(), 2);
+    EXPECT_EQ(ObjectPool::instance.get()->get_total_pooled_objects(), 2);
     EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"))
         << "per-scene monitors belong to the editor build";
 }
@@ -120,7 +120,7 @@ TEST_F(ObjectPoolTest, FreedInstanceIsReplacedInItsEntryWithOneWarning) {
     Weak<Node> first = spawn(scene);
     first->queue_free();
     tree.step(DT);
-    ObjectPool* pool = ObjectPool::get_singleton();
+    ObjectPool* pool = ObjectPool::instance.get();
     EXPECT_EQ(Performance::get_custom_monitor("ObjectPool/Total Pooled Invalid Objects"), 1.0);
 
     Node* fresh = spawn(scene);
@@ -150,7 +150,7 @@ TEST_F(ObjectPoolTest, GameplayRootEmptiesThePoolAndFreesWhatIsOutOfTheScene) {
     Weak<Node> handed_back = spawn(scene);
     ObjectPool::repool(handed_back.get());
     tree.step(DT);
-    Weak<ObjectPool> old_pool = ObjectPool::get_singleton();
+    Weak<ObjectPool> old_pool = ObjectPool::instance.get();
 
     Node* root = level->add_new<FakeGameRoot>();
     EXPECT_TRUE(old_pool->is_destroyed());
@@ -162,8 +162,8 @@ TEST_F(ObjectPoolTest, GameplayRootEmptiesThePoolAndFreesWhatIsOutOfTheScene) {
 
     Node* again = spawn(scene);
     EXPECT_NE(again, in_scene.get());
-    EXPECT_NE(ObjectPool::get_singleton(), nullptr);
-    EXPECT_EQ(ObjectPool::get_singleton()->get_parent(), level);
+    EXPECT_NE(ObjectPool::instance.get(), nullptr);
+    EXPECT_EQ(ObjectPool::instance.get()->get_parent(), level);
 
     lines.clear();
     level->remove_child(root);
@@ -189,12 +189,12 @@ TEST_F(ObjectPoolTest, NewLevelGetsANewPoolNodeAndNoInstanceOfTheOldOne) {
     Node* next_level = tree.get_root()->add_new<Node3D>();
     provider.set_level(next_level);
     tree.step(DT);
-    EXPECT_EQ(ObjectPool::get_singleton(), nullptr);
+    EXPECT_EQ(ObjectPool::instance.get(), nullptr);
     EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/Total Pooled Objects"));
 
     ObjectPool::PooledObject* entry = ObjectPool::instantiate(scene);
-    EXPECT_EQ(ObjectPool::get_singleton()->get_parent(), next_level);
-    EXPECT_EQ(ObjectPool::get_singleton()->get_total_pooled_objects(), 1);
+    EXPECT_EQ(ObjectPool::instance.get()->get_parent(), next_level);
+    EXPECT_EQ(ObjectPool::instance.get()->get_total_pooled_objects(), 1);
     EXPECT_NE(entry->node.get(), nullptr);
 }
 

@@ -7,11 +7,9 @@
 
 /// Stands in for the level manager in tests: a level node chosen by the test, and its "elements" node
 /// made on demand. Installs itself while it lives.
-class TestLevelProvider : public CurrentLevelProvider {
+class TestLevelProvider : public eng::Object, public CurrentLevelProvider {
 public:
-    explicit TestLevelProvider(eng::Node* level = nullptr) : _level(level) {
-        CurrentLevelProvider::set(this);
-    }
+    explicit TestLevelProvider(eng::Node* level = nullptr) : _level(level) { current.set(this, this); }
 
     /// Makes `level` the current level (null: between levels).
     void set_level(eng::Node* level) { _level = level; }
