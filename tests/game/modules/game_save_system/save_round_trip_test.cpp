@@ -93,7 +93,7 @@ TEST_F(SaveRoundTrip, ADamagedSettingsFileIsKeptAsideWholeAndTheGameGoesOnWithDe
     EXPECT_EQ(user_dir.bytes_of("game_settings.damaged.20240501T120000Z"), earlier);
     EXPECT_EQ(user_dir.bytes_of("game_settings.damaged.20240501T120000Z-2"), damaged);
 
-    eng::start(SaveManager::get_singleton()->save());
+    eng::start(SaveManager::instance.get()->save());
     tree.step_frames(2);
     EXPECT_EQ(user_dir.bytes_of("game_settings"), "{}\n");
     EXPECT_EQ(eng::JSON::parse_string(user_dir.bytes_of("game_settings")).get_type(),
