@@ -4,9 +4,6 @@
 
 namespace eng {
 
-Area3D::Area3D(const Area3D& other)
-    : Clones(other), _monitoring(other._monitoring), _monitorable(other._monitorable) {}
-
 void Area3D::set_monitoring(bool monitoring) {
     if (monitoring == _monitoring) return;
     _monitoring = monitoring;
@@ -27,14 +24,14 @@ bool Area3D::monitors(const CollisionObject3D& other) const {
 
 std::vector<Node3D*> Area3D::get_overlapping_bodies() const {
     std::vector<Node3D*> out;
-    for (const Overlap& o : _overlaps)
+    for (const Overlap& o : *_overlaps)
         if (CollisionObject3D* obj = o.object.get(); obj && !obj->is_area()) out.push_back(obj);
     return out;
 }
 
 std::vector<Area3D*> Area3D::get_overlapping_areas() const {
     std::vector<Area3D*> out;
-    for (const Overlap& o : _overlaps)
+    for (const Overlap& o : *_overlaps)
         if (CollisionObject3D* obj = o.object.get(); obj && obj->is_area())
             out.push_back(static_cast<Area3D*>(obj));
     return out;
@@ -59,11 +56,13 @@ bool Area3D::overlaps_area(const Node* node) const {
 }
 
 void Area3D::apply_overlaps(const std::vector<CollisionObject3D*>& now) {
+    std::vector<Overlap>& overlaps = *_overlaps;
     // Most steps change nothing.
     const bool same =
-        now.size() == _overlaps.size() &&
-        std::equal(now.begin(), now.end(), _overlaps.begin(),
-                   [](const CollisionObject3D* o, const Overlap& old) { return o->_order == old.order; });
+        now.size() == overlaps.size() && std::equal(now.begin(), now.end(), overlaps.begin(),
+                                                    [](const CollisionObject3D* o, const Overlap& old) {
+                                                        return o->_link->order == old.order;
+                                                    });
     if (same) return;
     std::vector<Weak<CollisionObject3D>> exits;
     std::vector<Weak<CollisionObject3D>> entries;
@@ -72,25 +71,25 @@ void Area3D::apply_overlaps(const std::vector<CollisionObject3D*>& now) {
     // Both lists are sorted by order, so one merge finds what left and what came.
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < _overlaps.size() || j < now.size()) {
+    while (i < overlaps.size() || j < now.size()) {
         const bool take_old =
-            j == now.size() || (i < _overlaps.size() && _overlaps[i].order < now[j]->_order);
+            j == now.size() || (i < overlaps.size() && overlaps[i].order < now[j]->_link->order);
         const bool take_new =
-            i == _overlaps.size() || (j < now.size() && now[j]->_order < _overlaps[i].order);
+            i == overlaps.size() || (j < now.size() && now[j]->_link->order < overlaps[i].order);
         if (take_old) {
-            if (_overlaps[i].announced) exits.push_back(_overlaps[i].object);
+            if (overlaps[i].announced) exits.push_back(overlaps[i].object);
             ++i;
         } else if (take_new) {
-            kept.push_back(Overlap{Weak<CollisionObject3D>(now[j]), now[j]->_order, false});
+            kept.push_back(Overlap{Weak<CollisionObject3D>(now[j]), now[j]->_link->order, false});
             entries.push_back(kept.back().object);
             ++j;
         } else {
-            kept.push_back(_overlaps[i]);
+            kept.push_back(overlaps[i]);
             ++i;
             ++j;
         }
     }
-    _overlaps = std::move(kept);
+    overlaps = std::move(kept);
     if (exits.empty() && entries.empty()) return;
 
     // Handlers may free this area or the others; every event checks what is left.
@@ -103,26 +102,26 @@ void Area3D::apply_overlaps(const std::vector<CollisionObject3D*>& now) {
         if (!self.get() || !_monitoring) return;
         CollisionObject3D* obj = w.get();
         if (!obj) continue;
-        auto it = std::find_if(_overlaps.begin(), _overlaps.end(),
+        auto it = std::find_if(overlaps.begin(), overlaps.end(),
                                [obj](const Overlap& o) { return o.object.get() == obj && !o.announced; });
-        if (it == _overlaps.end()) continue;
+        if (it == overlaps.end()) continue;
         it->announced = true;
         emit_entered(*obj);
     }
 }
 
 void Area3D::object_left(CollisionObject3D& object) {
-    auto it = std::find_if(_overlaps.begin(), _overlaps.end(),
+    auto it = std::find_if(_overlaps->begin(), _overlaps->end(),
                            [&](const Overlap& o) { return o.object.get() == &object; });
-    if (it == _overlaps.end()) return;
+    if (it == _overlaps->end()) return;
     const bool announced = it->announced;
-    _overlaps.erase(it);
+    _overlaps->erase(it);
     if (announced) emit_exited(object);
 }
 
 void Area3D::clear_overlaps() {
-    std::vector<Overlap> old = std::move(_overlaps);
-    _overlaps.clear();
+    std::vector<Overlap> old = std::move(*_overlaps);
+    _overlaps->clear();
     Weak<Area3D> self(this);
     for (const Overlap& o : old) {
         if (!self.get()) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/physics/collision_object_3d.h"
 
@@ -17,7 +18,7 @@ class Area3D : public Clones<Area3D, CollisionObject3D> {
 public:
     Area3D() : Clones(true) {}
     /// Copies monitoring and monitorable; not the overlaps.
-    Area3D(const Area3D& other);
+    Area3D(const Area3D& other) = default;
 
     /// Whether the area reports what overlaps it.
     bool is_monitoring() const { return _monitoring; }
@@ -64,8 +65,9 @@ private:
 
     bool _monitoring = true;
     bool _monitorable = true;
-    std::vector<Overlap> _overlaps;
-    std::vector<CollisionObject3D*> _found;
+    RunState<std::vector<Overlap>> _overlaps;
+    // What the space found overlapping during the step, handed to apply_overlaps.
+    RunState<std::vector<CollisionObject3D*>> _found;
 };
 
 }  // namespace eng

@@ -19,15 +19,11 @@ std::uint32_t with_bit(std::uint32_t bits, int layer_number, bool value) {
 
 CollisionObject3D::CollisionObject3D(bool area) : _area(area) {}
 
-CollisionObject3D::CollisionObject3D(const CollisionObject3D& other)
-    : Node3D(other),
-      _layer(other._layer),
-      _mask(other._mask),
-      _disable_mode(other._disable_mode),
-      _area(other._area) {}
+// Out of line: the link's Bullet object is complete only here.
+CollisionObject3D::CollisionObject3D(const CollisionObject3D& other) = default;
 
 CollisionObject3D::~CollisionObject3D() {
-    assert(!_space && "a collision object is freed inside the tree");
+    assert(!_link->space && "a collision object is freed inside the tree");
 }
 
 void CollisionObject3D::set_collision_layer(std::uint32_t layer) {
@@ -63,16 +59,17 @@ void CollisionObject3D::set_disable_mode(DisableMode mode) {
 }
 
 void CollisionObject3D::_enter_tree() {
-    _space = PhysicsSpace3D::of(*this);
-    if (!_bullet) _bullet = std::make_unique<BulletObject>(*this);
-    _layout_dirty = true;
-    _disabled = removed_by_disable_mode();
-    if (_space) _space->add(*this);
+    SpaceLink& link = *_link;
+    link.space = PhysicsSpace3D::of(*this);
+    if (!link.bullet) link.bullet = std::make_unique<BulletObject>(*this);
+    link.layout_dirty = true;
+    link.disabled = removed_by_disable_mode();
+    if (link.space) link.space->add(*this);
 }
 
 void CollisionObject3D::_exit_tree() {
-    if (_space) _space->remove(*this);
-    _space = nullptr;
+    if (_link->space) _link->space->remove(*this);
+    _link->space = nullptr;
 }
 
 void CollisionObject3D::_global_transform_changed() {
@@ -80,12 +77,12 @@ void CollisionObject3D::_global_transform_changed() {
 }
 
 void CollisionObject3D::filter_changed() {
-    if (_space) _space->refilter(*this);
+    if (_link->space) _link->space->refilter(*this);
 }
 
 void CollisionObject3D::mark_dirty(bool layout) {
-    _layout_dirty = _layout_dirty || layout;
-    if (_space && !_dirty) _space->mark_dirty(*this);
+    _link->layout_dirty = _link->layout_dirty || layout;
+    if (_link->space && !_link->dirty) _link->space->mark_dirty(*this);
 }
 
 bool CollisionObject3D::removed_by_disable_mode() const {

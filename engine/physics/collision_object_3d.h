@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/run_state.h"
 #include "engine/scene/node_3d.h"
 
 namespace eng {
@@ -22,6 +23,7 @@ public:
         KeepActive,  ///< it stays
     };
 
+    /// Copies the layers, the mask and the disable mode; a copy starts outside any space.
     CollisionObject3D(const CollisionObject3D& other);
     ~CollisionObject3D() override;
 
@@ -42,9 +44,9 @@ public:
     void set_disable_mode(DisableMode mode);
 
     /// The physics space of its world while it is in the tree; null outside.
-    PhysicsSpace3D* get_space() const { return _space; }
+    PhysicsSpace3D* get_space() const { return _link->space; }
     /// Whether the object takes part in collisions now.
-    bool is_in_world() const { return _in_world; }
+    bool is_in_world() const { return _link->in_world; }
     /// Whether this is an area (otherwise a body).
     bool is_area() const { return _area; }
 
@@ -70,18 +72,26 @@ private:
     void mark_dirty(bool layout);
     bool removed_by_disable_mode() const;
 
+    // The object's part in a space, which the space keeps up to date.
+    struct SpaceLink {
+        PhysicsSpace3D* space = nullptr;
+        std::unique_ptr<BulletObject> bullet;
+        // When it joined the world: areas report in this order.
+        std::uint64_t order = 0;
+        bool in_world = false;
+        // Waiting in the space's list of objects to bring up to date.
+        bool dirty = false;
+        // Its shapes changed, not only its place.
+        bool layout_dirty = true;
+        // Out of the world by its disable mode.
+        bool disabled = false;
+    };
+
     std::uint32_t _layer = 1;
     std::uint32_t _mask = 1;
     DisableMode _disable_mode = DisableMode::Remove;
     bool _area = false;
-
-    PhysicsSpace3D* _space = nullptr;
-    std::unique_ptr<BulletObject> _bullet;
-    std::uint64_t _order = 0;
-    bool _in_world = false;
-    bool _dirty = false;
-    bool _layout_dirty = true;
-    bool _disabled = false;
+    RunState<SpaceLink> _link;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/run_state.h"
 #include "engine/physics/shape_3d.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ public:
     /// A mesh from a triangle list.
     explicit ConcavePolygonShape3D(std::vector<Vector3> faces);
     /// A copy shares nothing built from the faces.
-    ConcavePolygonShape3D(const ConcavePolygonShape3D& other);
+    ConcavePolygonShape3D(const ConcavePolygonShape3D& other) = default;
 
     /// The triangle list; a trailing partial triangle is ignored.
     const std::vector<Vector3>& get_faces() const { return _faces; }
@@ -31,7 +32,7 @@ private:
 
     std::vector<Vector3> _faces;
     // The bounding-volume tree is built once and shared by every body using the mesh.
-    mutable std::shared_ptr<Tree> _tree;
+    mutable RunState<std::shared_ptr<Tree>> _tree;
 };
 
 }  // namespace eng

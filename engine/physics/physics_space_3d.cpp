@@ -66,18 +66,22 @@ constexpr btScalar kRestSlack = 0.002f;
 // The probe that tells whether a ray starts inside a shape.
 constexpr btScalar kPointProbe = 1e-4f;
 
+bool holds(const std::vector<const CollisionObject3D*>& objects, const CollisionObject3D& object) {
+    return std::find(objects.begin(), objects.end(), &object) != objects.end();
+}
+
 // What a query or a motion may meet.
 struct Filter {
+    const QueryFilter& query;
+    // The moving body, which never meets itself.
     const CollisionObject3D* self = nullptr;
-    std::uint32_t mask = 0xFFFFFFFFu;
-    bool bodies = true;
-    bool areas = false;
-    const std::vector<const CollisionObject3D*>* exclude = nullptr;
+    // What a ray starts inside, passed through as if excluded.
+    const std::vector<const CollisionObject3D*>* inside = nullptr;
 
     bool accepts(const CollisionObject3D& other) const {
-        if (&other == self || !(mask & other.get_collision_layer())) return false;
-        if (other.is_area() ? !areas : !bodies) return false;
-        return !exclude || std::find(exclude->begin(), exclude->end(), &other) == exclude->end();
+        if (&other == self || !(query.mask & other.get_collision_layer())) return false;
+        if (other.is_area() ? !query.areas : !query.bodies) return false;
+        return !holds(query.exclude, other) && !(inside && holds(*inside, other));
     }
 };
 
@@ -204,17 +208,17 @@ struct PhysicsSpace3D::Impl {
 
     // Takes the object out of Bullet without telling anyone.
     void detach(CollisionObject3D& object) {
-        world.removeCollisionObject(object._bullet->get());
-        object._in_world = false;
+        world.removeCollisionObject(object._link->bullet->get());
+        object._link->in_world = false;
         std::erase(in_world, &object);
         if (finding)
             for (CollisionObject3D* o : in_world)
-                if (o->is_area()) std::erase(static_cast<Area3D*>(o)->_found, &object);
+                if (o->is_area()) std::erase(*static_cast<Area3D*>(o)->_found, &object);
     }
 
     // Whether `a` joined the world before `b`.
     static bool before(const CollisionObject3D* a, const CollisionObject3D* b) {
-        return a->_order < b->_order;
+        return a->_link->order < b->_link->order;
     }
 
     // Adds to `out` every accepted object closer than `threshold` to `shape` at `at` (one contact an object,
@@ -322,9 +326,9 @@ void PhysicsSpace3D::add(CollisionObject3D& object) {
 
 void PhysicsSpace3D::remove(CollisionObject3D& object) {
     std::erase(_impl->members, &object);
-    if (object._dirty) std::erase(_impl->dirty, &object);
-    object._dirty = false;
-    if (object._in_world) leave(object);
+    if (object._link->dirty) std::erase(_impl->dirty, &object);
+    object._link->dirty = false;
+    if (object._link->in_world) leave(object);
     if (_impl->members.empty() && _impl->tree) {
         _impl->tree->service<PhysicsService>().remove_space(*this);
         _impl->tree = nullptr;
@@ -332,23 +336,23 @@ void PhysicsSpace3D::remove(CollisionObject3D& object) {
 }
 
 void PhysicsSpace3D::mark_dirty(CollisionObject3D& object) {
-    object._dirty = true;
+    object._link->dirty = true;
     _impl->dirty.push_back(&object);
 }
 
 void PhysicsSpace3D::refilter(CollisionObject3D& object) {
-    if (!object._in_world) return;
+    if (!object._link->in_world) return;
     // Leaving and joining Bullet drops the object's pairs; the broadphase finds them again under the new
     // rules.
-    btCollisionObject* bt = object._bullet->get();
+    btCollisionObject* bt = object._link->bullet->get();
     _impl->world.removeCollisionObject(bt);
     _impl->world.addCollisionObject(bt, kAllGroups, kAllGroups);
 }
 
 void PhysicsSpace3D::join(CollisionObject3D& object) {
-    _impl->world.addCollisionObject(object._bullet->get(), kAllGroups, kAllGroups);
-    object._in_world = true;
-    object._order = ++_impl->next_order;
+    _impl->world.addCollisionObject(object._link->bullet->get(), kAllGroups, kAllGroups);
+    object._link->in_world = true;
+    object._link->order = ++_impl->next_order;
     _impl->in_world.push_back(&object);
 }
 
@@ -365,17 +369,18 @@ void PhysicsSpace3D::flush() {
     // Nothing runs game code in this loop; exits of objects that lost their shapes are emitted after it.
     std::vector<Weak<CollisionObject3D>> left;
     for (CollisionObject3D* object : batch) {
-        object->_dirty = false;
-        const bool rebuilt = object->_bullet->sync(object->get_global_transform(), object->_layout_dirty);
-        object->_layout_dirty = false;
-        const bool wanted = !object->_disabled && object->_bullet->has_shapes();
-        btCollisionObject* bt = object->_bullet->get();
-        if (wanted && !object->_in_world) {
+        CollisionObject3D::SpaceLink& link = *object->_link;
+        link.dirty = false;
+        const bool rebuilt = link.bullet->sync(object->get_global_transform(), link.layout_dirty);
+        link.layout_dirty = false;
+        const bool wanted = !link.disabled && link.bullet->has_shapes();
+        btCollisionObject* bt = link.bullet->get();
+        if (wanted && !link.in_world) {
             join(*object);
-        } else if (!wanted && object->_in_world) {
+        } else if (!wanted && link.in_world) {
             s.detach(*object);
             left.emplace_back(object);
-        } else if (object->_in_world) {
+        } else if (link.in_world) {
             // A new compound must not meet the algorithms Bullet cached for the old one.
             if (rebuilt)
                 s.world.getPairCache()->cleanProxyFromPairs(bt->getBroadphaseHandle(), &s.dispatcher);
@@ -383,14 +388,14 @@ void PhysicsSpace3D::flush() {
         }
     }
     for (const Weak<CollisionObject3D>& w : left)
-        if (CollisionObject3D* object = w.get(); object && !object->_in_world) s.announce_left(*object);
+        if (CollisionObject3D* object = w.get(); object && !object->_link->in_world) s.announce_left(*object);
 }
 
 void PhysicsSpace3D::step() {
     for (CollisionObject3D* object : _impl->members) {
         const bool disabled = object->removed_by_disable_mode();
-        if (disabled == object->_disabled) continue;
-        object->_disabled = disabled;
+        if (disabled == object->_link->disabled) continue;
+        object->_link->disabled = disabled;
         object->mark_dirty(false);
     }
     flush();
@@ -412,19 +417,19 @@ void PhysicsSpace3D::find_overlaps() {
         if (!pair.m_algorithm || !penetrating(pair.m_algorithm, manifolds)) continue;
         CollisionObject3D* a = owner_of(pair.m_pProxy0);
         CollisionObject3D* b = owner_of(pair.m_pProxy1);
-        if (watches(*a, *b)) static_cast<Area3D*>(a)->_found.push_back(b);
-        if (watches(*b, *a)) static_cast<Area3D*>(b)->_found.push_back(a);
+        if (watches(*a, *b)) static_cast<Area3D*>(a)->_found->push_back(b);
+        if (watches(*b, *a)) static_cast<Area3D*>(b)->_found->push_back(a);
     }
 
     s.finding = true;
     for (const Weak<Area3D>& w : s.areas()) {
         Area3D* area = w.get();
         if (!area) continue;
-        std::vector<CollisionObject3D*> found = std::move(area->_found);
-        area->_found.clear();
+        std::vector<CollisionObject3D*> found = std::move(*area->_found);
+        area->_found->clear();
         if (!area->is_in_world()) continue;
         std::sort(found.begin(), found.end(), [](const CollisionObject3D* x, const CollisionObject3D* y) {
-            return x->_order < y->_order;
+            return x->_link->order < y->_link->order;
         });
         area->apply_overlaps(found);
     }
@@ -449,24 +454,17 @@ std::shared_ptr<btCollisionShape> query_shape(const PhysicsSpace3D::ShapeQuery& 
     return shape;
 }
 
-Filter query_filter(std::uint32_t mask, const std::vector<const CollisionObject3D*>& exclude, bool bodies,
-                    bool areas) {
-    return Filter{nullptr, mask, bodies, areas, &exclude};
-}
-
 }  // namespace
 
 std::optional<PhysicsSpace3D::RayHit> PhysicsSpace3D::intersect_ray(const RayQuery& query) {
     flush();
     if (query.from == query.to) return std::nullopt;
-    std::vector<const CollisionObject3D*> exclude = query.exclude;
     // Whether the ray starts inside a shape is told by a point probe, whatever Bullet does with such rays.
     btSphereShape point(kPointProbe);
     std::vector<Contact> inside;
-    Filter probe_filter =
-        query_filter(query.collision_mask, exclude, query.collide_with_bodies, query.collide_with_areas);
-    _impl->contacts(point, btTransform(btMatrix3x3::getIdentity(), to_bt(query.from)), 0, probe_filter,
-                    inside);
+    _impl->contacts(point, btTransform(btMatrix3x3::getIdentity(), to_bt(query.from)), 0,
+                    Filter{query.filter}, inside);
+    std::vector<const CollisionObject3D*> started_in;
     if (!inside.empty()) {
         if (query.hit_from_inside) {
             auto first = std::min_element(
@@ -474,10 +472,9 @@ std::optional<PhysicsSpace3D::RayHit> PhysicsSpace3D::intersect_ray(const RayQue
                 [](const Contact& a, const Contact& b) { return Impl::before(a.object, b.object); });
             return RayHit{first->object, query.from, Vector3()};
         }
-        for (const Contact& c : inside) exclude.push_back(c.object);
+        for (const Contact& c : inside) started_in.push_back(c.object);
     }
-    const Filter filter =
-        query_filter(query.collision_mask, exclude, query.collide_with_bodies, query.collide_with_areas);
+    const Filter filter{query.filter, nullptr, &started_in};
     RayNearest nearest(to_bt(query.from), to_bt(query.to), filter);
     _impl->world.rayTest(to_bt(query.from), to_bt(query.to), nearest);
     if (!nearest.hasHit()) return std::nullopt;
@@ -489,8 +486,7 @@ std::vector<PhysicsSpace3D::ShapeHit> PhysicsSpace3D::intersect_shape(const Shap
     flush();
     std::shared_ptr<btCollisionShape> shape = query_shape(query);
     if (!shape) return {};
-    const Filter filter = query_filter(query.collision_mask, query.exclude, query.collide_with_bodies,
-                                       query.collide_with_areas);
+    const Filter filter{query.filter};
     std::vector<Contact> found;
     _impl->contacts(*shape, BulletObject::rigid(query.transform), query.margin, filter, found);
     std::sort(found.begin(), found.end(),
@@ -507,8 +503,7 @@ std::vector<PhysicsSpace3D::ShapeHit> PhysicsSpace3D::cast_shape(const ShapeQuer
     flush();
     std::shared_ptr<btCollisionShape> shape = query_shape(query);
     if (!shape) return {};
-    const Filter filter = query_filter(query.collision_mask, query.exclude, query.collide_with_bodies,
-                                       query.collide_with_areas);
+    const Filter filter{query.filter};
     const btTransform at = BulletObject::rigid(query.transform);
     std::vector<Contact> inside;
     _impl->contacts(*shape, at, query.margin, filter, inside);
@@ -538,8 +533,9 @@ bool PhysicsSpace3D::test_body_motion(PhysicsBody3D& body, const Transform3D& fr
                                       KinematicCollision3D& result) {
     flush();
     Impl& s = *_impl;
-    const BulletObject& bullet = *body._bullet;
-    const Filter filter{&body, body.get_collision_mask(), true, false, nullptr};
+    const BulletObject& bullet = *body._link->bullet;
+    const QueryFilter meets{.mask = body.get_collision_mask()};
+    const Filter filter{meets, &body};
     struct Part {
         const btConvexShape* shape;
         btTransform local;

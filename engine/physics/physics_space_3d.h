@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/transform3d.h"
+#include "engine/physics/query_filter.h"
 
 namespace eng {
 
@@ -42,10 +43,7 @@ public:
     struct RayQuery {
         Vector3 from;
         Vector3 to;
-        std::uint32_t collision_mask = 0xFFFFFFFFu;
-        std::vector<const CollisionObject3D*> exclude;
-        bool collide_with_bodies = true;
-        bool collide_with_areas = false;
+        QueryFilter filter;
         /// Whether a ray starting inside a shape hits it there (with a zero normal).
         bool hit_from_inside = false;
     };
@@ -63,10 +61,7 @@ public:
         /// Contacts closer than this count as touching.
         float margin = 0.0f;
         int max_results = 32;
-        std::uint32_t collision_mask = 0xFFFFFFFFu;
-        std::vector<const CollisionObject3D*> exclude;
-        bool collide_with_bodies = true;
-        bool collide_with_areas = false;
+        QueryFilter filter;
     };
     /// An object a shape meets: the point on it, its normal there, and how far along the motion (0 to 1) the
     /// shape first touches it (0 when it starts inside).

@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/run_state.h"
+#include "engine/physics/cast_exceptions.h"
+#include "engine/physics/query_filter.h"
 #include "engine/scene/node_3d.h"
 
 namespace eng {
@@ -18,7 +21,7 @@ class ShapeCast3D : public Clones<ShapeCast3D, Node3D> {
 public:
     ShapeCast3D() = default;
     /// Copies the settings and shares the shape; not the exceptions or the last result.
-    ShapeCast3D(const ShapeCast3D& other);
+    ShapeCast3D(const ShapeCast3D& other) = default;
 
     bool is_enabled() const { return _enabled; }
     void set_enabled(bool enabled) { _enabled = enabled; }
@@ -33,26 +36,26 @@ public:
     int get_max_results() const { return _max_results; }
     void set_max_results(int max_results) { _max_results = max_results < 0 ? 0 : max_results; }
     /// The layers the shape meets.
-    std::uint32_t get_collision_mask() const { return _mask; }
-    void set_collision_mask(std::uint32_t mask) { _mask = mask; }
+    std::uint32_t get_collision_mask() const { return _filter.mask; }
+    void set_collision_mask(std::uint32_t mask) { _filter.mask = mask; }
     /// Whether a collision object parent is left out.
     bool get_exclude_parent() const { return _exclude_parent; }
     void set_exclude_parent(bool exclude) { _exclude_parent = exclude; }
-    bool is_collide_with_areas_enabled() const { return _areas; }
-    void set_collide_with_areas(bool enabled) { _areas = enabled; }
-    bool is_collide_with_bodies_enabled() const { return _bodies; }
-    void set_collide_with_bodies(bool enabled) { _bodies = enabled; }
+    bool is_collide_with_areas_enabled() const { return _filter.areas; }
+    void set_collide_with_areas(bool enabled) { _filter.areas = enabled; }
+    bool is_collide_with_bodies_enabled() const { return _filter.bodies; }
+    void set_collide_with_bodies(bool enabled) { _filter.bodies = enabled; }
 
     /// Objects the shape passes through.
-    void add_exception(const CollisionObject3D* object);
-    void remove_exception(const CollisionObject3D* object);
-    void clear_exceptions() { _exceptions.clear(); }
+    void add_exception(const CollisionObject3D* object) { _exceptions->add(object); }
+    void remove_exception(const CollisionObject3D* object) { _exceptions->remove(object); }
+    void clear_exceptions() { _exceptions->clear(); }
 
     /// Casts now (outside the tree or without a shape: nothing is met).
     void force_shapecast_update();
     /// The results of the last cast.
-    bool is_colliding() const { return !_hits.empty(); }
-    int get_collision_count() const { return static_cast<int>(_hits.size()); }
+    bool is_colliding() const { return !_hits->empty(); }
+    int get_collision_count() const { return static_cast<int>(_hits->size()); }
     /// The object of result `index`; null once it is freed or when there is no such result.
     CollisionObject3D* get_collider(int index) const;
     Vector3 get_collision_point(int index) const;
@@ -76,12 +79,11 @@ private:
     Vector3 _target{0, -1, 0};
     float _margin = 0.0f;
     int _max_results = 32;
-    std::uint32_t _mask = 1;
+    // Its exclusions are gathered from the exceptions and the parent at each cast.
+    QueryFilter _filter{.mask = 1};
     bool _exclude_parent = true;
-    bool _areas = false;
-    bool _bodies = true;
-    std::vector<Weak<const CollisionObject3D>> _exceptions;
-    std::vector<Hit> _hits;
+    RunState<CastExceptions> _exceptions;
+    RunState<std::vector<Hit>> _hits;
 };
 
 }  // namespace eng

@@ -16,15 +16,6 @@ Vector3 radians(Vector3 d) {
 }
 }  // namespace
 
-Node3D::Node3D(const Node3D& other)
-    : Clones(other),
-      _local(other._local),
-      _euler(other._euler),
-      _scale(other._scale),
-      _euler_dirty(other._euler_dirty),
-      _visible(other._visible),
-      _top_level(other._top_level) {}
-
 const Transform3D& Node3D::get_transform() const {
     return _local;
 }
@@ -102,12 +93,12 @@ Node3D* Node3D::get_parent_node_3d() const {
 }
 
 const Transform3D& Node3D::get_global_transform() const {
-    if (_global_dirty) {
+    if (_global->dirty) {
         const Node3D* parent = get_parent_node_3d();
-        _global = parent ? parent->get_global_transform() * _local : _local;
-        _global_dirty = false;
+        _global->transform = parent ? parent->get_global_transform() * _local : _local;
+        _global->dirty = false;
     }
-    return _global;
+    return _global->transform;
 }
 
 void Node3D::set_global_transform(const Transform3D& transform) {
@@ -202,8 +193,8 @@ void Node3D::local_changed() {
 
 void Node3D::invalidate_global() {
     // A dirty node implies dirty descendants: nothing below can have refreshed since.
-    if (_global_dirty) return;
-    _global_dirty = true;
+    if (_global->dirty) return;
+    _global->dirty = true;
     _global_transform_changed();
     const int count = get_child_count(true);
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/math/basis.h"
 #include "engine/math/quaternion.h"
@@ -15,7 +16,8 @@ namespace eng {
 class Node3D : public Clones<Node3D, Node> {
 public:
     Node3D() = default;
-    Node3D(const Node3D& other);
+    /// Copies the transform and the flags; a copy works out its global transform afresh.
+    Node3D(const Node3D& other) = default;
 
     /// The transform in parent space.
     const Transform3D& get_transform() const;
@@ -96,13 +98,17 @@ private:
     void refresh_euler() const;
 
     Transform3D _local;
-    mutable Transform3D _global;
     mutable Vector3 _euler;
     mutable Vector3 _scale{1, 1, 1};
-    mutable bool _global_dirty = true;
     mutable bool _euler_dirty = false;
     bool _visible = true;
     bool _top_level = false;
+
+    struct GlobalCache {
+        Transform3D transform;
+        bool dirty = true;
+    };
+    mutable RunState<GlobalCache> _global;
 };
 
 }  // namespace eng

@@ -43,16 +43,16 @@ TEST(PhysicsSpace3D, ARayHitsTheNearestObjectItMayHit) {
     EXPECT_TRUE(hit->position.is_equal_approx(Vector3(0, 0.5f, -3.375f))) << hit->position;
     EXPECT_TRUE(hit->normal.is_equal_approx(Vector3(0, 1, 0))) << hit->normal;
 
-    ray.exclude = {near};
+    ray.filter.exclude = {near};
     hit = space.intersect_ray(ray);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, far);
-    ray.exclude.clear();
-    ray.collide_with_areas = true;
+    ray.filter.exclude.clear();
+    ray.filter.areas = true;
     hit = space.intersect_ray(ray);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, area);
-    ray.collision_mask = 0b10;
+    ray.filter.mask = 0b10;
     EXPECT_FALSE(space.intersect_ray(ray));
 }
 
@@ -64,6 +64,9 @@ TEST(PhysicsSpace3D, ARayStartingInsideAShapeSkipsItUnlessAsked) {
     PhysicsSpace3D::RayQuery ray{.from = Vector3(0, 0, 0), .to = Vector3(0, 0, -10)};
     ASSERT_TRUE(space.intersect_ray(ray));
     EXPECT_EQ(space.intersect_ray(ray)->collider, beyond);
+    // What it starts inside is passed through besides what the query excludes.
+    ray.filter.exclude = {beyond};
+    EXPECT_FALSE(space.intersect_ray(ray));
     ray.hit_from_inside = true;
     std::optional<PhysicsSpace3D::RayHit> hit = space.intersect_ray(ray);
     ASSERT_TRUE(hit);
@@ -114,7 +117,7 @@ TEST(PhysicsSpace3D, AShapeOverlapListsWhatItTouchesInWorldOrder) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider, a);
     EXPECT_EQ(hits[1].collider, b);
-    probe.exclude = {a};
+    probe.filter.exclude = {a};
     EXPECT_EQ(space.intersect_shape(probe).size(), 1u);
 
     // Bad queries are errors with empty answers.

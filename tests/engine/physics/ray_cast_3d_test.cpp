@@ -57,3 +57,31 @@ TEST(RayCast3D, FollowsTheWorldOnEveryPhysicsStepAndSkipsItsParent) {
     tree.step(1.0 / 60);
     EXPECT_EQ(ray->get_collider(), nullptr);
 }
+
+TEST(RayCast3D, ACopyTakesEverySettingButNeitherTheExceptionsNorTheResult) {
+    SceneTree tree;
+    auto* ground = add_box(tree.get_root(), Vector3(0, 0, 0));
+    auto* ray = tree.get_root()->add_new<RayCast3D>();
+    ray->set_position(Vector3(0, 5, 0));
+    ray->set_target_position(Vector3(0, -10, 0));
+    ray->set_collision_mask(0b101);
+    ray->set_exclude_parent(false);
+    ray->set_collide_with_areas(true);
+    ray->set_hit_from_inside(true);
+    ray->force_raycast_update();
+    ASSERT_EQ(ray->get_collider(), ground);
+    ray->add_exception(ground);
+    ray->set_enabled(false);
+
+    auto* copy = static_cast<RayCast3D*>(tree.get_root()->add_child(ray->duplicate()));
+    EXPECT_FALSE(copy->is_colliding());
+    EXPECT_FALSE(copy->is_enabled());
+    EXPECT_EQ(copy->get_target_position(), Vector3(0, -10, 0));
+    EXPECT_EQ(copy->get_collision_mask(), 0b101u);
+    EXPECT_FALSE(copy->get_exclude_parent());
+    EXPECT_TRUE(copy->is_collide_with_areas_enabled());
+    EXPECT_TRUE(copy->is_collide_with_bodies_enabled());
+    EXPECT_TRUE(copy->is_hit_from_inside_enabled());
+    copy->force_raycast_update();
+    EXPECT_EQ(copy->get_collider(), ground);
+}

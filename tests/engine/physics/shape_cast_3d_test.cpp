@@ -60,3 +60,37 @@ TEST(ShapeCast3D, ReportsEveryObjectOnItsWayNearestFirst) {
     ASSERT_EQ(cast->get_collision_count(), 1);
     EXPECT_EQ(cast->get_collider(0), ground);
 }
+
+TEST(ShapeCast3D, ACopyTakesEverySettingButNeitherTheExceptionsNorTheResults) {
+    SceneTree tree;
+    auto* ground = add_box(tree.get_root(), Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+    auto* cast = tree.get_root()->add_new<ShapeCast3D>();
+    auto sphere = std::make_shared<SphereShape3D>(0.1f);
+    cast->set_shape(sphere);
+    cast->set_position(Vector3(0, 5, 0));
+    cast->set_target_position(Vector3(0, -10, 0));
+    cast->set_margin(0.05f);
+    cast->set_max_results(3);
+    cast->set_collision_mask(0b101);
+    cast->set_exclude_parent(false);
+    cast->set_collide_with_areas(true);
+    cast->force_shapecast_update();
+    ASSERT_EQ(cast->get_collision_count(), 1);
+    cast->add_exception(ground);
+    cast->set_enabled(false);
+
+    auto* copy = static_cast<ShapeCast3D*>(tree.get_root()->add_child(cast->duplicate()));
+    EXPECT_FALSE(copy->is_colliding());
+    EXPECT_FALSE(copy->is_enabled());
+    EXPECT_EQ(copy->get_shape(), sphere);
+    EXPECT_EQ(copy->get_target_position(), Vector3(0, -10, 0));
+    EXPECT_EQ(copy->get_margin(), 0.05f);
+    EXPECT_EQ(copy->get_max_results(), 3);
+    EXPECT_EQ(copy->get_collision_mask(), 0b101u);
+    EXPECT_FALSE(copy->get_exclude_parent());
+    EXPECT_TRUE(copy->is_collide_with_areas_enabled());
+    EXPECT_TRUE(copy->is_collide_with_bodies_enabled());
+    copy->force_shapecast_update();
+    ASSERT_EQ(copy->get_collision_count(), 1);
+    EXPECT_EQ(copy->get_collider(0), ground);
+}
