@@ -17,10 +17,14 @@ Object& Object::operator=(const Object&) {
     return *this;
 }
 
+void detail::free_life_block(LifeBlock* block) {
+    delete block;
+}
+
 Object::~Object() {
     if (!_life) return;
     _life->object = nullptr;
-    if (_life->handles == 0) delete _life;
+    if (_life->handles == 0) detail::free_life_block(_life);
 }
 
 detail::LifeBlock* Object::life_block() const {

@@ -18,6 +18,10 @@ struct LifeBlock {
     Object* object = nullptr;
     std::uint32_t handles = 0;
 };
+/// Frees a block whose object and handles are all gone. Out of line, like the object's destructor that frees
+/// it too: the block goes with whichever of the object and its last handle goes second, which an optimiser
+/// inlining one handle's release beside another's count cannot tell.
+void free_life_block(LifeBlock* block);
 }  // namespace detail
 
 /// Base of every engine and game object: an identity and weak handles that notice its end.
@@ -118,7 +122,7 @@ private:
         if (_block) ++_block->handles;
     }
     void release() {
-        if (_block && --_block->handles == 0 && !_block->object) delete _block;
+        if (_block && --_block->handles == 0 && !_block->object) detail::free_life_block(_block);
         _block = nullptr;
         _ptr = nullptr;
     }

@@ -1,8 +1,19 @@
 #include "engine/core/str.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace eng {
+
+std::string type_name_of(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
 
 std::string num_to_string(double value) {
     if (std::isnan(value)) return "nan";

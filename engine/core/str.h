@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace eng {
+
+/// The readable name of a type, for messages ("eng::Node3D").
+std::string type_name_of(const std::type_info& type);
 
 /// Text of a number the way the game prints it: integers plainly, whole floats without a fraction
 /// ("1", "-3"), others in their shortest round-trip form ("0.5", "0.1").

@@ -11,17 +11,9 @@ namespace eng {
 
 namespace {
 
-Array& empty_array() {
-    static Array a;
-    a.clear();
-    return a;
-}
-
-Dictionary& empty_dictionary() {
-    static Dictionary d;
-    d.clear();
-    return d;
-}
+// What reads of another kind see; nothing can write to them.
+const Array kNoArray;
+const Dictionary kNoDictionary;
 
 std::optional<double> parse_number(const std::string& s) {
     double v = 0;
@@ -166,12 +158,20 @@ Object* Variant::as_object() const {
     return get_type() == Type::Object ? std::get<Weak<Object>>(_v).get() : nullptr;
 }
 
-Array& Variant::as_array() const {
-    return get_type() == Type::Array ? *std::get<std::shared_ptr<Array>>(_v) : empty_array();
+const Array& Variant::as_array() const {
+    return get_type() == Type::Array ? *std::get<std::shared_ptr<Array>>(_v) : kNoArray;
 }
 
-Dictionary& Variant::as_dictionary() const {
-    return get_type() == Type::Dictionary ? *std::get<std::shared_ptr<Dictionary>>(_v) : empty_dictionary();
+const Dictionary& Variant::as_dictionary() const {
+    return get_type() == Type::Dictionary ? *std::get<std::shared_ptr<Dictionary>>(_v) : kNoDictionary;
+}
+
+Array* Variant::edit_array() {
+    return get_type() == Type::Array ? std::get<std::shared_ptr<Array>>(_v).get() : nullptr;
+}
+
+Dictionary* Variant::edit_dictionary() {
+    return get_type() == Type::Dictionary ? std::get<std::shared_ptr<Dictionary>>(_v).get() : nullptr;
 }
 
 bool operator==(const Variant& a, const Variant& b) {

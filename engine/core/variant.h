@@ -65,10 +65,14 @@ public:
     Color as_color() const;
     /// The object, or null (also once it is gone).
     Object* as_object() const;
-    /// The array (an empty shared one for other kinds).
-    Array& as_array() const;
-    /// The dictionary (an empty one for other kinds).
-    Dictionary& as_dictionary() const;
+    /// The array to read (an empty one for other kinds).
+    const Array& as_array() const;
+    /// The dictionary to read (an empty one for other kinds).
+    const Dictionary& as_dictionary() const;
+    /// The array to change, shared with every copy of the variant; null for other kinds.
+    Array* edit_array();
+    /// The dictionary to change, shared with every copy of the variant; null for other kinds.
+    Dictionary* edit_dictionary();
 
     /// Equality across kinds where the engine allows it (1 == 1.0); containers compare by content.
     friend bool operator==(const Variant& a, const Variant& b);

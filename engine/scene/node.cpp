@@ -280,6 +280,11 @@ Node* Node::get_node(std::string_view path) const {
     return found;
 }
 
+void Node::report_wrong_type(std::string_view path, const Node& found, const std::type_info& wanted) const {
+    push_error(str("Node \"", path, "\" (relative to \"", get_path(), "\") is a ",
+                   type_name_of(typeid(found)), ", not a ", type_name_of(wanted), "."));
+}
+
 std::string Node::get_path() const {
     if (!_tree) return _name;
     std::vector<const Node*> chain;
@@ -344,7 +349,7 @@ std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy
     std::unique_ptr<Node> copy = _clone();
     const Node& made = *copy;
     if (typeid(made) != typeid(*this))
-        push_error(str("Node '", _name, "' of type ", typeid(*this).name(),
+        push_error(str("Node '", _name, "' of type ", type_name_of(typeid(*this)),
                        " duplicated as its base type: the class does not derive through Clones."));
     Node* root = copy_root ? copy_root : copy.get();
     if (copy_root && get_owner() == original_root) copy->_owner = root;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -116,7 +117,9 @@ public:
     /// The node at a path with a type; null (and an error) when missing or of another type.
     template <class T>
     T* get_node(std::string_view path) const {
-        T* found = dynamic_cast<T*>(get_node(path));
+        Node* node = get_node(path);
+        T* found = dynamic_cast<T*>(node);
+        if (node && !found) report_wrong_type(path, *node, typeid(T));
         return found;
     }
     /// Whether a node exists at the path.
@@ -247,6 +250,7 @@ private:
 
     // Leaves the parent and the tree marked as being freed, then deletes the subtree.
     void free_from_parent();
+    void report_wrong_type(std::string_view path, const Node& found, const std::type_info& wanted) const;
     void visit_descendants(bool recursive, const std::function<bool(Node*)>& visit) const;
     bool visit_descendants_impl(bool recursive, const std::function<bool(Node*)>& visit) const;
     Node* find_unique(std::string_view name) const;

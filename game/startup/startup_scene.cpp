@@ -24,6 +24,11 @@ void add_singletons(eng::SceneTree& tree) {
 }  // namespace
 
 bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) {
+    if (!options.level.empty()) {
+        std::fprintf(stderr, "kv7: cannot start the level '%s': this build has no level descriptions yet\n",
+                     options.level.c_str());
+        return false;
+    }
     add_singletons(tree);
     if (!options.scene.empty()) {
         if (!eng::ResourceLoader::exists(options.scene)) {

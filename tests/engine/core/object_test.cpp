@@ -22,6 +22,13 @@ TEST(Object, IdsAreUniqueAndACopyIsANewObject) {
     EXPECT_NE(a.get_instance_id(), c.get_instance_id());
 }
 
+// GCC 12 at -O3 sees the object freed inline here and the handles' pointer to it, but not the destructor
+// (out of line) marking their block dead, and warns that get() may hand back the freed pointer. It hands
+// it back only while the block says the object lives: a false alarm of this test's free-then-ask order.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 TEST(Weak, AnswersNullOnceTheObjectIsFreedAndOutlivesIt) {
     auto thing = std::make_unique<Thing>();
     Weak<Thing> handle(thing.get());
@@ -36,6 +43,9 @@ TEST(Weak, AnswersNullOnceTheObjectIsFreedAndOutlivesIt) {
     EXPECT_FALSE(handle.is_null());
     EXPECT_TRUE(Weak<Thing>().is_null());
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
 TEST(Weak, LiveAccessIgnoresObjectsQueuedForDeletion) {
     Thing thing;

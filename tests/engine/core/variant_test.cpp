@@ -65,8 +65,29 @@ TEST(Variant, IntegersOfHugeFloatsAndTextsSaturateAtTheLimits) {
 TEST(Variant, ContainersAreSharedByReference) {
     Variant a(Array{1});
     Variant b = a;
-    b.as_array().push_back(2);
+    ASSERT_NE(b.edit_array(), nullptr);
+    b.edit_array()->push_back(2);
     EXPECT_EQ(a.as_array().size(), 2u);
+    Variant d(Dictionary{{"k", 1}});
+    Variant e = d;
+    ASSERT_NE(e.edit_dictionary(), nullptr);
+    e.edit_dictionary()->set("k", 2);
+    EXPECT_EQ(d.as_dictionary().get("k"), Variant(2));
+}
+
+TEST(Variant, ContainerReadsOfOtherKindsAreEmptyAndNeverShared) {
+    Variant number(3);
+    const Array& none = number.as_array();
+    const Dictionary& nothing = Variant("text").as_dictionary();
+    EXPECT_EQ(number.edit_array(), nullptr);
+    EXPECT_EQ(number.edit_dictionary(), nullptr);
+    // Reads of other kinds made later, and writes to real containers, leave the earlier reads alone.
+    Variant list(Array{1, 2});
+    list.edit_array()->push_back(3);
+    EXPECT_TRUE(Variant(4.5).as_array().empty());
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(nothing.empty());
+    EXPECT_EQ(list.as_array().size(), 3u);
 }
 
 TEST(Variant, ObjectReferenceGoesNullWithTheObject) {

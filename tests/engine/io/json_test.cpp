@@ -86,8 +86,8 @@ TEST(JSON, DeepNestingIsRefusedNotOverflowed) {
     Log::set_console_enabled(false);
     Array self;
     Variant holder(self);
-    holder.as_array().push_back(holder);
+    holder.edit_array()->push_back(holder);
     EXPECT_FALSE(JSON::stringify(holder).empty());
-    holder.as_array().clear();
+    holder.edit_array()->clear();
     Log::set_console_enabled(true);
 }

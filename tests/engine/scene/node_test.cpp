@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "tests/support/log_capture.h"
 
 using namespace eng;
 
@@ -82,6 +84,31 @@ TEST_F(NodeFixture, DeferredRemovalHandsTheNodeToItsReceiverAtTheEndOfTheFrame) 
     tree.step(1.0 / 60);
     ASSERT_EQ(received.get(), a);
     EXPECT_FALSE(received->is_inside_tree());
+}
+
+TEST_F(NodeFixture, TypedGetNodeReportsAMissingNodeAndAWrongTypeOnce) {
+    Node* level = root->add_child_node(branch("Level", {"Camera"}));
+    struct Case {
+        const char* path;
+        bool wants_3d;
+        bool found;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Camera", false, true, nullptr},
+        {"Camera", true, false,
+         "Node \"Camera\" (relative to \"/root/Level\") is a (anonymous namespace)::Probe, not a "
+         "eng::Node3D."},
+        {"Missing", false, false, "Node not found: \"Missing\" (relative to \"/root/Level\")."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        Node* got =
+            c.wants_3d ? static_cast<Node*>(level->get_node<Node3D>(c.path)) : level->get_node<Probe>(c.path);
+        EXPECT_EQ(got != nullptr, c.found);
+        EXPECT_EQ(log.lines, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(NodeFixture, PathsUniqueNamesAndTypedLookups) {

@@ -52,4 +52,15 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_EQ(tree.get_singleton<TimeManager>(), TimeManager::instance.get());
 }
 
+TEST_F(StartupScene, RefusesALevelBeforeLevelsExistAndASceneThatDoesNotExist) {
+    const kv7::StartupOptions refused[] = {{.level = "res://levels/level_1"},
+                                           {.scene = "res://no/such/scene"}};
+    for (const kv7::StartupOptions& options : refused) {
+        SCOPED_TRACE(options.level + options.scene);
+        EXPECT_FALSE(kv7::install_startup_scene(tree, options));
+        tree.step_frames(1);
+        EXPECT_EQ(tree.get_current_scene(), nullptr);
+    }
+}
+
 }  // namespace
