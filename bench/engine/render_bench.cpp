@@ -25,8 +25,9 @@ namespace {
 
 constexpr Vector2i kSize{1280, 720};
 
-// 2,000 instances of five primitive kinds with three materials, spread over a grid the camera sees whole.
-void build_scene(SceneTree& tree) {
+// 2,000 instances of five primitive kinds with three materials, spread over a grid the camera sees whole,
+// under a sun that casts shadows when asked.
+void build_scene(SceneTree& tree, bool shadows = false) {
     tree.get_root()->set_size(kSize);
     const std::array<std::shared_ptr<Mesh>, 5> meshes = {
         std::make_shared<BoxMesh>(), std::make_shared<SphereMesh>(), std::make_shared<CylinderMesh>(),
@@ -43,22 +44,27 @@ void build_scene(SceneTree& tree) {
     }
     auto* sun = tree.get_root()->add_new<DirectionalLight3D>();
     sun->rotate_x(-1.0f);
+    sun->set_shadow(shadows);
     auto* camera = tree.get_root()->add_new<Camera3D>();
     camera->look_at_from_position(Vector3(0, 45, 25), Vector3(0, 0, -30));
 }
 
-// The renderer's own CPU work a frame (gather, cull, sort, batch) with the null back-end.
+// The renderer's own CPU work a frame (gather, cull, sort, batch) with the null back-end, without the
+// sun's shadow casters (argument 0) and with them (1).
 void BM_GatherFrameOf2000Instances(benchmark::State& state) {
     SceneTree tree;
-    build_scene(tree);
+    build_scene(tree, state.range(0) != 0);
     tree.step(1.0 / 60);
     for (auto _ : state) RenderService::of(tree).draw();
-    state.counters["items"] = double(RenderService::of(tree).get_last_frame().passes[0].items.size());
+    const ViewPass& pass = RenderService::of(tree).get_last_frame().passes[0];
+    state.counters["items"] = double(pass.items.size());
+    state.counters["casters"] = double(pass.shadow.casters.size());
 }
-BENCHMARK(BM_GatherFrameOf2000Instances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GatherFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole frame drawn with the GL back-end and waited for (needs a display: run under xvfb-run there is
-// none). Frames per second are 1 / real time; the draw calls counter shows the batching.
+// none), without the sun's shadow (argument 0) and with it (1). Frames per second are 1 / real time; the
+// draw calls counter shows the batching.
 void BM_GlFrameOf2000Instances(benchmark::State& state) {
     DisplayServer& display = DisplayServer::get();
     if (!display.create_window("kv7 bench", kSize, true)) {
@@ -69,7 +75,7 @@ void BM_GlFrameOf2000Instances(benchmark::State& state) {
         auto server = std::make_unique<GlRenderingServer>();
         RenderingServer::install(std::move(server));
         SceneTree tree;
-        build_scene(tree);
+        build_scene(tree, state.range(0) != 0);
         tree.step(1.0 / 60);
         glFinish();
         for (auto _ : state) {
@@ -82,7 +88,7 @@ void BM_GlFrameOf2000Instances(benchmark::State& state) {
     RenderingServer::install(nullptr);
     display.destroy_window();
 }
-BENCHMARK(BM_GlFrameOf2000Instances)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame without waiting for the GPU: the CPU time the renderer spends submitting it.
 void BM_GlSubmitFrameOf2000Instances(benchmark::State& state) {

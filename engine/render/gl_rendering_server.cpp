@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/matrix.h"
 #include "engine/render/mesh_surface.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/shader_params.h"
 #include "engine/render/viewport_texture.h"
 
@@ -20,7 +22,7 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxLights = 8;
+constexpr int kMaxLights = RenderQuality::MAX_LIGHTS;
 constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
 constexpr int kInstanceFloats = 24;  // model matrix 16, colour 4, flat colour 4 (alpha 1: in use)
 constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
@@ -84,7 +86,8 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_flat;
-out vec4 frag_color;
+layout(location = 0) out vec4 frag_color;
+layout(location = 1) out vec4 glow_color;  // what spreads in the blurred glow pass
 uniform vec4 u_albedo;
 uniform vec3 u_emission;
 uniform float u_cut_off;
@@ -93,9 +96,15 @@ uniform sampler2D u_texture;
 uniform sampler2D u_detail;
 uniform vec3 u_ambient;
 uniform int u_light_count;
-uniform vec4 u_light_color[8];   // rgb: colour times energy; a: 1 directional, 0 omni
-uniform vec4 u_light_vector[8];  // xyz: direction (directional) or position (omni); w: range
-uniform float u_light_attenuation[8];
+uniform vec4 u_light_color[32];   // rgb: colour times energy; a: 1 directional, 0 omni
+uniform vec4 u_light_vector[32];  // xyz: direction (directional) or position (omni); w: range
+uniform float u_light_attenuation[32];
+uniform int u_shadow_light;       // the light the shadow map darkens, -1 for none
+uniform mat4 u_shadow_matrix;     // world to shadow map coordinates, all three in 0..1
+uniform float u_shadow_bias;      // how far off the surface, along its normal, the map is read
+uniform vec4 u_shadow_reach;      // xyz: the camera's forward axis; w: how far in front of it shadows show
+uniform highp sampler2DShadow u_shadow_map;
+uniform bool u_glow_blur;
 uniform vec3 u_camera_position;
 uniform bool u_fog;
 uniform float u_fog_density;
@@ -105,6 +114,14 @@ uniform int u_tonemapper;
 uniform float u_white;
 uniform vec3 u_glow;      // intensity, threshold, bloom (intensity 0: off)
 uniform vec3 u_adjust;    // brightness, contrast, saturation
+// How much of the shadowed light reaches here: one filtered lookup of compared depths, a soft edge a
+// texel wide.
+float lit_fraction(vec3 n) {
+    if (dot(v_world - u_camera_position, u_shadow_reach.xyz) > u_shadow_reach.w) return 1.0;
+    vec4 p = u_shadow_matrix * vec4(v_world + n * u_shadow_bias, 1.0);
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    return texture(u_shadow_map, p.xyz);
+}
 vec3 tonemap(vec3 c) {
     if (u_tonemapper == 1) {
         return c * (1.0 + c / (u_white * u_white)) / (1.0 + c);
@@ -124,6 +141,7 @@ void main() {
     // A flat colour (high contrast) shows as picked: no light, fog or grading touches it.
     if (v_flat.a > 0.5) {
         frag_color = vec4(v_flat.rgb, color.a);
+        glow_color = vec4(0.0, 0.0, 0.0, color.a);
         return;
     }
     vec3 rgb = color.rgb;
@@ -131,10 +149,13 @@ void main() {
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;
         vec3 light = u_ambient;
-        for (int i = 0; i < 8; ++i) {
+        float lit = u_shadow_light >= 0 ? lit_fraction(n) : 1.0;
+        for (int i = 0; i < 32; ++i) {
             if (i >= u_light_count) break;
             if (u_light_color[i].a > 0.5) {
-                light += u_light_color[i].rgb * max(dot(n, -u_light_vector[i].xyz), 0.0);
+                float facing = max(dot(n, -u_light_vector[i].xyz), 0.0);
+                if (i == u_shadow_light) facing *= lit;
+                light += u_light_color[i].rgb * facing;
             } else {
                 vec3 to_light = u_light_vector[i].xyz - v_world;
                 float dist = length(to_light);
@@ -150,7 +171,9 @@ void main() {
         rgb = mix(rgb, u_fog_color, f);
     }
     rgb *= u_exposure;
-    rgb += u_glow.x * (max(rgb - u_glow.y, vec3(0.0)) + u_glow.z * rgb);
+    vec3 glow = u_glow.x * (max(rgb - u_glow.y, vec3(0.0)) + u_glow.z * rgb);
+    glow_color = vec4(u_glow_blur ? glow : vec3(0.0), color.a);
+    if (!u_glow_blur) rgb += glow;
     rgb = tonemap(rgb);
     rgb *= u_adjust.x;
     rgb = mix(vec3(0.5), rgb, u_adjust.y);
@@ -182,6 +205,85 @@ out vec4 frag_color;
 uniform sampler2D u_texture;
 void main() {
     frag_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+// Depths seen from a light; surfaces with a cut-off drop their see-through texels (the second fragment
+// shader).
+// The instance matrices already carry the light's view and projection.
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+void main() {
+    gl_Position = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* kCutOutShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+uniform vec3 u_uv_scale;
+uniform vec3 u_uv_offset;
+out vec2 v_uv;
+void main() {
+    v_uv = a_uv * u_uv_scale.xy + u_uv_offset.xy;
+    gl_Position = mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0);
+}
+)";
+
+// Without a discard the depth test runs before the fragment shader, which then has nothing to do.
+constexpr const char* kShadowFragment = R"(
+void main() {}
+)";
+
+constexpr const char* kCutOutShadowFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform float u_alpha;
+uniform float u_cut_off;
+void main() {
+    if (u_alpha * texture(u_texture, v_uv).a < u_cut_off) discard;
+}
+)";
+
+// One triangle over the whole viewport, for the glow passes.
+constexpr const char* kScreenVertex = R"(
+out vec2 v_uv;
+void main() {
+    v_uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// A nine-texel Gaussian along one axis, read in five filtered lookups.
+constexpr const char* kBlurFragment = R"(
+in vec2 v_uv;
+out vec4 frag_color;
+uniform sampler2D u_source;
+uniform vec2 u_step;
+void main() {
+    vec3 c = texture(u_source, v_uv).rgb * 0.2270270270;
+    c += (texture(u_source, v_uv + u_step * 1.3846153846).rgb
+          + texture(u_source, v_uv - u_step * 1.3846153846).rgb) * 0.3162162162;
+    c += (texture(u_source, v_uv + u_step * 3.2307692308).rgb
+          + texture(u_source, v_uv - u_step * 3.2307692308).rgb) * 0.0702702703;
+    frag_color = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kGlowAddFragment = R"(
+out vec4 frag_color;
+uniform sampler2D u_source;
+uniform vec2 u_pixel;  // one pixel of the picture in the source's coordinates
+void main() {
+    frag_color = vec4(texture(u_source, gl_FragCoord.xy * u_pixel).rgb, 1.0);
 }
 )";
 
@@ -218,6 +320,36 @@ std::array<GLint, 4> gl_rect(Rect2 r, Vector2i size) {
     return {x, y, std::max(w, 0), std::max(h, 0)};
 }
 
+// A colour texture that filters linearly and stops at its edges.
+void make_color_texture(unsigned id, Vector2i size) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void check_framebuffer(const char* what, Vector2i size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        push_error(str("[render] The {0} of {1}x{2} pixels cannot be made", what, size.x, size.y));
+}
+
+// The glow pictures: half, then a quarter of the picture's size (twice).
+Vector2i glow_size(Vector2i size, int level) {
+    const int div = level == 0 ? 2 : 4;
+    return {std::max(size.x / div, 1), std::max(size.y / div, 1)};
+}
+
+void set_cull(Material::CullMode mode) {
+    if (mode == Material::CullMode::Disabled) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(mode == Material::CullMode::Front ? GL_FRONT : GL_BACK);
+    }
+}
+
 void set_blend(BlendMode mode) {
     glEnable(GL_BLEND);
     if (mode == BlendMode::Add)
@@ -230,7 +362,12 @@ void set_blend(BlendMode mode) {
 
 GlRenderingServer::GlRenderingServer()
     : _mesh_program(std::make_unique<GlProgram>("mesh", kMeshVertex, kMeshFragment)),
-      _canvas_program(std::make_unique<GlProgram>("canvas", kCanvasVertex, kCanvasFragment)) {
+      _canvas_program(std::make_unique<GlProgram>("canvas", kCanvasVertex, kCanvasFragment)),
+      _shadow_program(std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment)),
+      _cut_out_shadow_program(
+          std::make_unique<GlProgram>("cut-out shadow", kCutOutShadowVertex, kCutOutShadowFragment)),
+      _blur_program(std::make_unique<GlProgram>("blur", kScreenVertex, kBlurFragment)),
+      _glow_add_program(std::make_unique<GlProgram>("glow", kScreenVertex, kGlowAddFragment)) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_white);
     glBindTexture(GL_TEXTURE_2D, _white);
@@ -253,14 +390,11 @@ GlRenderingServer::GlRenderingServer()
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    glGenVertexArrays(1, &_screen_vao);
 }
 
 GlRenderingServer::~GlRenderingServer() {
-    for (auto& [id, t] : _targets) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        glDeleteRenderbuffers(1, &t.depth);
-    }
+    for (auto& [id, t] : _targets) release(t);
     for (auto& [id, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -272,32 +406,64 @@ GlRenderingServer::~GlRenderingServer() {
     glDeleteVertexArrays(1, &_canvas_vao);
     glDeleteBuffers(1, &_canvas_vbo);
     glDeleteBuffers(1, &_canvas_ebo);
+    glDeleteVertexArrays(1, &_screen_vao);
+    if (_shadow_fbo) {
+        glDeleteFramebuffers(1, &_shadow_fbo);
+        glDeleteTextures(1, &_shadow_depth);
+    }
+}
+
+bool GlRenderingServer::is_valid() const {
+    return _mesh_program->is_valid() && _canvas_program->is_valid() && _shadow_program->is_valid() &&
+           _cut_out_shadow_program->is_valid() && _blur_program->is_valid() && _glow_add_program->is_valid();
+}
+
+void GlRenderingServer::release(Target& t) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+    if (t.glow) {
+        glDeleteTextures(1, &t.glow);
+        glDeleteFramebuffers(3, t.glow_fbos);
+        glDeleteTextures(3, t.glow_textures);
+    }
+    t = Target();
 }
 
 GlRenderingServer::Target& GlRenderingServer::target_for(const ViewPass& pass) {
     Target& t = _targets[pass.viewport];
     const Vector2i size(std::max(pass.size.x, 1), std::max(pass.size.y, 1));
     if (t.fbo && t.size == size) return t;
-    if (!t.fbo) {
-        glGenFramebuffers(1, &t.fbo);
-        glGenTextures(1, &t.color);
-        glGenRenderbuffers(1, &t.depth);
-    }
+    if (t.fbo) release(t);
+    glGenFramebuffers(1, &t.fbo);
+    glGenTextures(1, &t.color);
+    glGenRenderbuffers(1, &t.depth);
     t.size = size;
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    make_color_texture(t.color, size);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        push_error(str("[render] The picture of a {0}x{1} viewport cannot be made", size.x, size.y));
+    check_framebuffer("picture of a viewport", size);
     return t;
+}
+
+void GlRenderingServer::make_glow(Target& t) {
+    if (t.glow) return;
+    glGenTextures(1, &t.glow);
+    make_color_texture(t.glow, t.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, t.glow, 0);
+    check_framebuffer("glow picture", t.size);
+    glGenFramebuffers(3, t.glow_fbos);
+    glGenTextures(3, t.glow_textures);
+    for (int i = 0; i < 3; ++i) {
+        make_color_texture(t.glow_textures[i], glow_size(t.size, i));
+        glBindFramebuffer(GL_FRAMEBUFFER, t.glow_fbos[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.glow_textures[i], 0);
+        check_framebuffer("blurred glow", glow_size(t.size, i));
+    }
 }
 
 const GlRenderingServer::GpuMesh& GlRenderingServer::mesh_for(
@@ -427,6 +593,125 @@ void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
     glUniform4fv(p.uniform("u_light_color"), kMaxLights, colors.data());
     glUniform4fv(p.uniform("u_light_vector"), kMaxLights, vectors.data());
     glUniform1fv(p.uniform("u_light_attenuation"), kMaxLights, attenuation.data());
+
+    const ShadowMap& shadow = pass.shadow;
+    const bool shadowed = shadow.light >= 0 && shadow.light < count && _shadow_fbo;
+    glUniform1i(p.uniform("u_shadow_light"), shadowed ? shadow.light : -1);
+    if (shadowed) {
+        // Clip space (-1..1) to map coordinates (0..1).
+        const glm::mat4 to_map =
+            glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+        const glm::mat4 matrix = to_map * shadow.view_projection;
+        glUniformMatrix4fv(p.uniform("u_shadow_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+        glUniform1f(p.uniform("u_shadow_bias"), 1.5f * shadow.texel);
+        const Vector3 forward = (-pass.camera_transform.basis.z_axis()).normalized();
+        glUniform4f(p.uniform("u_shadow_reach"), forward.x, forward.y, forward.z, shadow.distance);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, _shadow_depth);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glUniform1i(p.uniform("u_glow_blur"), pass.glow_blur);
+}
+
+void GlRenderingServer::draw_batch(const std::vector<DrawItem>& items, const DrawBatch& batch,
+                                   const glm::mat4& before) {
+    const DrawItem& first = items[batch.first];
+    _instance_data.clear();
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+        const DrawItem& item = items[i];
+        const Color flat = item.flat_color
+                               ? Color(item.flat_color->r, item.flat_color->g, item.flat_color->b, 1.0f)
+                               : Color(0, 0, 0, 0);
+        auto push = [&](const Transform3D& t, Color c) {
+            const glm::mat4 model = before * to_mat4(t);
+            const float* f = glm::value_ptr(model);
+            _instance_data.insert(_instance_data.end(), f, f + 16);
+            _instance_data.insert(_instance_data.end(), {c.r, c.g, c.b, c.a, flat.r, flat.g, flat.b, flat.a});
+        };
+        if (item.instances) {
+            for (const RenderInstance& inst : *item.instances)
+                push(item.transform * inst.transform, item.color * inst.color);
+        } else {
+            push(item.transform, item.color);
+        }
+    }
+    const auto copies = static_cast<GLsizei>(_instance_data.size() / kInstanceFloats);
+    if (copies == 0) return;
+
+    const GpuMesh& mesh = mesh_for(first.surface);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instance_vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instance_data.size() * sizeof(float)),
+                 _instance_data.data(), GL_STREAM_DRAW);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (GLuint c = 0; c < 6; ++c)
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(c * 4 * sizeof(float)));
+    const GLenum mode = gl_mode(first.surface->get_primitive());
+    const auto count = static_cast<GLsizei>(first.surface->get_draw_count());
+    if (mesh.ebo)
+        glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, copies);
+    else
+        glDrawArraysInstanced(mode, 0, count, copies);
+    ++_stats.draw_calls;
+    _stats.primitives += static_cast<std::int64_t>(first.surface->get_primitive_count()) * copies;
+}
+
+void GlRenderingServer::draw_shadow(const ShadowMap& map) {
+    if (map.size <= 0) return;
+    if (_shadow_size != map.size) {
+        if (!_shadow_fbo) {
+            glGenFramebuffers(1, &_shadow_fbo);
+            glGenTextures(1, &_shadow_depth);
+        }
+        _shadow_size = map.size;
+        glBindTexture(GL_TEXTURE_2D, _shadow_depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, map.size, map.size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        // Linear filtering of compared depths gives each lookup a soft edge of its own.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadow_fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadow_depth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        check_framebuffer("shadow map", Vector2i(map.size, map.size));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadow_fbo);
+    glViewport(0, 0, map.size, map.size);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (map.batches.empty()) return;
+    _cut_out_shadow_program->use();
+    glUniform1i(_cut_out_shadow_program->uniform("u_texture"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    // The offset keeps lit faces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawBatch& batch : map.batches) {
+        const DrawItem& first = map.casters[batch.first];
+        const SurfaceLook look = first.material->get_look(first.instance_params);
+        set_cull(first.material->get_cull_mode());
+        const GlProgram& p = look.cut_off > 0.0f ? *_cut_out_shadow_program : *_shadow_program;
+        p.use();
+        glUniform1f(p.uniform("u_cut_off"), look.cut_off);
+        glUniform1f(p.uniform("u_alpha"), look.albedo.a);
+        set_vec3(p, "u_uv_scale", look.uv_scale.x, look.uv_scale.y, look.uv_scale.z);
+        set_vec3(p, "u_uv_offset", look.uv_offset.x, look.uv_offset.y, look.uv_offset.z);
+        glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
+        draw_batch(map.casters, batch, map.view_projection);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
 }
 
 void GlRenderingServer::draw_world(const ViewPass& pass) {
@@ -438,6 +723,7 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
     glUniformMatrix4fv(p.uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(pass.projection));
     glUniform1i(p.uniform("u_texture"), 0);
     glUniform1i(p.uniform("u_detail"), 1);
+    glUniform1i(p.uniform("u_shadow_map"), 2);
     set_environment_uniforms(pass);
     const bool env_fog = pass.environment && pass.environment->is_fog_enabled();
 
@@ -455,12 +741,7 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
             glDisable(GL_BLEND);
         else
             set_blend(m.get_blend_mode());
-        if (m.get_cull_mode() == Material::CullMode::Disabled) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glCullFace(m.get_cull_mode() == Material::CullMode::Front ? GL_FRONT : GL_BACK);
-        }
+        set_cull(m.get_cull_mode());
 
         set_color(p, "u_albedo", look.albedo);
         set_vec3(p, "u_emission", look.emission.r * look.emission_energy,
@@ -477,52 +758,62 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
 
-        _instance_data.clear();
-        for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-            const DrawItem& item = pass.items[i];
-            const Color flat = item.flat_color
-                                   ? Color(item.flat_color->r, item.flat_color->g, item.flat_color->b, 1.0f)
-                                   : Color(0, 0, 0, 0);
-            auto push = [&](const Transform3D& t, Color c) {
-                const glm::mat4 model = to_mat4(t);
-                const float* f = glm::value_ptr(model);
-                _instance_data.insert(_instance_data.end(), f, f + 16);
-                _instance_data.insert(_instance_data.end(),
-                                      {c.r, c.g, c.b, c.a, flat.r, flat.g, flat.b, flat.a});
-            };
-            if (item.instances) {
-                for (const RenderInstance& inst : *item.instances)
-                    push(item.transform * inst.transform, item.color * inst.color);
-            } else {
-                push(item.transform, item.color);
-            }
-        }
-        const auto copies = static_cast<GLsizei>(_instance_data.size() / kInstanceFloats);
-        if (copies == 0) continue;
-
-        const GpuMesh& mesh = mesh_for(first.surface);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _instance_vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instance_data.size() * sizeof(float)),
-                     _instance_data.data(), GL_STREAM_DRAW);
-        const GLsizei stride = kInstanceFloats * sizeof(float);
-        for (GLuint c = 0; c < 6; ++c)
-            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(c * 4 * sizeof(float)));
-        const GLenum mode = gl_mode(first.surface->get_primitive());
-        const auto count = static_cast<GLsizei>(first.surface->get_draw_count());
-        if (mesh.ebo)
-            glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, nullptr, copies);
-        else
-            glDrawArraysInstanced(mode, 0, count, copies);
-        ++_stats.draw_calls;
+        draw_batch(pass.items, batch);
         _stats.objects += static_cast<int>(batch.count);
-        _stats.primitives += static_cast<std::int64_t>(first.surface->get_primitive_count()) * copies;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderingServer::draw_glow(const ViewPass& pass, Target& t) {
+    // Down to half and a quarter of the size through filtered copies, each averaging four pixels.
+    const Vector2i half = glow_size(t.size, 0);
+    const Vector2i quarter = glow_size(t.size, 1);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT1);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.glow_fbos[0]);
+    glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, half.x, half.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t.glow_fbos[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.glow_fbos[1]);
+    glBlitFramebuffer(0, 0, half.x, half.y, 0, 0, quarter.x, quarter.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(_screen_vao);
+    glActiveTexture(GL_TEXTURE0);
+    const GlProgram& blur = *_blur_program;
+    blur.use();
+    glUniform1i(blur.uniform("u_source"), 0);
+    glViewport(0, 0, quarter.x, quarter.y);
+    const Vector2 texel(1.0f / float(quarter.x), 1.0f / float(quarter.y));
+    // Across into the second quarter picture, then down back into the first.
+    for (int axis = 0; axis < 2; ++axis) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t.glow_fbos[axis == 0 ? 2 : 1]);
+        glBindTexture(GL_TEXTURE_2D, t.glow_textures[axis == 0 ? 1 : 2]);
+        glUniform2f(blur.uniform("u_step"), axis == 0 ? texel.x : 0.0f, axis == 0 ? 0.0f : texel.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_stats.draw_calls;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    const auto area = gl_rect(pass.stretch_rect, pass.size);
+    glViewport(area[0], area[1], area[2], area[3]);
+    const GlProgram& add = *_glow_add_program;
+    add.use();
+    glUniform1i(add.uniform("u_source"), 0);
+    glUniform2f(add.uniform("u_pixel"), 1.0f / float(t.size.x), 1.0f / float(t.size.y));
+    glBindTexture(GL_TEXTURE_2D, t.glow_textures[1]);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.draw_calls;
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
 }
 
 void GlRenderingServer::draw_canvas(const ViewPass& pass) {
@@ -603,15 +894,19 @@ void GlRenderingServer::draw_frame(const RenderFrame& frame) {
     for (ObjectId gone : frame.released) {
         auto it = _targets.find(gone);
         if (it == _targets.end()) continue;
-        glDeleteFramebuffers(1, &it->second.fbo);
-        glDeleteTextures(1, &it->second.color);
-        glDeleteRenderbuffers(1, &it->second.depth);
+        release(it->second);
         _targets.erase(it);
     }
+    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     for (const ViewPass& pass : frame.passes) {
+        const bool world = pass.has_camera && !pass.items.empty();
+        if (world && pass.shadow.light >= 0) draw_shadow(pass.shadow);
         Target& target = target_for(pass);
         target.frame = _frame;
+        const bool glow = world && pass.glow_blur;
+        if (glow) make_glow(target);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        glDrawBuffers(1, both);
         glViewport(0, 0, target.size.x, target.size.y);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -627,8 +922,17 @@ void GlRenderingServer::draw_frame(const RenderFrame& frame) {
         glClearColor(bg.r, bg.g, bg.b, pass.transparent_background ? 0.0f : bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
+        if (glow) {
+            glDrawBuffers(2, both);
+            const float nothing[4] = {0, 0, 0, 0};
+            glClearBufferfv(GL_COLOR, 1, nothing);
+        }
         glViewport(area[0], area[1], area[2], area[3]);
         draw_world(pass);
+        if (glow) {
+            glDrawBuffers(1, both);
+            draw_glow(pass, target);
+        }
         glViewport(0, 0, target.size.x, target.size.y);
         draw_canvas(pass);
         if (pass.root) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/render/gl_program.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/rendering_server.h"
@@ -15,15 +17,17 @@ class Resource;
 class Texture2D;
 
 /// The OpenGL 3.3 core back-end (its shaders also build as OpenGL ES 3.0). Every viewport draws into a
-/// picture of its own; the root's is then copied to the window. Needs the display server's window (its
-/// context current on this thread) for as long as it is installed.
+/// picture of its own; the root's is then copied to the window. A view with a shadow first draws its
+/// light's depths into the shadow map; a view with blurred glow draws what glows into a second picture,
+/// blurs it at a quarter of the size and adds it back. Needs the display server's window (its context
+/// current on this thread) for as long as it is installed.
 class GlRenderingServer : public RenderingServer {
 public:
     GlRenderingServer();
     ~GlRenderingServer() override;
 
     /// Whether the shaders built (false: nothing draws, and an error said why).
-    bool is_valid() const { return _mesh_program->is_valid() && _canvas_program->is_valid(); }
+    bool is_valid() const;
 
     // See RenderingServer::draw_frame
     void draw_frame(const RenderFrame& frame) override;
@@ -37,6 +41,10 @@ private:
         unsigned fbo = 0;
         unsigned color = 0;
         unsigned depth = 0;
+        unsigned glow = 0;  ///< Second colour picture: what glows (made when first needed).
+        // The glow at half and at a quarter of the size (twice, to blur back and forth).
+        unsigned glow_fbos[3] = {};
+        unsigned glow_textures[3] = {};
         Vector2i size;
         std::uint64_t frame = 0;  ///< Last frame drawn into it.
     };
@@ -53,7 +61,15 @@ private:
     };
 
     Target& target_for(const ViewPass& pass);
+    void make_glow(Target& target);
+    void release(Target& target);
+    // Draws one batch of items: their copies' transforms (after `before`) and colours go up as instance
+    // data.
+    void draw_batch(const std::vector<DrawItem>& items, const DrawBatch& batch,
+                    const glm::mat4& before = glm::mat4(1.0f));
+    void draw_shadow(const ShadowMap& map);
     void draw_world(const ViewPass& pass);
+    void draw_glow(const ViewPass& pass, Target& target);
     void draw_canvas(const ViewPass& pass);
     const GpuMesh& mesh_for(const std::shared_ptr<const MeshSurface>& surface);
     // The GL texture of a texture (white for null); `flipped` tells a viewport picture (rows from the
@@ -64,6 +80,10 @@ private:
 
     std::unique_ptr<GlProgram> _mesh_program;
     std::unique_ptr<GlProgram> _canvas_program;
+    std::unique_ptr<GlProgram> _shadow_program;
+    std::unique_ptr<GlProgram> _cut_out_shadow_program;
+    std::unique_ptr<GlProgram> _blur_program;
+    std::unique_ptr<GlProgram> _glow_add_program;
     std::unordered_map<ObjectId, Target> _targets;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::unordered_map<const Texture2D*, GpuTexture> _textures;
@@ -72,6 +92,10 @@ private:
     unsigned _canvas_vao = 0;
     unsigned _canvas_vbo = 0;
     unsigned _canvas_ebo = 0;
+    unsigned _screen_vao = 0;  ///< No attributes: the screen triangle comes from the vertex index.
+    unsigned _shadow_fbo = 0;
+    unsigned _shadow_depth = 0;
+    int _shadow_size = 0;
     std::vector<float> _instance_data;
     std::uint64_t _frame = 0;
 };

@@ -69,6 +69,18 @@ struct RenderLight {
     bool shadow = false;          ///< Whether it casts shadows.
 };
 
+/// The shadow map of one directional light in a view: an orthographic picture of depths from the light,
+/// fitted around what the camera sees up to the shadow distance.
+struct ShadowMap {
+    int light = -1;                   ///< Index in the pass's lights of the light it darkens; -1: none.
+    int size = 0;                     ///< Side in texels.
+    glm::mat4 view_projection{1.0f};  ///< World to the light's clip space.
+    float texel = 0.0f;               ///< World units a texel covers.
+    float distance = 0.0f;            ///< How far in front of the camera shadows show.
+    std::vector<DrawItem> casters;    ///< The opaque surfaces in its reach that cast, grouped for batching.
+    std::vector<DrawBatch> batches;   ///< The casters in draw calls, in order.
+};
+
 /// A canvas list with its layer.
 struct CanvasSubmission {
     int layer = 0;        ///< Lower layers draw first.
@@ -90,10 +102,12 @@ struct ViewPass {
     float z_near = 0.05f;
     float z_far = 4000.0f;
     const Environment* environment = nullptr;  ///< Fog, ambient light, tone mapping (null: none).
-    std::vector<RenderLight> lights;
-    std::vector<DrawItem> items;           ///< Sorted: opaque, transparent, no-depth.
-    std::vector<DrawBatch> batches;        ///< The items in draw calls, in order.
-    std::vector<CanvasSubmission> canvas;  ///< Sorted by layer, submission order kept within a layer.
+    bool glow_blur = false;                    ///< Whether the environment's glow is a blurred pass.
+    std::vector<RenderLight> lights;           ///< Directional lights first, then omni lights nearest first.
+    ShadowMap shadow;                          ///< The shadow of the first directional light that casts one.
+    std::vector<DrawItem> items;               ///< Sorted: opaque, transparent, no-depth.
+    std::vector<DrawBatch> batches;            ///< The items in draw calls, in order.
+    std::vector<CanvasSubmission> canvas;      ///< Sorted by layer, submission order kept within a layer.
 };
 
 /// One frame: sub-viewports (innermost first), then the root.

@@ -20,6 +20,7 @@
 #include "engine/render/plane_mesh.h"
 #include "engine/render/prism_mesh.h"
 #include "engine/render/quad_mesh.h"
+#include "engine/render/render_scenario.h"
 #include "engine/render/render_service.h"
 #include "engine/render/shader_material.h"
 #include "engine/render/sphere_mesh.h"
@@ -106,6 +107,7 @@ void RenderGallery::build_world() {
     auto* sun = add_new<DirectionalLight3D>();
     sun->look_at_from_position(Vector3(), Vector3(-0.4f, -1, -0.6f));
     sun->set_energy(0.9f);
+    sun->set_shadow(true);
     auto* lamp = add_new<OmniLight3D>();
     lamp->set_position(Vector3(4, 1.5f, 2));
     lamp->set_color(Color(1, 0.6f, 0.2f));
@@ -136,6 +138,20 @@ void RenderGallery::build_world() {
     outlined->set_next_pass(outline);
     auto* with_overlay = place(this, std::make_shared<SphereMesh>(), outlined, Vector3(-5, 1, 3));
     with_overlay->set_material_overlay(unshaded(Color(1, 0, 0.5f, 0.25f)));
+
+    // A row of small lamps along the back, more than a view's first eight lights.
+    for (int i = 0; i < 10; ++i) {
+        auto* bulb = add_new<OmniLight3D>();
+        bulb->set_position(Vector3(-9.0f + i * 2.0f, 0.4f, -6));
+        bulb->set_color(Color::from_hsv(i / 10.0f, 0.8f, 1.0f));
+        bulb->set_range(2.0f);
+        bulb->set_energy(1.5f);
+    }
+
+    // A capsule drawn in one flat colour, as high contrast draws a group.
+    auto* flat = place(this, std::make_shared<CapsuleMesh>(), lit(Color::WHITE), Vector3(9, 1, 3));
+    RenderScenario::of(*get_viewport()->get_world_3d())
+        .set_color_scope(flat, get_instance_id(), Color(1, 0.1f, 0.6f));
 
     // Transparency, additive blending, emission, unshaded and per-instance parameters.
     place(this, std::make_shared<BoxMesh>(), lit(Color(0.2f, 0.5f, 1.0f, 0.45f)), Vector3(-2.5f, 1, 3));
@@ -241,6 +257,10 @@ void RenderGallery::submit_corner() {
     CanvasDrawList list;
     list.draw_rect(Rect2(8, 8, 136, 136), Color(1, 1, 1, 0.8f));
     list.draw_texture_rect(_sub->get_texture(), Rect2(12, 12, 128, 128));
+    // A pulsing flash added over the corner view.
+    list.set_blend_mode(BlendMode::Add);
+    const float flash = 0.5f + 0.5f * std::sin(static_cast<float>(_time) * 3.0f);
+    list.draw_rect(Rect2(12, 12, 128, 128), Color(0.8f, 0.8f, 0.8f, 0.4f * flash));
     RenderService::of(*get_tree()).canvas_submit(0, list);
 }
 

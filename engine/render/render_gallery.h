@@ -10,11 +10,12 @@ namespace eng {
 class MeshInstance3D;
 class SubViewport;
 
-/// A showcase scene with every kind of drawable at once ("res://tests/render_gallery"): lit primitives,
-/// see-through, additive, glowing and unshaded materials, overlay and next-pass outlines, instance
-/// parameters, a blend-shape mesh, a ribbon rebuilt every frame, sprites, an animated sprite, a label,
-/// particles, an omni light, fog and tone mapping, an on-screen notifier and a sub-viewport shown in the
-/// corner. Run it with `kv7 --scene res://tests/render_gallery`.
+/// A showcase scene with every kind of drawable at once ("res://tests/render_gallery"): lit primitives
+/// under a shadowing sun, see-through, additive, glowing and unshaded materials, overlay and next-pass
+/// outlines, instance parameters, a flat-coloured capsule, a blend-shape mesh, a ribbon rebuilt every
+/// frame, sprites, an animated sprite, a label, particles, eleven omni lights, fog, blurred glow and tone
+/// mapping, an on-screen notifier and a sub-viewport shown in the corner under an additive flash. Run it
+/// with `kv7 --scene res://tests/render_gallery`.
 class RenderGallery : public Clones<RenderGallery, Node3D> {
 public:
     /// The path the gallery is registered under.

@@ -1,12 +1,16 @@
 #include "engine/render/render_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/environment.h"
 #include "engine/render/light_3d.h"
+#include "engine/render/material.h"
 #include "engine/render/matrix.h"
 #include "engine/render/mesh_surface.h"
 #include "engine/render/render_scenario.h"
@@ -45,6 +49,92 @@ bool draw_before(const DrawItem& a, const DrawItem& b) {
 bool same_batch(const DrawItem& a, const DrawItem& b) {
     return a.pass == b.pass && a.material == b.material && a.surface->get_id() == b.surface->get_id() &&
            a.instance_params == b.instance_params && !a.instances && !b.instances;
+}
+
+// Sorts items into draw order and runs of one draw call each.
+void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
+    std::stable_sort(items.begin(), items.end(), draw_before);
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
+            ++batches.back().count;
+        else
+            batches.push_back({i, 1});
+    }
+}
+
+// Whether an item darkens what lies behind it from a light: opaque surfaces that keep their own
+// orientation (a billboard turns to the camera, not to the light).
+bool casts_shadow(const DrawItem& item) {
+    return item.cast_shadow && item.pass == DrawPass::Opaque &&
+           item.material->get_billboard_mode() == Material::BillboardMode::Disabled;
+}
+
+// How far toward the light, past the view, a caster can stand and still darken it (world units).
+constexpr float kCasterReach = 50.0f;
+
+// Where a directional light's shadow map looks from (the light's space and the box of it that the map
+// covers) and the part of the view that shows shadows (the camera's frustum cut at the shadow distance).
+struct ShadowVolume {
+    Transform3D world_to_light;
+    AABB box;
+    Vector3 direction;
+    std::array<Plane, 6> shown;
+};
+
+// Whether a box can darken the part of the view that shows shadows: it lies in the map, and its shadow,
+// cast along the light, can reach that part (it is not beyond a side of it that the light leaves by).
+bool can_shadow(const ShadowVolume& v, const AABB& box) {
+    if (!xform_aabb(v.world_to_light, box).intersects(v.box)) return false;
+    return std::none_of(v.shown.begin(), v.shown.end(), [&](const Plane& p) {
+        return p.normal.dot(v.direction) >= 0.0f && p.distance_to(box.get_support(-p.normal)) > 0.0f;
+    });
+}
+
+// Fits the map around a sphere holding the camera's view up to `distance` (a sphere, so the map keeps its
+// size while the camera turns), with the centre snapped to whole texels so that edges do not crawl while
+// the camera moves.
+ShadowVolume fit_shadow(const ViewPass& pass, const std::array<Plane, 6>& frustum, Vector3 direction,
+                        float distance, ShadowMap& map) {
+    const glm::mat4 inverse = glm::inverse(pass.projection);
+    Vector3 corners[8];
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i & 1) ? 1.0f : -1.0f;
+        const float y = (i & 2) ? 1.0f : -1.0f;
+        glm::vec4 n = inverse * glm::vec4(x, y, -1.0f, 1.0f);
+        glm::vec4 f = inverse * glm::vec4(x, y, 1.0f, 1.0f);
+        n /= n.w;
+        f /= f.w;
+        const float span = n.z - f.z;
+        const float t = span > 1e-6f ? std::clamp((distance + n.z) / span, 0.0f, 1.0f) : 1.0f;
+        const glm::vec4 end = n + (f - n) * t;
+        corners[i] = pass.camera_transform.xform(Vector3(n.x, n.y, n.z));
+        corners[i + 4] = pass.camera_transform.xform(Vector3(end.x, end.y, end.z));
+    }
+    Vector3 centre;
+    for (const Vector3& c : corners) centre += c;
+    centre /= 8.0f;
+    float radius = 0.0f;
+    for (const Vector3& c : corners) radius = std::max(radius, (c - centre).length());
+    radius = std::ceil(radius * 16.0f) / 16.0f;
+
+    const Basis basis = Basis::looking_at(direction, Vector3::UP);
+    const float texel = 2.0f * radius / float(map.size);
+    Vector3 local = basis.transposed().xform(centre);
+    local.x = std::floor(local.x / texel) * texel;
+    local.y = std::floor(local.y / texel) * texel;
+    const Transform3D world_to_light = Transform3D(basis, basis.xform(local)).affine_inverse();
+    const float reach = radius + kCasterReach;
+    map.texel = texel;
+    map.distance = distance;
+    map.view_projection =
+        glm::ortho(-radius, radius, -radius, radius, -reach, radius) * to_mat4(world_to_light);
+    // The frustum's far side (its second plane) moves in to the shadow distance.
+    std::array<Plane, 6> shown = frustum;
+    const Vector3 forward = (-pass.camera_transform.basis.z_axis()).normalized();
+    shown[1] = Plane(forward, pass.camera_transform.origin + forward * distance);
+    return {world_to_light,
+            AABB(Vector3(-radius, -radius, -radius), Vector3(2 * radius, 2 * radius, radius + reach)),
+            direction, shown};
 }
 
 }  // namespace
@@ -120,30 +210,71 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const
     }
     if (pass.environment && pass.environment->get_background_mode() == Environment::BackgroundMode::Color)
         pass.clear_color = pass.environment->get_background_color();
+    pass.glow_blur = _quality.glow_blur && pass.environment && pass.environment->is_glow_enabled();
     if (!scenario) return;
 
-    for (const Light3D* light : scenario->lights)
-        if (light->is_visible_in_tree()) pass.lights.push_back(light->get_render_light());
-
     const auto frustum = camera->get_frustum();
+    gather_lights(*scenario, frustum, pass);
+
+    std::optional<ShadowVolume> shadow;
+    ShadowMap& map = pass.shadow;
+    if (_quality.shadows && _quality.shadow_size > 0) {
+        auto it = std::find_if(pass.lights.begin(), pass.lights.end(),
+                               [](const RenderLight& l) { return l.directional && l.shadow; });
+        if (it != pass.lights.end()) {
+            map.light = static_cast<int>(it - pass.lights.begin());
+            map.size = _quality.shadow_size;
+            shadow =
+                fit_shadow(pass, frustum, it->direction, std::min(_quality.shadow_distance, pass.z_far), map);
+        }
+    }
+
     DrawContext context{pass.camera_transform, (-pass.camera_transform.basis.z_axis()).normalized(),
                         &pass.items, scenario};
+    // What lies out of view but may shadow into it is drawn into this first and only its casters kept.
+    std::vector<DrawItem> unseen;
     const std::uint32_t mask = camera->get_cull_mask();
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
         const AABB box = xform_aabb(instance->get_global_transform(), instance->get_aabb());
-        const bool outside = std::any_of(frustum.begin(), frustum.end(), [&](const Plane& p) {
+        const bool seen = std::none_of(frustum.begin(), frustum.end(), [&](const Plane& p) {
             return p.distance_to(box.get_support(-p.normal)) > 0.0f;
         });
-        if (!outside) instance->add_draw_items(context);
+        const bool casts = shadow && can_shadow(*shadow, box);
+        if (!seen && !casts) continue;
+        std::vector<DrawItem>& into = seen ? pass.items : unseen;
+        const std::size_t first = into.size();
+        context.items = &into;
+        instance->add_draw_items(context);
+        if (casts) {
+            for (std::size_t i = first; i < into.size(); ++i)
+                if (casts_shadow(into[i])) map.casters.push_back(into[i]);
+        }
+        unseen.clear();
     }
-    std::stable_sort(pass.items.begin(), pass.items.end(), draw_before);
-    for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
-        if (!pass.batches.empty() && same_batch(pass.items[pass.batches.back().first], pass.items[i]))
-            ++pass.batches.back().count;
-        else
-            pass.batches.push_back({i, 1});
+    sort_and_batch(pass.items, pass.batches);
+    sort_and_batch(map.casters, map.batches);
+}
+
+void RenderService::gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
+                                  ViewPass& pass) const {
+    const Vector3 eye = pass.camera_transform.origin;
+    // How far the light's reach lies from the camera; directional lights reach everywhere.
+    auto gap = [&](const RenderLight& l) {
+        return l.directional ? -1.0f : std::max((l.position - eye).length() - l.range, 0.0f);
+    };
+    for (const Light3D* light : scenario.lights) {
+        if (!light->is_visible_in_tree()) continue;
+        RenderLight l = light->get_render_light();
+        const bool outside = !l.directional &&
+                             std::any_of(frustum.begin(), frustum.end(),
+                                         [&](const Plane& p) { return p.distance_to(l.position) > l.range; });
+        if (!outside) pass.lights.push_back(l);
     }
+    std::stable_sort(pass.lights.begin(), pass.lights.end(),
+                     [&](const RenderLight& a, const RenderLight& b) { return gap(a) < gap(b); });
+    const auto most = static_cast<std::size_t>(std::clamp(_quality.max_lights, 0, RenderQuality::MAX_LIGHTS));
+    if (pass.lights.size() > most) pass.lights.resize(most);
 }
 
 void RenderService::draw() {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/math/plane.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/render_quality.h"
 #include "engine/scene/tree_service.h"
 
 namespace eng {
 
 class Camera3D;
+class RenderScenario;
 class SceneTree;
 class SubViewport;
 class Viewport;
@@ -43,6 +47,9 @@ public:
     /// The frame handed to the back-end last (tests read draw order from it). Its material and parameter
     /// pointers are only valid while the nodes that drew them stay unchanged.
     const RenderFrame& get_last_frame() const { return _last_frame; }
+    /// How much it draws (shadows, lights, glow); the game's graphics settings set it.
+    const RenderQuality& get_quality() const { return _quality; }
+    void set_quality(const RenderQuality& quality) { _quality = quality; }
     /// The background of the root window when no environment sets one.
     Color get_default_clear_color() const { return _clear_color; }
     void set_default_clear_color(Color color) { _clear_color = color; }
@@ -66,13 +73,18 @@ private:
     };
 
     void sync_root_size();
-    // Fills the 3-D part of a pass: camera, environment, lights, items in draw order and their batches.
+    // Fills the 3-D part of a pass: camera, environment, lights, items in draw order and their batches,
+    // and the shadow casters.
     void gather_world(const Viewport& viewport, ViewPass& pass) const;
+    // The lights a camera's view uses, most important first.
+    void gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
+                       ViewPass& pass) const;
 
     SceneTree& _tree;
     std::vector<Pending> _pending;
     RenderFrame _last_frame;
     Color _clear_color{0.3f, 0.3f, 0.3f, 1.0f};
+    RenderQuality _quality;
     std::vector<SubViewport*> _sub_viewports;
     std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;

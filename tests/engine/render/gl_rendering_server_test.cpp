@@ -13,10 +13,12 @@
 
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
+#include "engine/render/directional_light_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/environment.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_instance_3d.h"
+#include "engine/render/omni_light_3d.h"
 #include "engine/render/quad_mesh.h"
 #include "engine/render/render_scenario.h"
 #include "engine/render/render_service.h"
@@ -158,6 +160,67 @@ TEST_F(GlRender, AdditiveCanvasDrawingAddsToThePictureAndMixedDrawingCoversIt) {
     const auto image = draw();
     expect_color(image->get_pixel(16, 32), Color(0, 0.5f, 0.25f));
     expect_color(image->get_pixel(48, 32), Color(0, 0.5f, 0.5f));
+}
+
+TEST_F(GlRender, ASunsShadowDarkensTheGroundBehindABoxUnlessTheQualityTurnsShadowsOff) {
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(std::make_shared<Environment>());
+    auto* sun = tree.get_root()->add_new<DirectionalLight3D>();
+    sun->look_at(Vector3(0, -1, 1));  // down and toward +Z: shadows fall toward +Z
+    sun->set_shadow(true);
+    auto white = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    add_box(Vector3(0, -1, 0), white)->set_scale(Vector3(20, 0.1f, 20));
+    add_box(Vector3(0, 1, 0), white)->set_scale(Vector3(2, 2, 2));
+    camera->look_at_from_position(Vector3(0, 6, 0.01f), Vector3());
+    auto pixel = [&](const std::shared_ptr<Image>& image, Vector3 at) {
+        const Vector2 p = camera->unproject_position(at);
+        return image->get_pixel(int(p.x), int(p.y));
+    };
+    const Vector3 top(0, 2, 0), shaded(0, -0.95f, 2.5f), open(0, -0.95f, -3);
+    const auto image = draw();
+    EXPECT_GT(pixel(image, top).r, 0.6f);
+    EXPECT_LT(pixel(image, shaded).r, 0.15f);
+    EXPECT_GT(pixel(image, open).r, 0.6f);
+
+    RenderQuality low;
+    low.shadows = false;
+    RenderService::of(tree).set_quality(low);
+    EXPECT_GT(pixel(draw(), shaded).r, 0.6f);
+}
+
+TEST_F(GlRender, MoreThanEightLightsAllLightAViewAndTheQualityLimitDropsTheFarthest) {
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(std::make_shared<Environment>());
+    add_box(Vector3(), std::make_shared<StandardMaterial3D>(Color::WHITE));
+    for (int i = 0; i < 12; ++i) {
+        auto* lamp = tree.get_root()->add_new<OmniLight3D>();
+        lamp->set_position(Vector3(0, 0, 1.5f + 0.01f * float(i)));
+        lamp->set_range(100);
+        lamp->set_energy(0.06f);
+    }
+    const float twelve = centre().r;
+    RenderQuality mid;
+    mid.max_lights = 6;
+    RenderService::of(tree).set_quality(mid);
+    const float six = centre().r;
+    EXPECT_NEAR(twelve, 0.7f, 0.05f);
+    EXPECT_NEAR(six, 0.35f, 0.05f);
+}
+
+TEST_F(GlRender, BlurredGlowSpillsPastABrightSurfacesEdgeWhereTheUnblurredGlowStaysInside) {
+    RenderService::of(tree).set_default_clear_color(Color::BLACK);
+    auto env = std::make_shared<Environment>();
+    env->set_glow_enabled(true);
+    env->set_glow_intensity(1.0f);
+    env->set_glow_hdr_threshold(0.5f);
+    tree.get_root()->add_new<WorldEnvironment>()->set_environment(env);
+    auto bright = unshaded(Color(3, 3, 3));
+    add_box(Vector3(), bright);
+    auto outside = [&] { return draw()->get_pixel(32, 20).r; };
+    EXPECT_GT(centre().r, 0.95f);
+    EXPECT_GT(outside(), 0.03f);
+    RenderQuality mid;
+    mid.glow_blur = false;
+    RenderService::of(tree).set_quality(mid);
+    EXPECT_LT(outside(), 0.01f);
 }
 
 TEST_F(GlRender, Label3DDrawsTextPixelsOverTheBackground) {

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
+#include "engine/render/directional_light_3d.h"
 #include "engine/render/display_server.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_instance_3d.h"
+#include "engine/render/omni_light_3d.h"
 #include "engine/render/rendering_server.h"
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/sub_viewport.h"
+#include "engine/render/world_environment.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -171,4 +178,83 @@ TEST(RenderService, SubViewportsDrawBeforeTheRootInnermostFirst) {
     EXPECT_TRUE(frame.passes[2].items.empty());
     w.draw();
     EXPECT_EQ(RenderService::of(w.tree).get_last_frame().passes.size(), 2u);
+}
+
+TEST(RenderService, AViewTakesDirectionalLightsThenTheNearestOmniLightsInItsViewUpToTheQualityLimit) {
+    World w;
+    w.add(Vector3(), std::make_shared<StandardMaterial3D>(Color::WHITE));
+    std::vector<OmniLight3D*> lamps;
+    for (int i = 0; i < 12; ++i) {
+        auto* lamp = w.tree.get_root()->add_new<OmniLight3D>();
+        lamp->set_position(Vector3(0, 0, -float(i)));
+        lamp->set_range(1.0f);
+        lamp->set_energy(float(i));
+        lamps.push_back(lamp);
+    }
+    w.tree.get_root()->add_new<OmniLight3D>()->set_position(Vector3(0, 0, 40));  // behind the camera
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->set_energy(100);
+    auto energies = [&] {
+        std::vector<float> out;
+        for (const RenderLight& l : w.draw().lights) out.push_back(l.energy);
+        return out;
+    };
+    EXPECT_EQ(energies(), (std::vector<float>{100, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+
+    RenderQuality low;
+    low.max_lights = 4;
+    RenderService::of(w.tree).set_quality(low);
+    lamps[0]->hide();
+    EXPECT_EQ(energies(), (std::vector<float>{100, 1, 2, 3}));
+}
+
+TEST(RenderService, AShadowingSunGathersTheOpaqueCastersInItsReachEvenOutOfViewWhileTheQualityAllowsIt) {
+    World w;
+    auto solid = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    auto glass = std::make_shared<StandardMaterial3D>(Color(1, 1, 1, 0.5f));
+    const ObjectId ground = w.add(Vector3(), solid)->get_instance_id();
+    w.add(Vector3(1, 0, 0), glass);
+    const ObjectId overhead = w.add(Vector3(0, 30, 0), solid)->get_instance_id();  // above the view
+    w.add(Vector3(0, 0, 400), solid);                                              // far behind the camera
+    w.add(Vector3(0, 0, -200), solid);  // in view, past the shadow distance
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->rotate_x(-1.2f);
+    w.tree.get_root()->add_new<OmniLight3D>();
+
+    EXPECT_EQ(w.draw().shadow.light, -1) << "the sun casts no shadow until asked";
+    sun->set_shadow(true);
+    const ViewPass& pass = w.draw();
+    ASSERT_EQ(pass.shadow.light, 0);
+    EXPECT_EQ(pass.shadow.size, RenderQuality().shadow_size);
+    std::vector<ObjectId> casters;
+    for (const DrawItem& item : pass.shadow.casters) casters.push_back(item.owner);
+    std::sort(casters.begin(), casters.end());
+    EXPECT_EQ(casters, (std::vector<ObjectId>{ground, overhead}));
+    EXPECT_EQ(pass.shadow.batches.size(), 1u);
+    EXPECT_EQ(pass.items.size(), 3u);
+    // What the camera looks at lies inside the map.
+    const glm::vec4 seen = pass.shadow.view_projection * glm::vec4(0, 0, 0, 1);
+    EXPECT_LT(std::abs(seen.x), 1.0f);
+    EXPECT_LT(std::abs(seen.y), 1.0f);
+    EXPECT_LT(std::abs(seen.z), 1.0f);
+
+    RenderQuality low;
+    low.shadows = false;
+    RenderService::of(w.tree).set_quality(low);
+    EXPECT_EQ(w.draw().shadow.light, -1);
+    EXPECT_TRUE(w.draw().shadow.casters.empty());
+}
+
+TEST(RenderService, GlowIsABlurredPassOnlyWhereTheEnvironmentGlowsAndTheQualityAllowsIt) {
+    World w;
+    w.add(Vector3(), std::make_shared<StandardMaterial3D>(Color::WHITE));
+    auto env = std::make_shared<Environment>();
+    w.tree.get_root()->add_new<WorldEnvironment>()->set_environment(env);
+    EXPECT_FALSE(w.draw().glow_blur);
+    env->set_glow_enabled(true);
+    EXPECT_TRUE(w.draw().glow_blur);
+    RenderQuality mid;
+    mid.glow_blur = false;
+    RenderService::of(w.tree).set_quality(mid);
+    EXPECT_FALSE(w.draw().glow_blur);
 }
