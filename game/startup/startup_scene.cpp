@@ -4,7 +4,9 @@
 
 #include "engine/scene/resource_loader.h"
 #include "game/modules/game_save_system/save_manager.h"
+#include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
+#include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/time/time_manager.h"
 
 namespace kv7 {
@@ -17,6 +19,10 @@ void add_singletons(eng::SceneTree& tree) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize());
     tree.add_singleton(std::make_unique<SaveManager>());
+    Menu::add_to(tree);
+    // It asks the save manager for the settings, so it comes after it.
+    auto* audio = tree.add_singleton(std::make_unique<AudioManager>());
+    eng::start(audio->await_initialize());
     // Its scene carries the time-control indicator.
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }

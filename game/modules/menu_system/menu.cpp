@@ -1,0 +1,32 @@
+#include "game/modules/menu_system/menu.h"
+
+#include "engine/scene/packed_scene.h"
+#include "engine/scene/resource_loader.h"
+
+namespace {
+
+eng::Weak<MenuAggregator> g_menu;
+
+std::unique_ptr<eng::Node> build_scene() {
+    auto menu = eng::load<eng::PackedScene>(MenuAggregator::SCENE_PATH)->instantiate_as<MenuAggregator>();
+    menu->set_name("Menu");
+    menu->set_process_mode(eng::Node::ProcessMode::Always);
+    menu->hide();
+    return menu;
+}
+
+}  // namespace
+
+MenuAggregator* Menu::add_to(eng::SceneTree& tree) {
+    auto* menu = static_cast<MenuAggregator*>(
+        tree.add_singleton_node(eng::load<eng::PackedScene>(SCENE_PATH)->instantiate()));
+    g_menu = menu;
+    return menu;
+}
+
+MenuAggregator* Menu::get() {
+    return g_menu.get();
+}
+
+[[maybe_unused]] const bool registered =
+    eng::ResourceLoader::register_scene(std::string(Menu::SCENE_PATH), build_scene);

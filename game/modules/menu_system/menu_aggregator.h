@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/ui/vbox_container.h"
+
+namespace eng {
+class Container;
+class Texture2D;
+}  // namespace eng
+
+/// One titled section of a menu: its own elements (any controls) and its nested sections, each list kept in
+/// descending priority with a stable order among equals. Sections are addressed by paths of ids such as
+/// ("General", "Volume"); a section that does not exist yet is made on the first lookup of its path.
+///
+/// Its scene gives it the container of nested sections ("Sections"), the container of elements
+/// ("Elements") and, each optional, the title label ("Header/Texts/Title"), the subtitle label
+/// ("Header/Texts/Subtitle") and the icon picture ("Header/Icon"), found by these paths when used.
+class MenuAggregator : public eng::Clones<MenuAggregator, eng::VBoxContainer> {
+public:
+    /// The scene of a section, instantiated for every nested section.
+    static constexpr std::string_view SCENE_PATH = "res://modules/menu_system/menu_aggregator";
+    /// Order of a child that is neither a recorded element nor a section.
+    static constexpr int UNRECORDED_PRIORITY = 1000;
+
+    MenuAggregator() = default;
+    /// A copy has no nested sections or elements recorded.
+    MenuAggregator(const MenuAggregator& other);
+
+    /// The title, a translation key; the title label hides while it is empty.
+    const std::string& get_title() const { return _title; }
+    void set_title(std::string title);
+    /// The subtitle, a translation key; the subtitle label hides while it is empty.
+    const std::string& get_subtitle() const { return _subtitle; }
+    void set_subtitle(std::string subtitle);
+    /// The icon (may be none).
+    const std::shared_ptr<eng::Texture2D>& get_icon() const { return _icon; }
+    void set_icon(std::shared_ptr<eng::Texture2D> icon);
+    /// The order among sibling sections, higher first; every assignment emits `priority_changed`.
+    int get_priority() const { return _priority; }
+    void set_priority(int priority);
+
+    /// Sets title, subtitle and icon, then the priority, so the parent reorders with the new texts.
+    void set_info(std::string title, std::string subtitle, int priority = 0,
+                  std::shared_ptr<eng::Texture2D> icon = nullptr);
+    /// Adds a control to the elements, ordered by `priority`; it and its direct child controls let pointer
+    /// events they do not use pass on. The caller frees it when it no longer wants it shown.
+    eng::Control* add_element(std::unique_ptr<eng::Control> control, int priority = 0);
+    /// The section at `path` below this one (this one for an empty path), making each missing section on
+    /// the way, named after its id.
+    MenuAggregator* get_aggregator(std::span<const std::string> path);
+    /// `get_aggregator` over a list of ids.
+    MenuAggregator* get_aggregator(std::initializer_list<std::string> path);
+
+    /// Emitted on every assignment of the priority.
+    eng::Signal<> priority_changed;
+
+protected:
+    /// Sorts the nested sections; the pause menu extends it.
+    virtual void _reorder_aggregators_container();
+    /// Sorts the elements.
+    void _reorder_elements_container();
+
+private:
+    eng::Container* aggregators_container() const;
+    eng::Container* elements_container() const;
+    void reorder(eng::Container* container);
+    int priority_of(const eng::Node* child) const;
+
+    std::string _title;
+    std::string _subtitle;
+    std::shared_ptr<eng::Texture2D> _icon;
+    int _priority = 0;
+    std::unordered_map<std::string, eng::Weak<MenuAggregator>> _aggregators;
+    std::unordered_map<eng::ObjectId, int> _element_priorities;
+};

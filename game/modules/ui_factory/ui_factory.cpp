@@ -1,0 +1,82 @@
+#include "game/modules/ui_factory/ui_factory.h"
+
+#include "engine/access/accessibility.h"
+#include "engine/core/str.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/vbox_container.h"
+#include "game/Sonvex/resources/sonvex_ids.h"
+#include "game/systems/audio_sonvex/audio_manager.h"
+
+namespace {
+
+constexpr int SLIDER_ROW_SEPARATION = 20;
+constexpr int SLIDER_COLUMN_SEPARATION = 5;
+constexpr float SLIDER_ICON_SIZE = 120.0f;
+
+}  // namespace
+
+std::optional<std::uint64_t> UIFactory::_last_slider_sound_msec;
+
+std::unique_ptr<eng::Label> UIFactory::get_label(std::string text, bool autorap_and_expand, bool centered) {
+    auto label = std::make_unique<eng::Label>(std::move(text));
+    if (centered) label->set_horizontal_alignment(eng::HorizontalAlignment::Center);
+    if (autorap_and_expand) {
+        label->set_autowrap_mode(eng::AutowrapMode::WordSmart);
+        label->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    }
+    return label;
+}
+
+SLIDER_COMBO_CONTROLS UIFactory::get_slider_combo(std::string id, SliderCallback callback,
+                                                  std::shared_ptr<eng::Texture2D> icon_texture,
+                                                  double default_value, double step, int tick_count,
+                                                  double max_value, double min_value) {
+    SLIDER_COMBO_CONTROLS row;
+    row.PARENT = std::make_unique<eng::HBoxContainer>();
+    row.PARENT->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    row.PARENT->set_v_size_flags(eng::Control::SIZE_SHRINK_BEGIN);
+    row.PARENT->add_theme_constant_override("separation", SLIDER_ROW_SEPARATION);
+
+    row.ICON = row.PARENT->add_new<eng::TextureRect>();
+    row.ICON->set_v_size_flags(eng::Control::SIZE_FILL);
+    row.ICON->set_h_size_flags(eng::Control::SIZE_SHRINK_BEGIN);
+    row.ICON->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
+    row.ICON->set_stretch_mode(eng::TextureRect::StretchMode::KeepAspectCentered);
+    row.ICON->set_custom_minimum_size(eng::Vector2(SLIDER_ICON_SIZE, SLIDER_ICON_SIZE));
+    row.ICON->set_visible(icon_texture != nullptr);
+    row.ICON->set_texture(std::move(icon_texture));
+
+    auto* column = row.PARENT->add_new<eng::VBoxContainer>();
+    column->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    column->set_v_size_flags(eng::Control::SIZE_SHRINK_CENTER);
+    column->set_alignment(eng::BoxContainer::Alignment::Center);
+    column->add_theme_constant_override("separation", SLIDER_COLUMN_SEPARATION);
+    row.LABEL = column->add_child(get_label(std::move(id), true, false));
+
+    eng::HSlider* slider = column->add_new<eng::HSlider>();
+    row.SLIDER = slider;
+    slider->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    slider->set_min(min_value);
+    slider->set_max(max_value);
+    slider->set_step(step);
+    slider->set_ticks(tick_count);
+    slider->set_use_rounded_values(false);
+    slider->value_changed.connect(slider, [callback = std::move(callback)](double value) {
+        if (callback.is_valid()) callback.call(value);
+        _play_slider_sound();
+    });
+    slider->drag_ended.connect(slider, [slider] {
+        eng::Accessibility::of(*slider->get_tree()).tts_speak(eng::num_to_string(slider->get_value()));
+    });
+    slider->set_value_no_signal(default_value);
+    return row;
+}
+
+void UIFactory::_play_slider_sound() {
+    const std::uint64_t now = eng::Time::ticks_msec();
+    if (_last_slider_sound_msec && now - *_last_slider_sound_msec <= SLIDER_SOUND_INTERVAL_MSEC) return;
+    _last_slider_sound_msec = now;
+    if (AudioManager* audio = AudioManager::get())
+        audio->post_one_shot_event(ZK::EVENTS::PLAY_UI_SLIDER_CHANGED);
+}

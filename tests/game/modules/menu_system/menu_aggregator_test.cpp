@@ -1,0 +1,132 @@
+#include "game/modules/menu_system/menu_aggregator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/image_texture.h"
+#include "engine/scene/packed_scene.h"
+#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+
+namespace {
+
+class MenuAggregatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = tree.get_root()->add_child(
+            eng::load<eng::PackedScene>(MenuAggregator::SCENE_PATH)->instantiate_as<MenuAggregator>());
+    }
+    // The names of the children of a section's container, in order.
+    static std::vector<std::string> names_in(const MenuAggregator& section, std::string_view container) {
+        std::vector<std::string> names;
+        for (eng::Node* child : section.get_node(container)->get_children())
+            names.push_back(child->get_name());
+        return names;
+    }
+    static std::unique_ptr<eng::Control> control_named(std::string name) {
+        auto control = std::make_unique<eng::Control>();
+        control->set_name(std::move(name));
+        return control;
+    }
+
+    eng::SceneTree tree;
+    MenuAggregator* root = nullptr;
+};
+
+TEST_F(MenuAggregatorTest, PathsMakeMissingSectionsOnceAndFindThemAfterwards) {
+    EXPECT_EQ(root->get_aggregator({}), root);
+    MenuAggregator* volume = root->get_aggregator({"General", "Volume"});
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->get_name(), "Volume");
+    MenuAggregator* general = root->get_aggregator({"General"});
+    EXPECT_EQ(volume->get_parent()->get_parent(), general);
+    EXPECT_EQ(root->get_aggregator({"General", "Volume"}), volume);
+    EXPECT_EQ(names_in(*root, "Sections"), std::vector<std::string>{"General"});
+    EXPECT_EQ(names_in(*general, "Sections"), std::vector<std::string>{"Volume"});
+    // A new section is untitled, of priority 0, with its labels hidden.
+    EXPECT_EQ(volume->get_title(), "");
+    EXPECT_EQ(volume->get_priority(), 0);
+    EXPECT_FALSE(volume->get_node<eng::Label>("Header/Texts/Title")->is_visible());
+}
+
+TEST_F(MenuAggregatorTest, AFreedSectionIsMadeAgainUntitled) {
+    MenuAggregator* access = root->get_aggregator({"Access"});
+    access->set_info("menu_accessibility_title", "", 10);
+    access->queue_free();
+    tree.step_frames(1);
+    MenuAggregator* again = root->get_aggregator({"Access"});
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_title(), "");
+    EXPECT_EQ(again->get_priority(), 0);
+    EXPECT_EQ(names_in(*root, "Sections"), std::vector<std::string>{"Access"});
+}
+
+TEST_F(MenuAggregatorTest, SectionsSortByDescendingPriorityStablyAfterUnrecordedControls) {
+    root->get_aggregator({"Zero"});
+    root->get_aggregator({"Five"})->set_priority(5);
+    root->get_aggregator({"AlsoZero"});
+    root->get_node("Sections")->add_child(control_named("Plain"));
+    root->get_aggregator({"Last"});  // its addition reorders the whole container
+    EXPECT_EQ(names_in(*root, "Sections"),
+              (std::vector<std::string>{"Plain", "Five", "Zero", "AlsoZero", "Last"}));
+
+    // Assigning a priority it already has still reorders the parent.
+    root->get_node("Sections")->move_child(root->get_node("Sections/Plain"), -1);
+    root->get_aggregator({"Zero"})->set_priority(0);
+    EXPECT_EQ(names_in(*root, "Sections"),
+              (std::vector<std::string>{"Plain", "Five", "Zero", "AlsoZero", "Last"}));
+
+    root->get_aggregator({"Last"})->set_priority(1000);
+    EXPECT_EQ(names_in(*root, "Sections"),
+              (std::vector<std::string>{"Plain", "Last", "Five", "Zero", "AlsoZero"}));
+}
+
+TEST_F(MenuAggregatorTest, ElementsSortByTheirRecordedPriority) {
+    struct Case {
+        std::string name;
+        int priority;
+    };
+    const std::vector<Case> cases{{"A0", 0}, {"Minus", -1}, {"B0", 0}, {"Ten", 10}, {"C0", 0}};
+    for (const Case& c : cases) root->add_element(control_named(c.name), c.priority);
+    EXPECT_EQ(names_in(*root, "Elements"), (std::vector<std::string>{"Ten", "A0", "B0", "C0", "Minus"}));
+}
+
+TEST_F(MenuAggregatorTest, AddedElementsAndTheirChildControlsLetThePointerPass) {
+    auto row = control_named("Row");
+    auto* child = row->add_new<eng::Control>();
+    auto* grandchild = child->add_new<eng::Control>();
+    eng::Control* added = root->add_element(std::move(row));
+    EXPECT_EQ(added->get_mouse_filter(), eng::Control::MouseFilter::Pass);
+    EXPECT_EQ(child->get_mouse_filter(), eng::Control::MouseFilter::Pass);
+    EXPECT_EQ(grandchild->get_mouse_filter(), eng::Control::MouseFilter::Stop);
+}
+
+TEST_F(MenuAggregatorTest, SetInfoShowsTextsAndIconBeforeThePriorityReorders) {
+    MenuAggregator* section = root->get_aggregator({"General"});
+    root->get_aggregator({"Other"})->set_priority(3);
+    auto icon = eng::ImageTexture::create_filled(4, 4, eng::Color::WHITE);
+    int priority_writes = 0;
+    std::string title_seen;
+    section->priority_changed.connect([&] {
+        ++priority_writes;
+        title_seen = section->get_node<eng::Label>("Header/Texts/Title")->get_text();
+    });
+    section->set_info("menu_options_title", "", 1000, icon);
+    EXPECT_EQ(priority_writes, 1);
+    EXPECT_EQ(title_seen, "menu_options_title");
+    EXPECT_TRUE(section->get_node<eng::Label>("Header/Texts/Title")->is_visible());
+    EXPECT_FALSE(section->get_node<eng::Label>("Header/Texts/Subtitle")->is_visible());
+    auto* picture = section->get_node<eng::TextureRect>("Header/Icon");
+    EXPECT_TRUE(picture->is_visible());
+    EXPECT_EQ(picture->get_texture(), icon);
+    EXPECT_EQ(names_in(*root, "Sections"), (std::vector<std::string>{"General", "Other"}));
+    section->set_title("");
+    EXPECT_FALSE(section->get_node<eng::Label>("Header/Texts/Title")->is_visible());
+}
+
+}  // namespace
