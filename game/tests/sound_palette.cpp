@@ -23,6 +23,7 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/level/level_camera_controller.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ void add_world(eng::Node3D& root) {
     root.add_new<eng::WorldEnvironment>()->set_environment(env);
     root.add_new<eng::DirectionalLight3D>()->look_at_from_position(eng::Vector3(),
                                                                    eng::Vector3(-0.4f, -1.0f, -0.5f));
-    root.add_new<eng::Camera3D>()->look_at_from_position(EYE, eng::Vector3());
+    // The listener follows the level camera.
+    auto* rig = root.add_new<LevelCameraController>();
+    rig->set_name("CameraRig");
+    rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, eng::Vector3());
 }
 
 // The looping laser in the middle and the three once-per-frame nodes of one event in a row in front of it.
@@ -134,7 +138,7 @@ std::unique_ptr<eng::Node> SoundPaletteScene::build() {
 }
 
 void SoundPaletteScene::_ready() {
-    if (MenuAggregator* menu = Menu::get()) {
+    if (MenuAggregator* menu = Menu::instance.get()) {
         menu->set_anchors_preset(eng::Control::LayoutPreset::FullRect);
         menu->set_anchor(eng::Control::SIDE_BOTTOM, MENU_HEIGHT_RATIO);
         menu->set_offset(eng::Control::SIDE_LEFT, MARGIN);
@@ -149,7 +153,7 @@ void SoundPaletteScene::_ready() {
 
 void SoundPaletteScene::_exit_tree() {
     eng::Log::remove_listener(_log_listener);
-    if (MenuAggregator* menu = Menu::get()) menu->hide();
+    if (MenuAggregator* menu = Menu::instance.get()) menu->hide();
 }
 
 void SoundPaletteScene::_process(double) {

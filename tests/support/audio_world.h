@@ -43,7 +43,7 @@ public:
         return static_cast<eng::RecordingSoundBackend&>(eng::SoundEngine::of(tree).get_backend());
     }
     GameSave* settings() const {
-        for (GameSave* save : SaveManager::get_singleton()->get_available_saves())
+        for (GameSave* save : SaveManager::instance.get()->get_available_saves())
             if (save->get_file_name() == SaveManager::_GAME_SETTINGS_NAME) return save;
         return nullptr;
     }

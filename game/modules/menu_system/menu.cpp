@@ -5,8 +5,6 @@
 
 namespace {
 
-eng::Weak<MenuAggregator> g_menu;
-
 std::unique_ptr<eng::Node> build_scene() {
     auto menu = eng::load<eng::PackedScene>(MenuAggregator::SCENE_PATH)->instantiate_as<MenuAggregator>();
     menu->set_name("Menu");
@@ -17,15 +15,13 @@ std::unique_ptr<eng::Node> build_scene() {
 
 }  // namespace
 
+eng::Instance<MenuAggregator> Menu::instance;
+
 MenuAggregator* Menu::add_to(eng::SceneTree& tree) {
     auto* menu = static_cast<MenuAggregator*>(
         tree.add_singleton_node(eng::load<eng::PackedScene>(SCENE_PATH)->instantiate()));
-    g_menu = menu;
+    instance.set(menu);
     return menu;
-}
-
-MenuAggregator* Menu::get() {
-    return g_menu.get();
 }
 
 [[maybe_unused]] const bool registered =

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/instance.h"
 #include "engine/scene/scene_tree.h"
 #include "game/modules/menu_system/menu_aggregator.h"
 
@@ -13,8 +14,9 @@ public:
     /// The scene of the pause menu.
     static constexpr std::string_view SCENE_PATH = "res://modules/menu_system/pause_menu";
 
-    /// Adds the pause menu to the tree's global singletons, hidden, and makes it the one `get` answers.
+    /// The pause menu's root section, from when it is added until it is freed.
+    static eng::Instance<MenuAggregator> instance;
+
+    /// Adds the pause menu to the tree's global singletons, hidden, and makes it the `instance`.
     static MenuAggregator* add_to(eng::SceneTree& tree);
-    /// The pause menu's root section, or null before it is added and after it is freed.
-    static MenuAggregator* get();
 };

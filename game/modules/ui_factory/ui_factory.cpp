@@ -77,6 +77,6 @@ void UIFactory::_play_slider_sound() {
     const std::uint64_t now = eng::Time::ticks_msec();
     if (_last_slider_sound_msec && now - *_last_slider_sound_msec <= SLIDER_SOUND_INTERVAL_MSEC) return;
     _last_slider_sound_msec = now;
-    if (AudioManager* audio = AudioManager::get())
+    if (AudioManager* audio = AudioManager::instance.get())
         audio->post_one_shot_event(ZK::EVENTS::PLAY_UI_SLIDER_CHANGED);
 }

@@ -16,6 +16,7 @@
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/ui_factory/ui_factory.h"
+#include "game/systems/level/level_camera_controller.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr const char* VOLUME_SECTION_TITLE = "menu_volume_title";
 constexpr int VOLUME_SECTION_PRIORITY = 5;
 constexpr double SLIDER_MIN = 0.0;
 constexpr double SLIDER_MAX = 100.0;
-
-eng::Weak<AudioManager> g_instance;
 
 // The stored form of a setting: a whole value keeps one decimal ("100.0"), others their shortest form.
 std::string real_number_text(double value) {
@@ -74,12 +73,14 @@ eng::SoundEngine& AudioManager::sound() const {
     return eng::SoundEngine::of(*get_tree());
 }
 
-AudioManager* AudioManager::get() {
-    return g_instance.get();
-}
+eng::Instance<AudioManager> AudioManager::instance;
 
 void AudioManager::_enter_tree() {
-    g_instance = this;
+    instance.set(this);
+}
+
+void AudioManager::_exit_tree() {
+    instance.clear(this);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -98,7 +99,7 @@ eng::Coro<> AudioManager::await_initialize() {
     for (std::string_view bank : BANKS) sound.load_bank(bank);
     sound.register_game_object(this, GAME_OBJECT_NAME);
 
-    SaveManager* saves = SaveManager::get_singleton();
+    SaveManager* saves = SaveManager::instance.get();
     if (!saves) {
         eng::push_warning("[AUDIO MANAGER] No save manager: the volume settings stay at their defaults");
         co_return;
@@ -168,7 +169,7 @@ double AudioManager::read_stored(const Setting& setting) const {
 
 void AudioManager::_prepare_options(GameSave* save) {
     _save = save;
-    if (MenuAggregator* menu = Menu::get()) {
+    if (MenuAggregator* menu = Menu::instance.get()) {
         MenuAggregator* section = menu->get_aggregator({"General", "Volume"});
         section->set_info(VOLUME_SECTION_TITLE, "", VOLUME_SECTION_PRIORITY);
         for (const Setting& setting : SETTINGS) {
@@ -187,13 +188,15 @@ void AudioManager::_prepare_options(GameSave* save) {
 
 void AudioManager::_process(double) {
     // The pause menu may free its rows; they come back with the stored values once a menu is there.
-    if (GameSave* save = _save.get(); save && !_slider_sfx.get() && Menu::get()) _prepare_options(save);
+    if (GameSave* save = _save.get(); save && !_slider_sfx.get() && Menu::instance.get())
+        _prepare_options(save);
     if (_listener.get()) place_listener();
 }
 
 void AudioManager::place_listener() {
     eng::Node3D* listener = _listener.get();
-    const eng::Transform3D transform;
+    const eng::Camera3D* camera = LevelCameraController::main_camera.get();
+    const eng::Transform3D transform = camera ? camera->get_global_transform() : eng::Transform3D();
     listener->set_global_transform(transform);
     if (_listener_placed && transform == _listener_transform) return;
     sound().set_3d_position(listener, transform);

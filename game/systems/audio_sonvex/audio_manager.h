@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_engine.h"
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/coro/coro.h"
 #include "engine/math/transform3d.h"
@@ -39,8 +40,8 @@ public:
 
     AudioManager();
 
-    /// The manager of the run, or null.
-    static AudioManager* get();
+    /// The manager of the run, once it has entered the tree.
+    static eng::Instance<AudioManager> instance;
 
     /// Start-up, called once after the save manager exists: waits for the middleware, makes and registers
     /// the listener, loads the banks, registers the manager, then asks for the settings document without
@@ -78,6 +79,8 @@ public:
 protected:
     // See Node::_enter_tree
     void _enter_tree() override;
+    // See Node::_exit_tree
+    void _exit_tree() override;
     // See Node::_process
     void _process(double delta) override;
 

@@ -6,7 +6,9 @@
 #include "engine/scene/scene_tree.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
+#include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
+#include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "tests/support/log_capture.h"
@@ -50,6 +52,11 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_NE(SocialPlatformManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<SocialPlatformManager>(), SocialPlatformManager::instance.get());
     EXPECT_EQ(tree.get_singleton<TimeManager>(), TimeManager::instance.get());
+    EXPECT_NE(AudioManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<AudioManager>(), AudioManager::instance.get());
+    EXPECT_NE(AudioManager::instance.get()->get_listener(), nullptr) << "its start-up runs";
+    ASSERT_NE(Menu::instance.get(), nullptr);
+    EXPECT_FALSE(Menu::instance.get()->is_visible());
 }
 
 TEST_F(StartupScene, RefusesALevelBeforeLevelsExistAndASceneThatDoesNotExist) {

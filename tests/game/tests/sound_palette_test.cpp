@@ -40,12 +40,12 @@ TEST(SoundPaletteScene, PlaysWithAFingerWithoutAnError) {
     const auto errors = eng::Log::error_count();
     world.tree.change_scene(eng::load<eng::PackedScene>(SoundPaletteScene::SCENE_PATH)->instantiate());
     world.start();
-    EXPECT_TRUE(Menu::get()->is_visible()) << "the scene shows the menu's volume section";
+    EXPECT_TRUE(Menu::instance.get()->is_visible()) << "the scene shows the menu's volume section";
     world.record().clear();
 
     // A drag across the effects slider sets it, logs its lines and sounds at most every 50 ms.
     eng::HSlider* sfx =
-        Menu::get()->get_aggregator({"General", "Volume"})->find_child_of_type<eng::HSlider>();
+        Menu::instance.get()->get_aggregator({"General", "Volume"})->find_child_of_type<eng::HSlider>();
     ASSERT_NE(sfx, nullptr);
     const eng::Rect2 rect = sfx->get_global_rect();
     const float y = rect.get_center().y;

@@ -8,10 +8,12 @@
 #include "engine/core/str.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/viewport.h"
 #include "engine/ui/h_slider.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/modules/menu_system/menu.h"
 #include "tests/support/audio_world.h"
+#include "tests/support/camera_rig.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -21,7 +23,7 @@ std::string parameter_line(eng::SoundId id, const char* value) {
 }
 
 std::vector<eng::HSlider*> volume_sliders() {
-    return Menu::get()->get_aggregator({"General", "Volume"})->find_children_of_type<eng::HSlider>();
+    return Menu::instance.get()->get_aggregator({"General", "Volume"})->find_children_of_type<eng::HSlider>();
 }
 
 class AudioManagerTest : public ::testing::Test {
@@ -67,7 +69,7 @@ TEST_F(AudioManagerTest, FirstRunSetsTheDefaultsAndStoresThemAsRealNumbers) {
         log.count(eng::str("[AUDIO MANAGER] PANNING - 50.0 (id:", ZK::GAME_PARAMETERS::UI_ACC_PANNING, ")")),
         1);
 
-    MenuAggregator* section = Menu::get()->get_aggregator({"General", "Volume"});
+    MenuAggregator* section = Menu::instance.get()->get_aggregator({"General", "Volume"});
     EXPECT_EQ(section->get_title(), "menu_volume_title");
     EXPECT_EQ(section->get_priority(), 5);
     std::vector<eng::HSlider*> sliders = volume_sliders();
@@ -169,13 +171,27 @@ TEST(AudioManagerWithoutMenu, AppliesTheStoredValuesAndBuildsTheRowsOnceAMenuExi
     EXPECT_EQ(log.count(line), 2);
 }
 
-TEST_F(AudioManagerTest, TheListenerSitsAtTheIdentityWithoutALevelCamera) {
+TEST_F(AudioManagerTest, TheListenerFollowsTheLevelCameraAndSitsAtTheIdentityWithoutOne) {
     world.start();
-    ASSERT_NE(world.audio->get_listener(), nullptr);
+    eng::Node3D* listener = world.audio->get_listener();
+    ASSERT_NE(listener, nullptr);
     world.tree.step_frames(1);
-    EXPECT_EQ(world.audio->get_listener()->get_global_transform(), eng::Transform3D());
-    const std::vector<std::string> calls = world.record().calls(true);
+    EXPECT_EQ(listener->get_global_transform(), eng::Transform3D());
+    std::vector<std::string> calls = world.record().calls(true);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "position AudioManagerListener 0, 0, 0"), calls.end());
+
+    LevelCameraController* rig = add_camera_rig(world.tree.get_root(), eng::Vector3(0, 4, 6));
+    rig->set_position(eng::Vector3(2, 0, 0));
+    world.tree.step_frames(1);
+    EXPECT_EQ(listener->get_global_transform(),
+              LevelCameraController::main_camera.get()->get_global_transform());
+    calls = world.record().calls(true);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "position AudioManagerListener 2, 4, 6"), calls.end());
+
+    // A level change frees the rig: the listener goes back to the identity.
+    rig->queue_free();
+    world.tree.step_frames(2);
+    EXPECT_EQ(listener->get_global_transform(), eng::Transform3D());
 }
 
 TEST_F(AudioManagerTest, TheRowIconsAreDrawn) {
