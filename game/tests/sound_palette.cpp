@@ -35,11 +35,16 @@ constexpr float MENU_HEIGHT_RATIO = 0.5f;  // the menu above, the panel below: t
 constexpr const char* LOOP_BEGIN = "PLAY_ENEMY_LASER_ATTACK";
 constexpr const char* LOOP_END = "STOP_ENEMY_LASER_ATTACK";
 constexpr const char* ONCE_EVENT = "PLAY_ENEMY_DESTROY";
-const eng::Vector3 EYE(0.0f, 4.0f, 8.0f);
+// The camera looks up a little, so the sound nodes show at the foot of the upright screen, under the panel.
+const eng::Vector3 EYE(0.0f, 4.0f, 10.0f);
+const eng::Vector3 LOOK_AT(0.0f, 6.0f, 0.0f);
+const eng::Vector3 LASER_AT(1.8f, 0.0f, 0.0f);
+// A tone that no swatch and no button has, so that each shows.
+const eng::Color BACKGROUND(0.12f, 0.16f, 0.2f);
 
 eng::MeshInstance3D* add_cube(eng::Node* parent, eng::Color color) {
     auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(eng::Vector3(0.8f, 0.8f, 0.8f));
+    mesh->set_size(eng::Vector3(0.6f, 0.6f, 0.6f));
     auto* cube = parent->add_new<eng::MeshInstance3D>(mesh);
     cube->set_material_override(std::make_shared<eng::StandardMaterial3D>(color));
     return cube;
@@ -55,7 +60,7 @@ eng::SoundEmitter3D* add_emitter(eng::Node* parent, const char* event) {
 void add_world(eng::Node3D& root) {
     auto env = std::make_shared<eng::Environment>();
     env->set_background_mode(eng::Environment::BackgroundMode::Color);
-    env->set_background_color(KV7Colors::GREY_DARK);
+    env->set_background_color(BACKGROUND);
     env->set_ambient_light_color(eng::Color(0.5f, 0.5f, 0.55f));
     root.add_new<eng::WorldEnvironment>()->set_environment(env);
     root.add_new<eng::DirectionalLight3D>()->look_at_from_position(eng::Vector3(),
@@ -63,7 +68,7 @@ void add_world(eng::Node3D& root) {
     // The listener follows the level camera.
     auto* rig = root.add_new<LevelCameraController>();
     rig->set_name("CameraRig");
-    rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, eng::Vector3());
+    rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, LOOK_AT);
 }
 
 // The looping laser in the middle and the three once-per-frame nodes of one event in a row in front of it.
@@ -71,6 +76,7 @@ void add_sounds(SoundPaletteScene& root, eng::Weak<ZkEvent3DLoop>& loop,
                 std::vector<eng::Weak<ZKEvent3DOncePerFrame>>& once) {
     auto* laser = root.add_new<ZkEvent3DLoop>();
     laser->set_name("Laser");
+    laser->set_position(LASER_AT);
     add_cube(laser, KV7Colors::RED_LIGHT);
     add_emitter(laser, LOOP_BEGIN);
     add_emitter(laser, LOOP_END);
@@ -78,7 +84,7 @@ void add_sounds(SoundPaletteScene& root, eng::Weak<ZkEvent3DLoop>& loop,
     for (int i = 0; i < ONCE_NODES; ++i) {
         auto* node = root.add_new<ZKEvent3DOncePerFrame>();
         node->set_name(eng::str("Once", i));
-        node->set_position(eng::Vector3(float(i - 1) * 1.5f, 0.0f, 2.0f));
+        node->set_position(eng::Vector3(float(i) * 0.9f - 1.8f, 0.0f, 0.5f));
         add_cube(node, KV7Colors::GREENISH_BLUE);
         node->zkEvent = add_emitter(node, ONCE_EVENT);
         once.push_back(node);
