@@ -6,7 +6,6 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/core/instance.h"
-#include "engine/core/object.h"
 #include "engine/coro/coro.h"
 #include "engine/math/transform3d.h"
 #include "engine/scene/node.h"
