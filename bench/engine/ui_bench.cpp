@@ -32,9 +32,9 @@ static void BM_MenuOf500ControlsFullRelayout(benchmark::State& state) {
     for (int r = 0; controls < 500; ++r) {
         auto* panel = column->add_new<PanelContainer>();
         auto* row = panel->add_new<HBoxContainer>();
-        row->add_new<Label>(str("Row ", r))->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+        row->add_new<Label>("Label", str("Row ", r))->set_h_size_flags(Control::SIZE_EXPAND_FILL);
         controls += 3;
-        for (int b = 0; b < 8 && controls < 500; ++b, ++controls) row->add_new<Button>(str(b));
+        for (int b = 0; b < 8 && controls < 500; ++b, ++controls) row->add_new<Button>("Button", str(b));
     }
     Gui& gui = Gui::of(tree);
     gui.flush_layout();
@@ -103,11 +103,11 @@ static void BM_FingerDragThroughSubViewportContainer(benchmark::State& state) {
     auto* viewport = container->add_new<SubViewport>();
     viewport->add_new<Camera3D>();
     auto* level_row = viewport->add_new<HBoxContainer>();
-    for (int b = 0; b < 10; ++b) level_row->add_new<Button>(str("Lane ", b));
+    for (int b = 0; b < 10; ++b) level_row->add_new<Button>("Button", str("Lane ", b));
     std::vector<TouchReader*> readers;
     for (int n = 0; n < 40; ++n) readers.push_back(viewport->add_new<TouchReader>());
     auto* hud_row = tree.get_root()->add_new<HBoxContainer>();
-    for (int b = 0; b < 8; ++b) hud_row->add_new<Button>(str("HUD ", b));
+    for (int b = 0; b < 8; ++b) hud_row->add_new<Button>("Button", str("HUD ", b));
     Gui::of(tree).flush_layout();
 
     tree.push_input(InputEventScreenTouch(0, {360, 640}, true));

@@ -22,8 +22,7 @@ constexpr int LIFE_FRAMES = 30;
 class BenchLevel : public Object, public CurrentLevelProvider {
 public:
     explicit BenchLevel(Node* level) : _level(level) {
-        _elements = level->add_new<Node3D>();
-        _elements->set_name("elements");
+        _elements = level->add_new<Node3D>("elements");
         current.set(this, this);
     }
     Node* get_current_level() override { return _level; }

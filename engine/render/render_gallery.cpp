@@ -30,7 +30,7 @@
 #include "engine/render/torus_mesh.h"
 #include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/render/world_environment.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -201,7 +201,7 @@ void RenderGallery::build_world() {
     animated->set_billboard_mode(Material::BillboardMode::FixedY);
     animated->set_position(Vector3(7, 3.5f, 0));
     animated->play();
-    auto* label = add_new<Label3D>("render gallery");
+    auto* label = add_new<Label3D>("Label", "render gallery");
     label->set_billboard_mode(Material::BillboardMode::Enabled);
     label->set_position(Vector3(0, 5.5f, -2));
     label->set_modulate(Color(1, 0.95f, 0.8f));
@@ -271,9 +271,7 @@ void RenderGallery::_process(double delta) {
     rebuild_ribbon();
 }
 
-namespace {
-[[maybe_unused]] const bool registered = ResourceLoader::register_scene(
-    RenderGallery::SCENE_PATH, [] { return std::make_unique<RenderGallery>(); });
-}  // namespace
+const SceneRegistration registration{RenderGallery::SCENE_PATH,
+                                     [] { return std::make_unique<RenderGallery>(); }};
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/render/immediate_mesh.h"
 #include "engine/scene/node_3d.h"
@@ -19,7 +20,7 @@ class SubViewport;
 class RenderGallery : public Clones<RenderGallery, Node3D> {
 public:
     /// The path the gallery is registered under.
-    static constexpr const char* SCENE_PATH = "res://tests/render_gallery";
+    static constexpr std::string_view SCENE_PATH = "res://tests/render_gallery";
 
 protected:
     void _ready() override;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -13,6 +15,13 @@
 #include "engine/core/signal.h"
 
 namespace eng {
+
+namespace detail {
+/// Whether the first of the arguments is a text (the name `Node::add_new` gives its child).
+template <class... A>
+concept leads_with_name =
+    sizeof...(A) > 0 && std::convertible_to<std::tuple_element_t<0, std::tuple<A...>>, std::string_view>;
+}  // namespace detail
 
 class SceneTree;
 class Viewport;
@@ -77,11 +86,26 @@ public:
     T* add_child(std::unique_ptr<T> child, bool internal = false) {
         return static_cast<T*>(add_child_node(std::move(child), internal));
     }
-    /// Builds a child in place: `add_new<Label>()`.
+    /// Builds a child in place and adds it. A leading text is the child's name, set before it enters the
+    /// tree; the other arguments go to T's constructor: `add_new<Label>("Title", tr("menu_title"))`,
+    /// `add_new<ColorRect>(colour)`.
+    // clang-format off
     template <class T, class... A>
+        requires(!detail::leads_with_name<A...>)
     T* add_new(A&&... args) {
         return add_child(std::make_unique<T>(std::forward<A>(args)...));
     }
+    /// See add_new
+    template <class T, class N, class... A>
+        requires std::convertible_to<N, std::string_view>
+    T* add_new(N&& name, A&&... args) {
+        static_assert(!std::is_constructible_v<T, N, A...>,
+                      "add_new: the leading text names the child; pass the name first, then the text");
+        auto child = std::make_unique<T>(std::forward<A>(args)...);
+        child->set_name(std::string(std::forward<N>(name)));
+        return add_child(std::move(child));
+    }
+    // clang-format on
     /// Inserts `sibling` right after this node under the same parent.
     Node* add_sibling(std::unique_ptr<Node> sibling);
     /// Takes a child out (leaving the tree) and hands its ownership back.

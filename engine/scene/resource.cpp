@@ -5,10 +5,8 @@
 namespace eng {
 
 std::string Resource::get_id_from_path() const {
-    std::size_t slash = _path.find_last_of('/');
-    std::string name = slash == std::string::npos ? _path : _path.substr(slash + 1);
-    std::size_t dot = name.find('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    const std::size_t slash = _path.find_last_of('/');
+    return slash == std::string::npos ? _path : _path.substr(slash + 1);
 }
 
 std::shared_ptr<Resource> Resource::duplicate() const {

@@ -20,7 +20,7 @@ public:
     /// The path it was loaded from ("" for resources made in code).
     const std::string& get_path() const { return _path; }
     void set_path(std::string path) { _path = std::move(path); }
-    /// The file base name of the path, used as an identifier ("res://levels/lvl_1.tres" gives "lvl_1").
+    /// The last part of the path, used as an identifier ("res://levels/lvl_1" gives "lvl_1").
     std::string get_id_from_path() const;
     /// A copy of this resource (shallow in the resources it refers to) with no path.
     virtual std::shared_ptr<Resource> duplicate() const;

@@ -39,16 +39,6 @@ Registry& registry() {
     return r;
 }
 
-// A scene resource that keeps the resources it depends on loaded while it lives.
-class ScenePackage : public ResourceClones<ScenePackage, PackedScene> {
-public:
-    ScenePackage(PackedScene::Factory factory, std::vector<std::shared_ptr<Resource>> held)
-        : ResourceClones(std::move(factory)), _held(std::move(held)) {}
-
-private:
-    std::vector<std::shared_ptr<Resource>> _held;
-};
-
 void run_threaded(std::string path, std::vector<std::string> dependencies, ThreadLoad* load) {
     const float total = static_cast<float>(dependencies.size() + 1);
     std::vector<std::shared_ptr<Resource>> held;
@@ -73,19 +63,6 @@ bool ResourceLoader::register_resource(std::string path, Factory factory,
         r.entries.try_emplace(std::move(path), Entry{std::move(factory), std::move(dependencies)});
     if (!added) push_error(str("Resource path registered twice: ", it->first));
     return added;
-}
-
-bool ResourceLoader::register_scene(std::string path, PackedScene::Factory factory,
-                                    std::vector<std::string> dependencies) {
-    std::vector<std::string> deps = dependencies;
-    return register_resource(
-        std::move(path),
-        [factory = std::move(factory), deps = std::move(deps)]() -> std::shared_ptr<Resource> {
-            std::vector<std::shared_ptr<Resource>> held;
-            for (const auto& d : deps) held.push_back(ResourceLoader::load(d));
-            return std::make_shared<ScenePackage>(factory, std::move(held));
-        },
-        std::move(dependencies));
 }
 
 bool ResourceLoader::exists(std::string_view path) {

@@ -12,22 +12,16 @@
 
 namespace eng {
 
-/// Resources by path. Every resource is a factory registered under its path ("res://..."); `load` returns
-/// the cached instance while anyone holds it. Threaded loading builds a resource and the resources it
-/// names as dependencies on a worker thread, reporting progress.
+/// Resources by path. Every resource is a factory registered under its path ("res://...") by a
+/// `SceneRegistration` or a `ResourceRegistration`; `load` returns the cached instance while anyone holds
+/// it. Threaded loading builds a resource and the resources it names as dependencies on a worker thread,
+/// reporting progress.
 class ResourceLoader {
 public:
     using Factory = std::function<std::shared_ptr<Resource>()>;
     /// State of a threaded load.
     enum class ThreadLoadStatus { InvalidResource, InProgress, Failed, Loaded };
 
-    /// Registers a resource factory. Factories of resources that threads may load touch no tree and
-    /// no singleton; they may `load` other resources.
-    static bool register_resource(std::string path, Factory factory,
-                                  std::vector<std::string> dependencies = {});
-    /// Registers a scene factory; its dependencies are loaded (and held) with the scene resource.
-    static bool register_scene(std::string path, PackedScene::Factory factory,
-                               std::vector<std::string> dependencies = {});
     /// Whether a path is registered.
     static bool exists(std::string_view path);
     /// The resource at a path (cached), or null with an error for an unknown path.
@@ -43,6 +37,12 @@ public:
     static ThreadLoadStatus load_threaded_get_status(std::string_view path, float* progress = nullptr);
     /// The result of a threaded load (waits for it if needed); the request is finished afterwards.
     static std::shared_ptr<Resource> load_threaded_get(std::string_view path);
+
+private:
+    friend class ResourceRegistration;
+    // Factories of resources that threads may load touch no tree and no singleton; they may `load` other
+    // resources.
+    static bool register_resource(std::string path, Factory factory, std::vector<std::string> dependencies);
 };
 
 /// The resource at `path` as a T; null (and an error) when missing or of another type.

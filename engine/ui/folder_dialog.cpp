@@ -173,7 +173,7 @@ void FolderDialog::show_folder() {
     _path->set_text(_current.string());
     for (Node* old : _list->get_children()) drop(static_cast<Control*>(old));
     auto add_entry = [this](std::string text, std::string target) {
-        auto* entry = _list->add_new<Button>(std::move(text));
+        auto* entry = _list->add_new<Button>("Entry", std::move(text));
         entry->set_auto_translate(false);
         entry->set_flat(true);
         entry->set_text_alignment(HorizontalAlignment::Left);
@@ -195,10 +195,10 @@ void FolderDialog::build() {
     for (std::string_view side : {"margin_left", "margin_top", "margin_right", "margin_bottom"})
         margin->add_theme_constant_override(side, kMargin);
     auto* column = margin->add_new<VBoxContainer>();
-    _title_label = column->add_new<Label>(_title);
+    _title_label = column->add_new<Label>("Title", _title);
     auto* roots = column->add_new<HBoxContainer>();
     for (const fs::path& root : _roots) {
-        auto* jump = roots->add_new<Button>(root.string());
+        auto* jump = roots->add_new<Button>("Root", root.string());
         jump->set_auto_translate(false);
         jump->set_h_size_flags(Control::SIZE_EXPAND_FILL);
         jump->set_text_overrun_behavior(OverrunBehavior::TrimEllipsis);
@@ -216,9 +216,9 @@ void FolderDialog::build() {
     _list->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto* actions = column->add_new<HBoxContainer>();
     actions->set_alignment(BoxContainer::Alignment::End);
-    auto* cancel_button = actions->add_new<Button>("Cancel");
+    auto* cancel_button = actions->add_new<Button>("Cancel", "Cancel");
     cancel_button->pressed.connect(this, [this] { cancel(); });
-    auto* select_button = actions->add_new<Button>("Select");
+    auto* select_button = actions->add_new<Button>("Select", "Select");
     select_button->pressed.connect(this, [this] { confirm(); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_group.h"
 #include "engine/ui/center_container.h"
@@ -59,9 +59,10 @@ std::shared_ptr<Theme> gallery_theme() {
     return theme;
 }
 
-template <class T, class... A>
-T* row_item(Node* row, A&&... args) {
-    auto* item = row->add_new<T>(std::forward<A>(args)...);
+// A control that takes its share of the row, named after its text.
+template <class T>
+T* row_item(Node* row, const char* text) {
+    auto* item = row->add_new<T>(text, text);
     item->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     return item;
 }
@@ -118,9 +119,11 @@ void add_ranges(Node* column) {
 
 void add_text(Node* column) {
     auto* label = column->add_new<Label>(
+        "Label",
         "A label wraps its text at the width of its container, word by word, so long lines stay readable.");
     label->set_autowrap_mode(AutowrapMode::WordSmart);
     auto* rich = column->add_new<RichTextLabel>(
+        "RichText",
         "[b]Rich[/b] text: [i]italics[/i], [color=#ff8040]colour[/color], "
         "[bgcolor=#204060]background[/bgcolor], "
         "[font_size=24]size[/font_size], [url=gallery]a link[/url], a [pulse freq=1.5]pulse[/pulse], a "
@@ -143,12 +146,13 @@ void add_panels(Node* column) {
         swatch->set_custom_minimum_size({32, 32});
     }
     row->add_new<VSeparator>();
-    auto* center = row_item<CenterContainer>(row);
+    auto* center = row->add_new<CenterContainer>("Picture");
+    center->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto* picture = center->add_new<TextureRect>();
     picture->set_texture(blend_texture(64, 64, Color(0.2f, 0.6f, 1.0f), Color(1.0f, 0.3f, 0.6f)));
     auto* boxed = row->add_new<PanelContainer>();
     auto* inside = boxed->add_new<MarginContainer>();
-    inside->add_new<Label>("In a panel");
+    inside->add_new<Label>("Caption", "In a panel");
 
     // A picture as wide as its row is high, with its own proportions.
     auto* strip = column->add_new<HBoxContainer>();
@@ -160,11 +164,9 @@ void add_panels(Node* column) {
     row_item<Label>(strip, "As wide as its row is high")->set_vertical_alignment(VerticalAlignment::Center);
 
     auto* tabs = column->add_new<TabContainer>();
-    auto* first = tabs->add_new<MarginContainer>();
-    first->set_name("Colour");
+    auto* first = tabs->add_new<MarginContainer>("Colour");
     first->add_new<ColorPicker>()->set_pick_color(Color(0.9f, 0.4f, 0.1f));
-    auto* second = tabs->add_new<Panel>();
-    second->set_name("Panel");
+    tabs->add_new<Panel>("Panel");
 }
 
 }  // namespace
@@ -180,7 +182,7 @@ std::unique_ptr<Node> build_ui_gallery() {
     auto* margin = scroll->add_new<MarginContainer>();
     margin->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto* column = margin->add_new<VBoxContainer>();
-    auto* title = column->add_new<Label>("Widget gallery");
+    auto* title = column->add_new<Label>("Title", "Widget gallery");
     title->add_theme_font_size_override("font_size", 28);
     title->set_horizontal_alignment(HorizontalAlignment::Center);
     add_buttons(column);
@@ -190,7 +192,6 @@ std::unique_ptr<Node> build_ui_gallery() {
     return root;
 }
 
-[[maybe_unused]] const bool registered =
-    ResourceLoader::register_scene(std::string(UI_GALLERY_SCENE), build_ui_gallery);
+const SceneRegistration registration{UI_GALLERY_SCENE, build_ui_gallery};
 
 }  // namespace eng

@@ -23,6 +23,7 @@
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/label.h"
 #include "game/elements/player/player.h"
@@ -83,16 +84,12 @@ void add_world(eng::Node3D& root) {
 // The rig as a level's scene gives it: the camera under the shaker, under the nudge, under the dynamic
 // offsets.
 void add_camera_rig(eng::Node3D& root) {
-    auto* rig = root.add_new<LevelCameraController>();
-    rig->set_name("CameraRig");
-    auto* dynamic = rig->add_new<eng::Node3D>();
-    dynamic->set_name("Dynamic Position");
+    auto* rig = root.add_new<LevelCameraController>("CameraRig");
+    auto* dynamic = rig->add_new<eng::Node3D>("Dynamic Position");
     dynamic->set_unique_name_in_owner(true);
-    auto* manual = dynamic->add_new<eng::Node3D>();
-    manual->set_name("Manual Control");
+    auto* manual = dynamic->add_new<eng::Node3D>("Manual Control");
     auto* shaker = manual->add_new<CameraShaker>();
-    auto* camera = shaker->add_new<eng::Camera3D>();
-    camera->set_name("Camera");
+    auto* camera = shaker->add_new<eng::Camera3D>("Camera");
     camera->set_unique_name_in_owner(true);
     camera->look_at_from_position(EYE, eng::Vector3());
     shaker->camera_transform = camera;
@@ -130,7 +127,7 @@ void add_billboards(eng::Node3D& root) {
         auto* sine = billboard->add_new<SineMovement>();
         sine->amplitude = eng::Vector3(0, 0.25f, 0);
         sine->offset = 0.3f * float(i);
-        auto* label = sine->add_new<eng::Label3D>("kv7");
+        auto* label = sine->add_new<eng::Label3D>("Label", "kv7");
         label->set_font_size(96);
         label->set_modulate(eng::Color(1.0f, 0.9f, 0.3f));
     }
@@ -138,7 +135,7 @@ void add_billboards(eng::Node3D& root) {
     rolled->set_position(eng::Vector3(5.5f, 1.5f, -1.5f));
     rolled->set_rotation(eng::Vector3(0, 0, 0.5f));
     auto* parent_y = rolled->add_new<LookAtCameraParentY>();
-    auto* label = parent_y->add_new<eng::Label3D>("rolled");
+    auto* label = parent_y->add_new<eng::Label3D>("Label", "rolled");
     label->set_font_size(64);
 }
 
@@ -192,13 +189,12 @@ void add_tremblers(eng::Node3D& root) {
     anchor->set_position(anchor->get_position() + eng::Vector2(-120, 60));
     auto* trembling = anchor->add_new<ControlShaker>();
     trembling->shake_amplitude = 4.0f;
-    trembling->add_new<eng::Label>("feedback & motion");
+    trembling->add_new<eng::Label>("Title", "feedback & motion");
 }
 
 // A cube that shrinks away with a sound and a shake when destroyed.
 void add_doomed_cube(eng::Node3D& root) {
-    auto* holder = root.add_new<eng::Node3D>();
-    holder->set_name("Doomed");
+    auto* holder = root.add_new<eng::Node3D>("Doomed");
     holder->set_position(DOOMED_AT);
     eng::MeshInstance3D* cube = add_cube(holder, eng::Color(0.95f, 0.6f, 0.2f), 0.8f);
     cube->set_name("Cube");
@@ -214,8 +210,7 @@ void add_doomed_cube(eng::Node3D& root) {
     bank->bank = "SFX_Interactable";
     bank->load_on = eng::SoundTrigger::Ready;
     bank->unload_on = eng::SoundTrigger::ExitTree;
-    auto* destroyable = holder->add_new<Destroyable>();
-    destroyable->set_name("Destroyable");
+    auto* destroyable = holder->add_new<Destroyable>("Destroyable");
     destroyable->player = animations;
     destroyable->screen_shake = eng::load<CameraShakeData>(camera_shake_recipes::BOSS_DEATH);
     destroyable->_sfx_destroy = std::make_shared<eng::SoundEvent>("PLAY_INT_ALTAR_DESTROY");
@@ -249,5 +244,4 @@ void FeedbackMotionScene::_unhandled_input(const eng::InputEvent& event) {
     }
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(std::string(FeedbackMotionScene::SCENE_PATH), build_scene);
+const eng::SceneRegistration registration{FeedbackMotionScene::SCENE_PATH, build_scene};

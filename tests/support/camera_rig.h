@@ -10,8 +10,7 @@
 // origin from `eye`.
 inline LevelCameraController* add_camera_rig(eng::Node* parent, eng::Vector3 eye = eng::Vector3(0, 10, 10)) {
     auto rig = std::make_unique<LevelCameraController>();
-    auto* dynamic = rig->add_new<eng::Node3D>();
-    dynamic->set_name("Dynamic Position");
+    auto* dynamic = rig->add_new<eng::Node3D>("Dynamic Position");
     dynamic->set_unique_name_in_owner(true);
     dynamic->set_owner(rig.get());
     auto* camera = dynamic->add_new<eng::Camera3D>();

@@ -11,7 +11,10 @@ class LogCapture {
 public:
     LogCapture() {
         eng::Log::set_console_enabled(false);
-        _listener = eng::Log::add_listener([this](const eng::LogLine& line) { lines.push_back(line.text); });
+        _listener = eng::Log::add_listener([this](const eng::LogLine& line) {
+            lines.push_back(line.text);
+            if (line.level != eng::LogLevel::Info) problems.push_back(line.text);
+        });
     }
     ~LogCapture() {
         eng::Log::remove_listener(_listener);
@@ -26,6 +29,8 @@ public:
     std::string last() const { return lines.empty() ? "" : lines.back(); }
 
     std::vector<std::string> lines;
+    // The warnings and errors among them.
+    std::vector<std::string> problems;
 
 private:
     int _listener = 0;

@@ -5,6 +5,7 @@
 #include "engine/input/input_event.h"
 #include "engine/math/plane.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/utils/log_utils.h"
@@ -170,5 +171,4 @@ void Player::just_did_damage(const std::shared_ptr<Health::DamageData>& dam, flo
     did_any_damage.emit();
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(std::string(Player::SCENE_PATH), build_scene);
+const eng::SceneRegistration registration{Player::SCENE_PATH, build_scene};

@@ -5,7 +5,7 @@
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/sphere_mesh.h"
 #include "engine/render/standard_material_3d.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 
 namespace {
 
@@ -41,5 +41,4 @@ void PlayerToken::_process(double delta) {
     if (vibration_profile) vibration_profile->vibration_follow_node_process(this, delta);
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(std::string(PlayerToken::SCENE_PATH), build_scene);
+const eng::SceneRegistration registration{PlayerToken::SCENE_PATH, build_scene};

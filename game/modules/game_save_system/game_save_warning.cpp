@@ -1,5 +1,5 @@
 #include "engine/anim/animation.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/text/translation_server.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/label.h"
@@ -33,18 +33,15 @@ std::unique_ptr<eng::Node> make_game_save_warning() {
     warning->add_animation("offing", fade(FADE_SECONDS, 1, 0));
     warning->add_animation("off", fade(1.0, 0, 0));
 
-    auto* layer = warning->add_new<eng::CanvasLayer>(WARNING_LAYER);
-    layer->set_name("Layer");
-    auto* badge = layer->add_new<eng::PanelContainer>();
-    badge->set_name("Badge");
+    auto* layer = warning->add_new<eng::CanvasLayer>("Layer", WARNING_LAYER);
+    auto* badge = layer->add_new<eng::PanelContainer>("Badge");
     badge->set_mouse_filter(eng::Control::MouseFilter::Ignore);
     badge->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopRight, int(MARGIN));
     badge->set_modulate(eng::Color(1, 1, 1, 0));
-    badge->add_new<eng::Label>(eng::tr("game_save_warning"));
+    badge->add_new<eng::Label>("Text", eng::tr("game_save_warning"));
     return warning;
 }
 
 }  // namespace
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(SaveManager::GAME_SAVE_WARNING, make_game_save_warning);
+const eng::SceneRegistration registration{SaveManager::GAME_SAVE_WARNING, make_game_save_warning};

@@ -104,9 +104,7 @@ eng::Coro<GameSave*> SaveManager::get_save_by_name(std::string name) {
     eng::print("[GANE SAVE MANAGER] Getting Save By Name: " + name);
     GameSave* save = _find_save(name);
     if (!save) {
-        auto created = std::make_unique<GameSave>();
-        created->set_name(name);
-        save = add_child(std::move(created));
+        save = add_new<GameSave>(name);
         available_saves.emplace_back(name, save);
         eng::start(save->load_from_file(name));
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     using SaveCallback = std::function<void(GameSave*)>;
 
     static constexpr const char* _GAME_SETTINGS_NAME = "game_settings";
-    static constexpr const char* GAME_SAVE_WARNING = "res://modules/game_save_system/game_save_warning";
+    static constexpr std::string_view GAME_SAVE_WARNING = "res://modules/game_save_system/game_save_warning";
 
     SaveManager();
     SaveManager(const SaveManager& other);

@@ -66,13 +66,13 @@ void PromptWindow::_build_controls() {
     auto* column = panel->add_new<eng::VBoxContainer>();
 
     auto* header = column->add_new<eng::HBoxContainer>();
-    auto* title = header->add_new<eng::Label>(_title);
+    auto* title = header->add_new<eng::Label>("Title", _title);
     title->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
     if (_allow_exit) {
-        auto* close = header->add_new<eng::Button>("X");
+        auto* close = header->add_new<eng::Button>("Close", "X");
         close->pressed.connect(this, [this]() { press_close(); });
     }
-    auto* text = column->add_new<eng::Label>(_text);
+    auto* text = column->add_new<eng::Label>("Text", _text);
     text->set_autowrap_mode(eng::AutowrapMode::WordSmart);
     text->set_custom_minimum_size(eng::Vector2(TEXT_WIDTH, 0.0f));
 
@@ -80,7 +80,7 @@ void PromptWindow::_build_controls() {
     auto checks = std::make_shared<eng::ButtonGroup>();
     checks->set_allow_unpress(true);
     for (const PromptEntry& entry : _entries) {
-        auto* button = buttons->add_new<eng::Button>(entry.text);
+        auto* button = buttons->add_new<eng::Button>("Entry", entry.text);
         button->set_icon(entry.icon);
         button->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
         const int id = entry.entry_id;

@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/resource_registration.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ std::string SocialPlatformManager::get_leaderboards_text() {
     return "playgames_leaderboards";
 }
 
-static const bool registered_icons =
-    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_ACHIEVEMENTS,
-                                           make_achievements_icon) &&
-    eng::ResourceLoader::register_resource(SocialPlatformManager::DEFAULT_ICON_LEADERBOARDS,
-                                           make_leaderboards_icon);
+const eng::ResourceRegistration achievements_icon{SocialPlatformManager::DEFAULT_ICON_ACHIEVEMENTS,
+                                                  make_achievements_icon};
+const eng::ResourceRegistration leaderboards_icon{SocialPlatformManager::DEFAULT_ICON_LEADERBOARDS,
+                                                  make_leaderboards_icon};

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/instance.h"
 #include "engine/core/signal.h"
@@ -87,10 +88,10 @@ public:
     /// Emitted once when `initialize` finishes.
     eng::Signal<> initialized;
 
-    static constexpr const char* DEFAULT_ICON_ACHIEVEMENTS =
-        "res://modules/social_platform_system/game_center_icons/icon_achievements.tres";
-    static constexpr const char* DEFAULT_ICON_LEADERBOARDS =
-        "res://modules/social_platform_system/game_center_icons/icon_leaderboards.tres";
+    static constexpr std::string_view DEFAULT_ICON_ACHIEVEMENTS =
+        "res://modules/social_platform_system/game_center_icons/icon_achievements";
+    static constexpr std::string_view DEFAULT_ICON_LEADERBOARDS =
+        "res://modules/social_platform_system/game_center_icons/icon_leaderboards";
 
 protected:
     void _enter_tree() override;

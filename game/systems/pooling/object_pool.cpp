@@ -8,6 +8,7 @@
 #include "engine/io/os.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "game/systems/pooling/current_level_provider.h"
 #include "game/systems/pooling/poolable.h"
 
@@ -259,9 +260,11 @@ int ObjectPool::get_total_invalid_objects() const {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = eng::ResourceLoader::register_scene(ObjectPool::SCENE_PATH, [] {
+std::unique_ptr<eng::Node> build_scene() {
     auto pool_node = std::make_unique<ObjectPool>();
     pool_node->set_name("ObjectPoolingManager");
     return pool_node;
-});
+}
 }  // namespace
+
+const eng::SceneRegistration registration{ObjectPool::SCENE_PATH, build_scene};

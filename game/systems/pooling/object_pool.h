@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     };
 
     /// Path of the scene the pool node is made from.
-    static constexpr const char* SCENE_PATH = "res://systems/pooling/ObjectPoolingManager.tscn";
+    static constexpr std::string_view SCENE_PATH = "res://systems/pooling/ObjectPoolingManager";
 
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/resource_registration.h"
 #include "game/systems/screen/camera_shake_data.h"
 
 namespace {
@@ -25,9 +25,7 @@ std::shared_ptr<eng::Resource> make_boss_death() {
     return data;
 }
 
-[[maybe_unused]] const bool small_registered =
-    eng::ResourceLoader::register_resource(std::string(camera_shake_recipes::SMALL), make_small);
-[[maybe_unused]] const bool boss_death_registered =
-    eng::ResourceLoader::register_resource(std::string(camera_shake_recipes::BOSS_DEATH), make_boss_death);
+const eng::ResourceRegistration small{camera_shake_recipes::SMALL, make_small};
+const eng::ResourceRegistration boss_death{camera_shake_recipes::BOSS_DEATH, make_boss_death};
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/coro/await_frame.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/color_rect.h"
@@ -19,10 +19,8 @@ const eng::Color INDICATOR_COLOR(1.0f, 0.27f, 0.67f);
 
 std::unique_ptr<eng::Node> build_scene() {
     auto manager = std::make_unique<TimeManager>();
-    auto* layer = manager->add_new<eng::CanvasLayer>(INDICATOR_LAYER);
-    layer->set_name("TimeControl");
-    auto* light = layer->add_new<eng::ColorRect>(INDICATOR_COLOR);
-    light->set_name("Indicator");
+    auto* layer = manager->add_new<eng::CanvasLayer>("TimeControl", INDICATOR_LAYER);
+    auto* light = layer->add_new<eng::ColorRect>("Indicator", INDICATOR_COLOR);
     light->set_mouse_filter(eng::Control::MouseFilter::Ignore);
     light->set_anchors_preset(eng::Control::LayoutPreset::TopRight);
     light->set_offset(eng::Control::SIDE_LEFT, -INDICATOR_MARGIN - INDICATOR_SIZE);
@@ -30,8 +28,7 @@ std::unique_ptr<eng::Node> build_scene() {
     light->set_offset(eng::Control::SIDE_RIGHT, -INDICATOR_MARGIN);
     light->set_offset(eng::Control::SIDE_BOTTOM, INDICATOR_MARGIN + INDICATOR_SIZE);
     light->set_pivot_offset(eng::Vector2(INDICATOR_SIZE, INDICATOR_SIZE) * 0.5f);
-    auto* indicator = layer->add_new<Switch_Oning_Offing_AnimationPlayer>();
-    indicator->set_name("TimeControlOnOff");
+    auto* indicator = layer->add_new<Switch_Oning_Offing_AnimationPlayer>("TimeControlOnOff");
     SwitchAnimations::add_control_fade(*indicator, "Indicator");
     manager->_time_control_on_off_anim = indicator;
     return manager;
@@ -150,5 +147,4 @@ void TimeManager::release(const Change& tc) {
     _changes.erase(it);
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(TimeManager::SCENE_PATH, build_scene);
+const eng::SceneRegistration registration{TimeManager::SCENE_PATH, build_scene};

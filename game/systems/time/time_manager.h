@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/instance.h"
@@ -38,7 +39,7 @@ public:
     using Change = std::shared_ptr<TimeDeltaChange>;
 
     /// The scene of the time manager with its indicator.
-    static constexpr const char* SCENE_PATH = "res://systems/time/time_manager.tscn";
+    static constexpr std::string_view SCENE_PATH = "res://systems/time/time_manager";
     /// The time manager of the running game, once it has entered the tree.
     static eng::Instance<TimeManager> instance;
 

@@ -287,8 +287,7 @@ TEST(AnimationPlayer, MovedUnderAnotherRootAnimatesTheNodesThere) {
     f.player->play("slide");
     f.player->advance(0.25);
     Node3D* other = f.tree.get_root()->add_new<Node3D>();
-    Node3D* other_body = other->add_new<Node3D>();
-    other_body->set_name("Body");
+    Node3D* other_body = other->add_new<Node3D>("Body");
     f.player->reparent(other);
     f.player->advance(0.25);
     EXPECT_NEAR(other_body->get_position().x, 5.0f, 1e-4);
@@ -297,8 +296,7 @@ TEST(AnimationPlayer, MovedUnderAnotherRootAnimatesTheNodesThere) {
 
 TEST(AnimationPlayer, TrackReachesAResourceHeldByItsNodeEvenWhenTheNodeSwapsIt) {
     Fixture f;
-    auto* painted = f.actor->add_new<Painted>();
-    painted->set_name("Painted");
+    auto* painted = f.actor->add_new<Painted>("Painted");
     auto fade = std::make_shared<Animation>(1.0);
     fade->add_value_track("Painted", &paint_of, paint_color)
         .insert_key(0.0, Color(0, 0, 0))

@@ -20,8 +20,7 @@ namespace {
 
 template <class T>
 T* add_object(Node* parent, const std::string& name, Vector3 position, std::shared_ptr<Shape3D> shape) {
-    auto* object = parent->add_new<T>();
-    object->set_name(name);
+    auto* object = parent->add_new<T>(name);
     object->set_position(position);
     object->template add_new<CollisionShape3D>(std::move(shape));
     return object;
@@ -225,8 +224,7 @@ TEST(Area3D, ShapesAddedDisabledOrDuplicatedAtRunTimeCount) {
     Recorder rec;
     auto* area = add_object<Area3D>(tree.get_root(), "area", Vector3(), unit_box());
     rec.watch(area);
-    auto* body = tree.get_root()->add_new<StaticBody3D>();
-    body->set_name("body");
+    auto* body = tree.get_root()->add_new<StaticBody3D>("body");
     body->set_position(Vector3(2, 0, 0));
     tree.step(1.0 / 60);
     EXPECT_FALSE(body->is_in_world());  // nothing to collide with yet

@@ -225,7 +225,7 @@ TEST_F(GlRender, BlurredGlowSpillsPastABrightSurfacesEdgeWhereTheUnblurredGlowSt
 
 TEST_F(GlRender, Label3DDrawsTextPixelsOverTheBackground) {
     RenderService::of(tree).set_default_clear_color(Color::BLACK);
-    auto* label = tree.get_root()->add_new<Label3D>("WW");
+    auto* label = tree.get_root()->add_new<Label3D>("Label3D", "WW");
     label->set_modulate(Color::WHITE);
     label->set_outline_size(0);
     label->set_pixel_size(0.04f);

@@ -18,7 +18,6 @@ std::vector<std::string>* g_events = nullptr;
 
 class Probe : public Clones<Probe, Node> {
 public:
-    explicit Probe(std::string n = "") { set_name(std::move(n)); }
     int health = 3;
 
 protected:
@@ -40,11 +39,25 @@ struct NodeFixture : ::testing::Test {
     void TearDown() override { g_events = nullptr; }
 };
 
+std::unique_ptr<Probe> probe(const char* name) {
+    auto p = std::make_unique<Probe>();
+    p->set_name(name);
+    return p;
+}
+
 std::unique_ptr<Probe> branch(const char* parent, std::initializer_list<const char*> children) {
-    auto p = std::make_unique<Probe>(parent);
+    auto p = probe(parent);
     for (const char* c : children) p->add_new<Probe>(c);
     return p;
 }
+
+// A node built from constructor arguments.
+class Sized : public Clones<Sized, Node> {
+public:
+    explicit Sized(int size, std::string label = "") : size(size), label(std::move(label)) {}
+    int size;
+    std::string label;
+};
 
 }  // namespace
 
@@ -74,6 +87,26 @@ TEST_F(NodeFixture, QueueFreeWaitsForTheEndOfTheFrameAndTellsTheNodeItIsFreed) {
     EXPECT_EQ(handle.get(), nullptr);
     EXPECT_EQ(root->get_child_count(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"exit(freed) B", "exit(freed) A"}));
+}
+
+TEST_F(NodeFixture, AddNewNamesTheChildBeforeItEntersAndPassesTheRestToItsConstructor) {
+    root->add_new<Probe>("Named");
+    EXPECT_EQ(events, (std::vector<std::string>{"enter Named", "ready Named"}));
+    struct Case {
+        Sized* made;
+        const char* name;
+        int size;
+        const char* label;
+    };
+    const std::string spawned = "Spawned";
+    for (const Case& c :
+         {Case{root->add_new<Sized>(4), "", 4, ""}, Case{root->add_new<Sized>("Box", 2), "Box", 2, ""},
+          Case{root->add_new<Sized>(spawned, 3, "three"), "Spawned", 3, "three"}}) {
+        EXPECT_EQ(c.made->get_parent(), root);
+        EXPECT_EQ(c.made->get_name(), c.name);
+        EXPECT_EQ(c.made->size, c.size);
+        EXPECT_EQ(c.made->label, c.label);
+    }
 }
 
 TEST_F(NodeFixture, DeferredRemovalHandsTheNodeToItsReceiverAtTheEndOfTheFrame) {
@@ -133,7 +166,7 @@ TEST_F(NodeFixture, PathsUniqueNamesAndTypedLookups) {
 TEST_F(NodeFixture, InternalChildrenAreSkippedByChildQueries) {
     Node* a = root->add_new<Probe>("A");
     a->add_new<Probe>("normal");
-    a->add_child(std::make_unique<Probe>("hidden"), true);
+    a->add_child(probe("hidden"), true);
     EXPECT_EQ(a->get_child_count(), 1);
     EXPECT_EQ(a->get_child_count(true), 2);
     EXPECT_EQ(a->get_child(0)->get_name(), "normal");
@@ -146,7 +179,7 @@ TEST_F(NodeFixture, MoveChildAndSiblingsKeepIndexesAndSignalTheOrder) {
     int order_changes = 0;
     a->child_order_changed.connect([&] { ++order_changes; });
     a->move_child(a->get_child(2), 0);
-    a->get_child(0)->add_sibling(std::make_unique<Probe>("w"));
+    a->get_child(0)->add_sibling(probe("w"));
     std::vector<std::string> names;
     for (Node* c : a->get_children()) names.push_back(c->get_name() + std::to_string(c->get_index()));
     EXPECT_EQ(names, (std::vector<std::string>{"z0", "w1", "x2", "y3"}));

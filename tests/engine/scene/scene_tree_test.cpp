@@ -150,8 +150,7 @@ TEST(SceneTree, GroupsListMembersInTreeOrderAfterMoves) {
         n->add_to_group("enemy");
         nodes.push_back(root->add_child(std::move(n)));
     }
-    Node* nested = nodes[0]->add_new<Quiet>();
-    nested->set_name("a1");
+    Node* nested = nodes[0]->add_new<Quiet>("a1");
     nested->add_to_group("enemy");
     root->move_child(nodes[2], 0);
     std::vector<std::string> names;

@@ -20,7 +20,7 @@ void tap(SceneTree& tree, Vector2 at, Vector2 release_at) {
 
 TEST(BaseButton, PressCountsWhenTheFingerLiftsOverTheButton) {
     SceneTree tree;
-    auto* button = tree.get_root()->add_new<Button>("Go");
+    auto* button = tree.get_root()->add_new<Button>("Button", "Go");
     button->set_rect(Rect2(0, 0, 100, 40));
     std::vector<std::string> events;
     button->button_down.connect([&] { events.push_back("down"); });
@@ -69,8 +69,8 @@ TEST(BaseButton, GroupKeepsOnePressedAndAllowUnpressLetsItGo) {
 
 TEST(BaseButton, FocusMovesWithUiRightAndUiAcceptPresses) {
     SceneTree tree;
-    auto* a = tree.get_root()->add_new<Button>("A");
-    auto* b = tree.get_root()->add_new<Button>("B");
+    auto* a = tree.get_root()->add_new<Button>("Button", "A");
+    auto* b = tree.get_root()->add_new<Button>("Button", "B");
     int presses = 0;
     b->pressed.connect([&] { ++presses; });
     tree.push_input(InputEventAction("ui_right", true));

@@ -33,7 +33,7 @@ Rect2 drawn_extent(SceneTree& tree) {
 
 TEST(Button, WrapsByWordsAtItsWidthAndTakesTheLinesHeight) {
     SceneTree tree;
-    auto* button = tree.get_root()->add_new<Button>(kLongText);
+    auto* button = tree.get_root()->add_new<Button>("Button", kLongText);
     button->set_auto_translate(false);
     const auto font = Font::get_default();
     const float line_height = font->get_height(16);
@@ -69,7 +69,7 @@ TEST(Button, TrimmedTextStaysInsideTheButton) {
     const Case cases[] = {{OverrunBehavior::NoTrimming, false}, {OverrunBehavior::TrimEllipsis, true}};
     for (const Case& c : cases) {
         SceneTree tree;
-        auto* button = tree.get_root()->add_new<Button>(kLongText);
+        auto* button = tree.get_root()->add_new<Button>("Button", kLongText);
         button->set_auto_translate(false);
         button->set_text_overrun_behavior(c.overrun);
         button->set_position({10, 10});

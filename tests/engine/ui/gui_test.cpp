@@ -31,8 +31,7 @@ struct Fixture {
     std::vector<std::string> hits;
 
     Control* add(Node* parent, const std::string& name, Rect2 rect) {
-        auto* c = parent->add_new<Control>();
-        c->set_name(name);
+        auto* c = parent->add_new<Control>(name);
         c->set_rect(rect);
         c->gui_input.connect([this, name](std::shared_ptr<const InputEvent> e) {
             if (e->as<InputEventScreenTouch>()) hits.push_back(name);

@@ -18,7 +18,7 @@ float width_of(std::string_view text) {
 
 TEST(Label, AutowrapBreaksIntoTheLinesThatFitTheWidth) {
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<Label>("one two three four five six");
+    auto* label = tree.get_root()->add_new<Label>("Label", "one two three four five six");
     label->add_theme_font_size_override("font_size", 16);
     label->set_autowrap_mode(AutowrapMode::Word);
     label->set_size({width_of("one two three") + 1, 10});
@@ -45,7 +45,7 @@ TEST(Label, WordModesDifferOnAWordWiderThanTheLine) {
                           {AutowrapMode::Arbitrary, 3}};
     for (const Case& k : cases) {
         SceneTree tree;
-        auto* label = tree.get_root()->add_new<Label>("ab abcdefgh");
+        auto* label = tree.get_root()->add_new<Label>("Label", "ab abcdefgh");
         label->add_theme_font_size_override("font_size", 16);
         label->set_autowrap_mode(k.mode);
         label->set_size({width_of("abcde") + 1, 10});
@@ -55,7 +55,7 @@ TEST(Label, WordModesDifferOnAWordWiderThanTheLine) {
 
 TEST(Label, UnwrappedMinimumIsTheWidestLineAndEllipsisDropsIt) {
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<Label>("short\na longer line");
+    auto* label = tree.get_root()->add_new<Label>("Label", "short\na longer line");
     label->add_theme_font_size_override("font_size", 16);
     EXPECT_EQ(label->get_combined_minimum_size().x, std::ceil(width_of("a longer line")));
     EXPECT_EQ(label->get_line_count(), 2);
@@ -75,7 +75,7 @@ TEST(Label, KeysShowInTheCurrentLocaleAndFollowItsChanges) {
     }
     TranslationServer::set_locale("en");
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<Label>("MENU_PLAY");
+    auto* label = tree.get_root()->add_new<Label>("Label", "MENU_PLAY");
     EXPECT_EQ(label->get_lines(), std::vector<std::string>{"Play"});
     TranslationServer::set_locale("pt_BR");
     EXPECT_EQ(label->get_lines(), std::vector<std::string>{"Jogar"});

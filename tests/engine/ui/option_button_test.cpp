@@ -50,7 +50,7 @@ TEST(OptionButton, PickFromThePopupSelectsAndSelectIsSilent) {
 
 TEST(OptionButton, TapOutsideTheOpenListClosesItAndReachesNothingBelow) {
     SceneTree tree;
-    auto* below = tree.get_root()->add_new<Button>("below");
+    auto* below = tree.get_root()->add_new<Button>("Button", "below");
     below->set_rect(Rect2(400, 400, 100, 100));
     int presses = 0;
     below->pressed.connect([&] { ++presses; });

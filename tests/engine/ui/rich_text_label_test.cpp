@@ -90,7 +90,8 @@ TEST(RichTextLabel, WaveAndShakeMoveTheCharactersUnlessSwitchedOff) {
         SceneTree tree;
         Accessibility& access = Accessibility::of(tree);
         if (*c.removed) access.set_bbcode_removed_tag(c.removed, true);
-        auto* label = tree.get_root()->add_new<RichTextLabel>(access.parse_bbcode(c.text, 16));
+        auto* label =
+            tree.get_root()->add_new<RichTextLabel>("RichTextLabel", access.parse_bbcode(c.text, 16));
         label->set_rect(Rect2(0, 0, 400, 100));
         tree.step(kFrame);
         const std::vector<Vector2> first = glyph_corners(tree);
@@ -156,7 +157,8 @@ TEST(RichTextLabel, FontSizesAreClampedAndNonFiniteOnesStayText) {
 
 TEST(RichTextLabel, TapOnAUrlEmitsItsMeta) {
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<RichTextLabel>("[url=first]one[/url] [url]two[/url]");
+    auto* label =
+        tree.get_root()->add_new<RichTextLabel>("RichTextLabel", "[url=first]one[/url] [url]two[/url]");
     label->set_rect(Rect2(0, 0, 400, 100));
     std::vector<std::string> metas;
     label->meta_clicked.connect([&](const std::string& meta) { metas.push_back(meta); });
@@ -173,7 +175,7 @@ TEST(RichTextLabel, TapOnAUrlEmitsItsMeta) {
 
 TEST(RichTextLabel, AnUnclosedLinkTakesTheRestOfTheTextAsItsMeta) {
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<RichTextLabel>("[url=a]x[/url] ");
+    auto* label = tree.get_root()->add_new<RichTextLabel>("RichTextLabel", "[url=a]x[/url] ");
     label->append_text("[url]go [b]on");
     label->set_rect(Rect2(0, 0, 400, 100));
     std::vector<std::string> metas;
@@ -196,7 +198,7 @@ TEST(RichTextLabel, TagsBeyondTheOpenLimitStayText) {
 
 TEST(RichTextLabel, FitContentSizesTheHeightFromTheWrappedText) {
     SceneTree tree;
-    auto* label = tree.get_root()->add_new<RichTextLabel>("word word word word word word");
+    auto* label = tree.get_root()->add_new<RichTextLabel>("RichTextLabel", "word word word word word word");
     label->set_fit_content(true);
     label->set_size({10000, 0});
     const float one_line = label->get_combined_minimum_size().y;

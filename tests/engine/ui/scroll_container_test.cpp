@@ -24,7 +24,7 @@ struct List {
         auto* column = scroll->add_new<VBoxContainer>();
         column->add_theme_constant_override("separation", 0);
         for (int i = 0; i < 10; ++i) {
-            auto* b = column->add_new<Button>("row");
+            auto* b = column->add_new<Button>("Button", "row");
             b->set_custom_minimum_size({0, 50});
             b->pressed.connect([this] { ++presses; });
             rows.push_back(b);

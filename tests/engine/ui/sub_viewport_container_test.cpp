@@ -127,7 +127,7 @@ TEST(SubViewportContainer, LetsTouchesThroughToTheNodesOfItsSubViewport) {
 TEST(SubViewportContainer, AButtonInsideAnswersAClickAtItsPlaceOnTheScreen) {
     for (const Shown& shown : kShown) {
         Scene scene(shown);
-        auto* button = scene.viewport->add_new<Button>("Close");
+        auto* button = scene.viewport->add_new<Button>("Button", "Close");
         button->set_rect(Rect2(40, 60, 80, 40));
         int presses = 0;
         button->pressed.connect([&] { ++presses; });

@@ -14,8 +14,7 @@ TEST(TabContainer, ShowsOnePageAndATapOnATabSwitches) {
     tabs->set_rect(Rect2(0, 0, 400, 300));
     std::vector<Control*> pages;
     for (const char* name : {"Audio", "Video", "Access"}) {
-        auto* page = tabs->add_new<Control>();
-        page->set_name(name);
+        auto* page = tabs->add_new<Control>(name);
         pages.push_back(page);
     }
     std::vector<int> changes;

@@ -22,8 +22,8 @@ TEST(Theme, VariationOverridesItsBaseAndSwapsAtRunTime) {
 
     auto* box = tree.get_root()->add_new<VBoxContainer>();
     box->set_theme(theme);
-    auto* plain = box->add_new<Button>("plain");
-    auto* main = box->add_new<Button>("main");
+    auto* plain = box->add_new<Button>("Button", "plain");
+    auto* main = box->add_new<Button>("Button", "main");
     main->set_theme_type_variation("button_magenta_main");
     EXPECT_EQ(plain->get_theme_color("font_color"), Color::WHITE);
     EXPECT_EQ(main->get_theme_color("font_color"), magenta);

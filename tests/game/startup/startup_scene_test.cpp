@@ -2,19 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "engine/io/os.h"
+#include "engine/render/render_gallery.h"
+#include "engine/scene/packed_scene.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/ui_gallery.h"
+#include "game/elements/player/player.h"
+#include "game/elements/player/player_token.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/pooling/object_pool.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
+#include "game/tests/feedback_motion.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
 
 namespace {
+
+// The scenes registered from their own files. The linker drops a file that nothing refers to, and its
+// registration with it: its path would then be missing here.
+constexpr std::string_view kKnownScenes[] = {eng::UI_GALLERY_SCENE,           eng::RenderGallery::SCENE_PATH,
+                                             FeedbackMotionScene::SCENE_PATH, Player::SCENE_PATH,
+                                             PlayerToken::SCENE_PATH,         SaveManager::GAME_SAVE_WARNING,
+                                             ObjectPool::SCENE_PATH,          TimeManager::SCENE_PATH};
 
 class StartupScene : public ::testing::Test {
 protected:
@@ -68,6 +87,30 @@ TEST_F(StartupScene, RefusesALevelBeforeLevelsExistAndASceneThatDoesNotExist) {
         tree.step_frames(1);
         EXPECT_EQ(tree.get_current_scene(), nullptr);
     }
+}
+
+TEST_F(StartupScene, EveryKnownSceneIsRegistered) {
+    for (std::string_view path : kKnownScenes) EXPECT_TRUE(eng::ResourceLoader::exists(path)) << path;
+}
+
+// What `kv7 --headless --scene PATH` does for every registered scene: it starts and runs without a
+// warning or an error.
+TEST_F(StartupScene, EveryRegisteredSceneStartsAndRunsHeadless) {
+    int scenes = 0;
+    for (const std::string& path : eng::ResourceLoader::get_registered_paths()) {
+        if (!std::dynamic_pointer_cast<eng::PackedScene>(eng::ResourceLoader::load(path))) continue;
+        SCOPED_TRACE(path);
+        FileManager::reset();
+        log.problems.clear();
+        eng::SceneTree scene_tree;
+        ASSERT_TRUE(kv7::install_startup_scene(scene_tree, {.scene = path}));
+        scene_tree.step_frames(30, 1.0 / 60);
+        ASSERT_NE(scene_tree.get_current_scene(), nullptr);
+        EXPECT_EQ(scene_tree.get_current_scene()->get_scene_file_path(), path);
+        EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+        ++scenes;
+    }
+    EXPECT_GE(scenes, int(std::size(kKnownScenes)));
 }
 
 }  // namespace

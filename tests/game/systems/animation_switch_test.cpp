@@ -24,7 +24,7 @@ struct AnimationSwitchTest : testing::Test {
     AnimationSwitch* sw = tree.get_root()->add_new<AnimationSwitch>();
 
     AnimationSwitchTest() {
-        tree.get_root()->add_new<eng::Node3D>()->set_name("Thing");
+        tree.get_root()->add_new<eng::Node3D>("Thing");
         player->add_animation("oning", hold_scale(0.5, 0.5f));
         player->add_animation("on", hold_scale(1.0, 1.0f));
         player->add_animation("off", hold_scale(1.0, 0.0f));

@@ -26,10 +26,8 @@ TEST(Condition_Negate, NegatesItsChildAndTwiceGivesTheOriginalWithoutRelaying) {
 TEST(Condition_Negate, WithoutAConditionItIsFalseWithAnError) {
     LogCapture log;
     eng::SceneTree tree;
-    auto* parent = tree.get_root()->add_new<eng::Node>();
-    parent->set_name("Button");
-    auto* negation = parent->add_new<Condition_Negate>();
-    negation->set_name("Not");
+    auto* parent = tree.get_root()->add_new<eng::Node>("Button");
+    auto* negation = parent->add_new<Condition_Negate>("Not");
     EXPECT_FALSE(negation->is_condition());
     EXPECT_EQ(log.last(), "No condition in negate Not child of Button");
 }

@@ -21,7 +21,7 @@ std::shared_ptr<PackedScene> scene_at(const std::string& path) {
 TEST(ExposableNode3DChildScene, SameSceneKeepsTheChildAnotherReplacesItAndNoneEmptiesTheSlot) {
     SceneTree tree;
     auto* slot = tree.get_root()->add_new<ExposableNode3DChildScene>();
-    auto hat = scene_at("res://elements/hat.tscn");
+    auto hat = scene_at("res://elements/hat");
     slot->set_scene(hat);
     ASSERT_EQ(slot->get_child_count(), 1);
     Node* first = slot->get_child(0);
@@ -31,10 +31,10 @@ TEST(ExposableNode3DChildScene, SameSceneKeepsTheChildAnotherReplacesItAndNoneEm
     EXPECT_EQ(slot->get_child(0), first) << "its state and edits stay";
 
     Weak<Node> old = first;
-    slot->set_slot_property("scene", scene_at("res://elements/cap.tscn"));
+    slot->set_slot_property("scene", scene_at("res://elements/cap"));
     ASSERT_EQ(slot->get_child_count(), 1);
     EXPECT_NE(slot->get_child(0), first);
-    EXPECT_EQ(slot->get_child(0)->get_scene_file_path(), "res://elements/cap.tscn");
+    EXPECT_EQ(slot->get_child(0)->get_scene_file_path(), "res://elements/cap");
     tree.step(1.0 / 60.0);
     EXPECT_EQ(old.get(), nullptr);
 

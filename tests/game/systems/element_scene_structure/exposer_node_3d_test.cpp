@@ -14,14 +14,10 @@ struct Structure {
     ExposableNode3DChildScene* slot = nullptr;
     ExposableNode3DChildScene* twin = nullptr;
     Structure() {
-        auto* body = root.add_new<Node3D>();
-        body->set_name("Body");
-        slot = body->add_new<ExposableNode3DChildScene>();
-        slot->set_name("Slot");
-        auto* arm = root.add_new<Node3D>();
-        arm->set_name("Arm");
-        twin = arm->add_new<ExposableNode3DChildScene>();
-        twin->set_name("Slot");
+        auto* body = root.add_new<Node3D>("Body");
+        slot = body->add_new<ExposableNode3DChildScene>("Slot");
+        auto* arm = root.add_new<Node3D>("Arm");
+        twin = arm->add_new<ExposableNode3DChildScene>("Slot");
     }
 };
 

@@ -49,7 +49,7 @@ struct ObjectPoolTest : ::testing::Test {
     SceneTree tree;
     Node* level = tree.get_root()->add_new<Node3D>();
     TestLevelProvider provider{level};
-    std::shared_ptr<PackedScene> scene = marked_scene("res://elements/shot.tscn");
+    std::shared_ptr<PackedScene> scene = marked_scene("res://elements/shot");
     std::vector<LogLine> lines;
     int listener = 0;
 
@@ -83,7 +83,7 @@ TEST_F(ObjectPoolTest, HandedBackInstanceIsReusedOnlyFromTheNextFrame) {
     EXPECT_EQ(first->get_parent(), nullptr);
     EXPECT_EQ(spawn(scene), first);
     EXPECT_EQ(ObjectPool::instance.get()->get_total_pooled_objects(), 2);
-    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"))
+    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot"))
         << "per-scene monitors belong to the editor build";
 }
 
@@ -200,25 +200,25 @@ TEST_F(ObjectPoolTest, NewLevelGetsANewPoolNodeAndNoInstanceOfTheOldOne) {
 
 TEST_F(ObjectPoolTest, PerSceneMonitorsAreKeyedByPathAndGoWithThePoolNode) {
     OS::set_feature_override("editor", true);
-    auto other = marked_scene("res://elements/enemy/shot.tscn");
+    auto other = marked_scene("res://elements/enemy/shot");
     spawn(scene);
     spawn(other);
     spawn(other);
-    EXPECT_EQ(Performance::get_custom_monitor("ObjectPool/res://elements/shot.tscn"), 1.0);
-    EXPECT_EQ(Performance::get_custom_monitor("ObjectPool/res://elements/enemy/shot.tscn"), 2.0);
+    EXPECT_EQ(Performance::get_custom_monitor("ObjectPool/res://elements/shot"), 1.0);
+    EXPECT_EQ(Performance::get_custom_monitor("ObjectPool/res://elements/enemy/shot"), 2.0);
     EXPECT_EQ(count(LogLevel::Error, ""), 0);
 
     level->queue_free();
     tree.step(DT);
-    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"));
-    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/enemy/shot.tscn"));
+    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot"));
+    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/enemy/shot"));
 }
 
 TEST_F(ObjectPoolTest, ClearingInTheEditorBuildFreesInstancesInTheSceneToo) {
     OS::set_feature_override("editor", true);
     Weak<Node> in_scene = spawn(scene);
     ObjectPool::clear_all();
-    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot.tscn"));
+    EXPECT_FALSE(Performance::has_custom_monitor("ObjectPool/res://elements/shot"));
     tree.step(DT);
     EXPECT_EQ(in_scene.get(), nullptr);
 }

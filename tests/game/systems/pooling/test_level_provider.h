@@ -22,8 +22,7 @@ public:
         if (!level) return nullptr;
         if (auto* elements = dynamic_cast<eng::Node3D*>(level->find_child("elements", false)))
             return elements;
-        auto* elements = level->add_new<eng::Node3D>();
-        elements->set_name("elements");
+        auto* elements = level->add_new<eng::Node3D>("elements");
         return elements;
     }
 

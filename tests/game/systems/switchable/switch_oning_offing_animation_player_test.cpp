@@ -32,8 +32,7 @@ struct SwitchTest : testing::Test {
     int offs = 0;
 
     SwitchTest() {
-        thing = holder->add_new<eng::Node3D>();
-        thing->set_name("Thing");
+        thing = holder->add_new<eng::Node3D>("Thing");
         auto made = std::make_unique<Switch>();
         made->add_animation("oning", scale_animation(0.5, 0, 1));
         made->add_animation("on", scale_animation(1.0, 1, 1));

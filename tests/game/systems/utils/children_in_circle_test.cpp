@@ -61,8 +61,7 @@ TEST_F(ChildrenInCircleTest, WalkingOnAnArcWrapsIntoIt) {
 
 TEST_F(ChildrenInCircleTest, AFreedNodeIsDroppedOnTheNextWalkOnce) {
     auto* circle = tree.get_root()->add_new<ChildrenInCircle>();
-    auto* doomed = circle->add_new<eng::Node3D>();
-    doomed->set_name("Doomed");
+    auto* doomed = circle->add_new<eng::Node3D>("Doomed");
     circle->add_element(doomed, 0.5f);
     circle->add_element(std::make_unique<eng::Node3D>(), 1.0f);
     EXPECT_EQ(circle->elements[0].to_string(), "Doomed (offset: 0.5)");

@@ -11,8 +11,7 @@ TEST(CustomRemoteTransform3D, CopiesWhatItFollowsAndResetsTheRest) {
     eng::SceneTree tree;
     auto* parent = tree.get_root()->add_new<eng::Node3D>();
     parent->set_position({0, 5, 0});
-    auto* target = parent->add_new<eng::Node3D>();
-    target->set_name("Target");
+    auto* target = parent->add_new<eng::Node3D>("Target");
     target->set_position({1, 2, 3});
     target->set_rotation({0, 0.5f, 0});
     target->set_scale({2, 2, 2});
