@@ -14,6 +14,7 @@
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/color_rect.h"
@@ -51,8 +52,7 @@ eng::MeshInstance3D* add_cube(eng::Node* parent, eng::Color color) {
 }
 
 eng::SoundEmitter3D* add_emitter(eng::Node* parent, const char* event) {
-    auto* emitter = parent->add_new<eng::SoundEmitter3D>();
-    emitter->set_name(event);
+    auto* emitter = parent->add_new<eng::SoundEmitter3D>(event);
     emitter->event = std::make_shared<eng::SoundEvent>(event);
     return emitter;
 }
@@ -66,24 +66,21 @@ void add_world(eng::Node3D& root) {
     root.add_new<eng::DirectionalLight3D>()->look_at_from_position(eng::Vector3(),
                                                                    eng::Vector3(-0.4f, -1.0f, -0.5f));
     // The listener follows the level camera.
-    auto* rig = root.add_new<LevelCameraController>();
-    rig->set_name("CameraRig");
+    auto* rig = root.add_new<LevelCameraController>("CameraRig");
     rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, LOOK_AT);
 }
 
 // The looping laser in the middle and the three once-per-frame nodes of one event in a row in front of it.
 void add_sounds(SoundPaletteScene& root, eng::Weak<ZkEvent3DLoop>& loop,
                 std::vector<eng::Weak<ZKEvent3DOncePerFrame>>& once) {
-    auto* laser = root.add_new<ZkEvent3DLoop>();
-    laser->set_name("Laser");
+    auto* laser = root.add_new<ZkEvent3DLoop>("Laser");
     laser->set_position(LASER_AT);
     add_cube(laser, KV7Colors::RED_LIGHT);
     add_emitter(laser, LOOP_BEGIN);
     add_emitter(laser, LOOP_END);
     loop = laser;
     for (int i = 0; i < ONCE_NODES; ++i) {
-        auto* node = root.add_new<ZKEvent3DOncePerFrame>();
-        node->set_name(eng::str("Once", i));
+        auto* node = root.add_new<ZKEvent3DOncePerFrame>(eng::str("Once", i));
         node->set_position(eng::Vector3(float(i) * 0.9f - 1.8f, 0.0f, 0.5f));
         add_cube(node, KV7Colors::GREENISH_BLUE);
         node->zkEvent = add_emitter(node, ONCE_EVENT);
@@ -93,7 +90,7 @@ void add_sounds(SoundPaletteScene& root, eng::Weak<ZkEvent3DLoop>& loop,
 
 eng::Button* add_button(eng::Node* parent, const char* text, SoundPaletteScene* scene,
                         void (SoundPaletteScene::*action)()) {
-    auto* button = parent->add_new<eng::Button>(text);
+    auto* button = parent->add_new<eng::Button>(text, text);
     button->pressed.connect(scene, action);
     return button;
 }
@@ -124,7 +121,7 @@ eng::Label* add_panel(SoundPaletteScene& root) {
         auto* swatch = swatches->add_new<eng::ColorRect>(named.color);
         swatch->set_custom_minimum_size(eng::Vector2(SWATCH_SIZE, SWATCH_SIZE));
         swatch->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-        auto* name = swatches->add_new<eng::Label>(std::string(named.name));
+        auto* name = swatches->add_new<eng::Label>("Name", std::string(named.name));
         name->set_auto_translate(false);
         name->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
         name->set_mouse_filter(eng::Control::MouseFilter::Ignore);
@@ -185,5 +182,4 @@ void SoundPaletteScene::fire_three() {
         if (ZKEvent3DOncePerFrame* node = once.get()) node->post_event();
 }
 
-[[maybe_unused]] const bool registered = eng::ResourceLoader::register_scene(
-    std::string(SoundPaletteScene::SCENE_PATH), &SoundPaletteScene::build);
+const eng::SceneRegistration registration{SoundPaletteScene::SCENE_PATH, &SoundPaletteScene::build};

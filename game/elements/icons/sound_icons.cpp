@@ -6,7 +6,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
-#include "engine/scene/resource_loader.h"
+#include "engine/scene/resource_registration.h"
 
 namespace {
 
@@ -74,9 +74,6 @@ std::shared_ptr<eng::Resource> double_arrow() {
 
 }  // namespace
 
-[[maybe_unused]] const bool registered_sfx =
-    eng::ResourceLoader::register_resource("res://elements/icons/icon_sfx", loudspeaker);
-[[maybe_unused]] const bool registered_music =
-    eng::ResourceLoader::register_resource("res://elements/icons/icon_music", note);
-[[maybe_unused]] const bool registered_panning =
-    eng::ResourceLoader::register_resource("res://elements/icons/icon_panning", double_arrow);
+const eng::ResourceRegistration sfx{"res://elements/icons/icon_sfx", loudspeaker};
+const eng::ResourceRegistration music{"res://elements/icons/icon_music", note};
+const eng::ResourceRegistration panning{"res://elements/icons/icon_panning", double_arrow};

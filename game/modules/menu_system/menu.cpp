@@ -2,6 +2,7 @@
 
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 
 namespace {
 
@@ -24,5 +25,4 @@ MenuAggregator* Menu::add_to(eng::SceneTree& tree) {
     return menu;
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(std::string(Menu::SCENE_PATH), build_scene);
+const eng::SceneRegistration registration{Menu::SCENE_PATH, build_scene};

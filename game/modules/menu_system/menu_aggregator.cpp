@@ -6,6 +6,7 @@
 
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
@@ -35,27 +36,21 @@ void let_pointer_pass(eng::Control& control) {
 std::unique_ptr<eng::Node> build_scene() {
     auto section = std::make_unique<MenuAggregator>();
     section->add_theme_constant_override("separation", SEPARATION);
-    auto* header = section->add_new<eng::HBoxContainer>();
-    header->set_name("Header");
-    auto* icon = header->add_new<eng::TextureRect>();
-    icon->set_name("Icon");
+    auto* header = section->add_new<eng::HBoxContainer>("Header");
+    auto* icon = header->add_new<eng::TextureRect>("Icon");
     icon->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
     icon->set_stretch_mode(eng::TextureRect::StretchMode::KeepAspectCentered);
     icon->set_custom_minimum_size(eng::Vector2(ICON_SIZE, ICON_SIZE));
     icon->hide();
-    auto* texts = header->add_new<eng::VBoxContainer>();
-    texts->set_name("Texts");
+    auto* texts = header->add_new<eng::VBoxContainer>("Texts");
     texts->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
     for (std::string_view name : {"Title", "Subtitle"}) {
-        auto* label = texts->add_new<eng::Label>();
-        label->set_name(std::string(name));
+        auto* label = texts->add_new<eng::Label>(name, "");
         label->set_autowrap_mode(eng::AutowrapMode::WordSmart);
         label->hide();
     }
-    auto* elements = section->add_new<eng::VBoxContainer>();
-    elements->set_name(std::string(ELEMENTS));
-    auto* sections = section->add_new<eng::VBoxContainer>();
-    sections->set_name(std::string(SECTIONS));
+    section->add_new<eng::VBoxContainer>(ELEMENTS);
+    section->add_new<eng::VBoxContainer>(SECTIONS);
     return section;
 }
 
@@ -170,5 +165,4 @@ void MenuAggregator::reorder(eng::Container* container) {
     for (int i = 0; i < int(children.size()); ++i) container->move_child(children[i], i);
 }
 
-[[maybe_unused]] const bool registered =
-    eng::ResourceLoader::register_scene(std::string(MenuAggregator::SCENE_PATH), build_scene);
+const eng::SceneRegistration registration{MenuAggregator::SCENE_PATH, build_scene};

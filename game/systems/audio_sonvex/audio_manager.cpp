@@ -90,8 +90,7 @@ eng::Coro<> AudioManager::await_initialize() {
     eng::SoundEngine& sound = this->sound();
     while (!sound.is_initialized()) co_await eng::next_frame();
 
-    auto* listener = add_new<eng::Node3D>();
-    listener->set_name("Listener");
+    auto* listener = add_new<eng::Node3D>("Listener");
     _listener = listener;
     sound.register_game_object(listener, LISTENER_NAME);
     sound.register_listener(listener);

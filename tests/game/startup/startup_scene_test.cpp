@@ -17,12 +17,14 @@
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
+#include "game/modules/menu_system/menu_aggregator.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/feedback_motion.h"
+#include "game/tests/sound_palette.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
 
@@ -30,10 +32,17 @@ namespace {
 
 // The scenes registered from their own files. The linker drops a file that nothing refers to, and its
 // registration with it: its path would then be missing here.
-constexpr std::string_view kKnownScenes[] = {eng::UI_GALLERY_SCENE,           eng::RenderGallery::SCENE_PATH,
-                                             FeedbackMotionScene::SCENE_PATH, Player::SCENE_PATH,
-                                             PlayerToken::SCENE_PATH,         SaveManager::GAME_SAVE_WARNING,
-                                             ObjectPool::SCENE_PATH,          TimeManager::SCENE_PATH};
+constexpr std::string_view kKnownScenes[] = {eng::UI_GALLERY_SCENE,
+                                             eng::RenderGallery::SCENE_PATH,
+                                             FeedbackMotionScene::SCENE_PATH,
+                                             SoundPaletteScene::SCENE_PATH,
+                                             Player::SCENE_PATH,
+                                             PlayerToken::SCENE_PATH,
+                                             Menu::SCENE_PATH,
+                                             MenuAggregator::SCENE_PATH,
+                                             SaveManager::GAME_SAVE_WARNING,
+                                             ObjectPool::SCENE_PATH,
+                                             TimeManager::SCENE_PATH};
 
 class StartupScene : public ::testing::Test {
 protected:

@@ -27,8 +27,7 @@ protected:
         auto loop = std::make_unique<ZkEvent3DLoop>();
         loop->set_name("Laser");
         for (const char* event : {begin, end}) {
-            auto* emitter = loop->add_new<eng::SoundEmitter3D>();
-            emitter->set_name(event);
+            auto* emitter = loop->add_new<eng::SoundEmitter3D>(event);
             emitter->event = std::make_shared<eng::SoundEvent>(event);
         }
         return loop;
@@ -119,8 +118,7 @@ TEST_F(ZkEvent3DLoopTest, AMissingEventIsReportedAndPostsNothing) {
     auto made = laser();
     made->get_node<eng::SoundEmitter3D>("PLAY_ENEMY_LASER_ATTACK")->event =
         std::make_shared<eng::SoundEvent>();
-    eng::Node* parent = tree.get_root()->add_new<eng::Node>();
-    parent->set_name("Enemy");
+    eng::Node* parent = tree.get_root()->add_new<eng::Node>("Enemy");
     ZkEvent3DLoop* loop = parent->add_child(std::move(made));
     EXPECT_EQ(
         log.count("[ZK EVENT] Event not FOUND, probably need to re-assign in inspector. Path: Enemy/Laser"),
@@ -132,8 +130,7 @@ TEST_F(ZkEvent3DLoopTest, AMissingEventIsReportedAndPostsNothing) {
 }
 
 TEST_F(ZkEvent3DLoopTest, ParametersGoToTheLoopOrToThePostObject) {
-    eng::Node* car = tree.get_root()->add_new<eng::Node>();
-    car->set_name("Car");
+    eng::Node* car = tree.get_root()->add_new<eng::Node>("Car");
     eng::SoundEngine::of(tree).register_game_object(car, "Car");
     auto made = laser();
     made->custom_object = car;

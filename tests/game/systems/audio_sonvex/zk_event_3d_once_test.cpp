@@ -24,8 +24,7 @@ protected:
                                                 eng::SoundTrigger when = eng::SoundTrigger::EnterTree) {
         auto once = std::make_unique<ZKEvent3DOncePerFrame>();
         once->set_name(name);
-        auto* emitter = once->add_new<eng::SoundEmitter3D>();
-        emitter->set_name(name + "Emitter");
+        auto* emitter = once->add_new<eng::SoundEmitter3D>(name + "Emitter");
         emitter->event = std::make_shared<eng::SoundEvent>(event);
         once->zkEvent = emitter;
         once->trigger_when = when;
