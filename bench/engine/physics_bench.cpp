@@ -11,6 +11,8 @@
 #include "engine/physics/box_shape_3d.h"
 #include "engine/physics/character_body_3d.h"
 #include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/ray_cast_3d.h"
+#include "engine/physics/shape_cast_3d.h"
 #include "engine/physics/sphere_shape_3d.h"
 #include "engine/physics/static_body_3d.h"
 #include "engine/scene/scene_tree.h"
@@ -119,5 +121,47 @@ void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(peak_rss_kib()) / 1024.0;
 }
 BENCHMARK(BM_PhysicsStep500Areas50Characters)->Unit(benchmark::kMicrosecond);
+
+// 200 rays and 50 swept spheres cast down on a floor of 200 boxes on every physics step, as aim and ground
+// probes do; each leaves out its holder body and one floor box.
+void BM_PhysicsStep200Rays50ShapeCasts(benchmark::State& state) {
+    SceneTree tree;
+    Node* root = tree.get_root();
+    RandomNumberGenerator rng(11);
+    auto floor_box = std::make_shared<BoxShape3D>(Vector3(2, 1, 2));
+    std::vector<StaticBody3D*> floor;
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 10; ++z) {
+            auto* box = root->add_new<StaticBody3D>();
+            box->set_collision_layer(kFloorLayer);
+            box->add_new<CollisionShape3D>(floor_box);
+            box->set_position(Vector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z));
+            floor.push_back(box);
+        }
+    auto holder_shape = std::make_shared<SphereShape3D>(0.2f);
+    auto probe = std::make_shared<SphereShape3D>(0.25f);
+    for (int i = 0; i < 250; ++i) {
+        auto* holder = root->add_new<StaticBody3D>();
+        holder->set_collision_layer(kFloorLayer);
+        holder->add_new<CollisionShape3D>(holder_shape);
+        holder->set_position(Vector3(rng.randf_range(-18, 18), 3.0f, rng.randf_range(-8, 8)));
+        const StaticBody3D* skipped = floor[std::size_t(rng.randi_range(0, int(floor.size()) - 1))];
+        if (i < 200) {
+            auto* ray = holder->add_new<RayCast3D>();
+            ray->set_target_position(Vector3(rng.randf_range(-2, 2), -6, rng.randf_range(-2, 2)));
+            ray->add_exception(skipped);
+        } else {
+            auto* cast = holder->add_new<ShapeCast3D>();
+            cast->set_shape(probe);
+            cast->set_target_position(Vector3(0, -6, 0));
+            cast->set_max_results(4);
+            cast->add_exception(skipped);
+        }
+    }
+    tree.step_frames(2);
+
+    for (auto _ : state) tree.step(1.0 / 60);
+}
+BENCHMARK(BM_PhysicsStep200Rays50ShapeCasts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
