@@ -78,19 +78,27 @@ long peak_rss_kib() {
     return 0;
 }
 
+// A floor of 200 boxes of 2 by 2 metres, its top at height 0.
+std::vector<StaticBody3D*> add_floor(Node& root) {
+    auto floor_box = std::make_shared<BoxShape3D>(Vector3(2, 1, 2));
+    std::vector<StaticBody3D*> boxes;
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 10; ++z) {
+            auto* box = root.add_new<StaticBody3D>();
+            box->set_collision_layer(kFloorLayer);
+            box->add_new<CollisionShape3D>(floor_box);
+            box->set_position(Vector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z));
+            boxes.push_back(box);
+        }
+    return boxes;
+}
+
 // 500 moving areas and 50 walking characters over a floor of 200 boxes: one frame of one physics step.
 void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
     SceneTree tree;
     Node* root = tree.get_root();
     RandomNumberGenerator rng(7);
-    auto floor_box = std::make_shared<BoxShape3D>(Vector3(2, 1, 2));
-    for (int x = 0; x < 20; ++x)
-        for (int z = 0; z < 10; ++z) {
-            auto* box = root->add_new<StaticBody3D>();
-            box->set_collision_layer(kFloorLayer);
-            box->add_new<CollisionShape3D>(floor_box);
-            box->set_position(Vector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z));
-        }
+    add_floor(*root);
     auto area_shape = std::make_shared<SphereShape3D>(0.3f);
     for (int i = 0; i < 500; ++i) {
         auto* area = root->add_new<Circler>();
@@ -128,16 +136,7 @@ void BM_PhysicsStep200Rays50ShapeCasts(benchmark::State& state) {
     SceneTree tree;
     Node* root = tree.get_root();
     RandomNumberGenerator rng(11);
-    auto floor_box = std::make_shared<BoxShape3D>(Vector3(2, 1, 2));
-    std::vector<StaticBody3D*> floor;
-    for (int x = 0; x < 20; ++x)
-        for (int z = 0; z < 10; ++z) {
-            auto* box = root->add_new<StaticBody3D>();
-            box->set_collision_layer(kFloorLayer);
-            box->add_new<CollisionShape3D>(floor_box);
-            box->set_position(Vector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z));
-            floor.push_back(box);
-        }
+    const std::vector<StaticBody3D*> floor = add_floor(*root);
     auto holder_shape = std::make_shared<SphereShape3D>(0.2f);
     auto probe = std::make_shared<SphereShape3D>(0.25f);
     for (int i = 0; i < 250; ++i) {

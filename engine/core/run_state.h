@@ -19,7 +19,7 @@ public:
     const T* operator->() const { return &_value; }
 
 private:
-    T _value{};
+    T _value = T();
 };
 
 }  // namespace eng

@@ -34,19 +34,6 @@ Vector3 to_vector3(const glm::vec4& v) {
 
 }  // namespace
 
-Camera3D::Camera3D(const Camera3D& other)
-    : Clones(other),
-      _projection(other._projection),
-      _keep(other._keep),
-      _fov(other._fov),
-      _size(other._size),
-      _frustum_offset(other._frustum_offset),
-      _near(other._near),
-      _far(other._far),
-      _cull_mask(other._cull_mask),
-      _environment(other._environment),
-      _wants_current(other._wants_current) {}
-
 Camera3D::~Camera3D() = default;
 
 Camera3D* Camera3D::get_viewport_camera(const Viewport* viewport) {

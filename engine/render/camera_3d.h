@@ -32,7 +32,7 @@ public:
     enum class KeepAspect : std::uint8_t { Width, Height };
 
     Camera3D() = default;
-    Camera3D(const Camera3D& other);
+    Camera3D(const Camera3D& other) = default;
     ~Camera3D() override;
 
     /// The current camera of a viewport, or null.

@@ -12,67 +12,45 @@ namespace {
 constexpr double kMaxStep = 1.0 / 30.0;
 }  // namespace
 
-CPUParticles3D::CPUParticles3D(const CPUParticles3D& other)
-    : Clones(other),
-      _emitting(other._emitting),
-      _amount(other._amount),
-      _amount_ratio(other._amount_ratio),
-      _lifetime(other._lifetime),
-      _one_shot(other._one_shot),
-      _preprocess(other._preprocess),
-      _speed_scale(other._speed_scale),
-      _explosiveness(other._explosiveness),
-      _local(other._local),
-      _mesh(other._mesh),
-      _direction(other._direction),
-      _spread(other._spread),
-      _velocity_min(other._velocity_min),
-      _velocity_max(other._velocity_max),
-      _gravity(other._gravity),
-      _scale_min(other._scale_min),
-      _scale_max(other._scale_max),
-      _sphere_radius(other._sphere_radius),
-      _color(other._color),
-      _visibility(other._visibility) {}
-
 void CPUParticles3D::set_emitting(bool emitting) {
     if (emitting && !_emitting && _one_shot) {
         // Switching a one-shot emitter on again starts a new cycle.
-        _cycle_time = 0.0;
-        _cycle_done = false;
+        _run->cycle_time = 0.0;
+        _run->cycle_done = false;
     }
     _emitting = emitting;
 }
 
 void CPUParticles3D::set_amount(int amount) {
     _amount = std::max(amount, 1);
-    _particles.clear();
-    _draw.clear();
+    _run->particles.clear();
+    _run->draw.clear();
 }
 
 void CPUParticles3D::restart() {
-    _particles.assign(_amount, Particle{});
-    _draw.clear();
-    _cycle_time = 0.0;
-    _cycle_done = false;
+    _run->particles.assign(_amount, Particle{});
+    _run->draw.clear();
+    _run->cycle_time = 0.0;
+    _run->cycle_done = false;
     _emitting = true;
 }
 
 void CPUParticles3D::emit(Particle& p) {
     p.alive = true;
     p.age = 0.0;
-    p.scale = _rng.randf_range(_scale_min, _scale_max);
+    p.scale = _run->rng.randf_range(_scale_min, _scale_max);
     // A direction in the cone: tilt the axis by up to `spread`, then turn it about the axis at random.
     const Vector3 axis = _direction.is_zero_approx() ? Vector3(1, 0, 0) : _direction.normalized();
     const Vector3 side = std::fabs(axis.y) < 0.99f ? axis.cross(Vector3::UP).normalized() : Vector3(1, 0, 0);
-    const float tilt = deg_to_rad(_rng.randf_range(0.0f, _spread));
-    const Vector3 dir = axis.rotated(side, tilt).rotated(axis, _rng.randf_range(0.0f, TAU));
+    const float tilt = deg_to_rad(_run->rng.randf_range(0.0f, _spread));
+    const Vector3 dir = axis.rotated(side, tilt).rotated(axis, _run->rng.randf_range(0.0f, TAU));
     Vector3 offset;
     if (_sphere_radius > 0.0f) {
-        const Vector3 r(_rng.randf_range(-1, 1), _rng.randf_range(-1, 1), _rng.randf_range(-1, 1));
+        const Vector3 r(_run->rng.randf_range(-1, 1), _run->rng.randf_range(-1, 1),
+                        _run->rng.randf_range(-1, 1));
         offset = r.limit_length(1.0f) * _sphere_radius;
     }
-    const Vector3 velocity = dir * _rng.randf_range(_velocity_min, _velocity_max);
+    const Vector3 velocity = dir * _run->rng.randf_range(_velocity_min, _velocity_max);
     if (_local) {
         p.position = offset;
         p.velocity = velocity;
@@ -84,14 +62,15 @@ void CPUParticles3D::emit(Particle& p) {
 }
 
 void CPUParticles3D::step(double seconds) {
-    if (_particles.size() != static_cast<std::size_t>(_amount)) _particles.assign(_amount, Particle{});
-    const double before = _cycle_time;
-    _cycle_time += seconds;
-    const bool wrapped = _cycle_time >= _lifetime;
+    if (_run->particles.size() != static_cast<std::size_t>(_amount))
+        _run->particles.assign(_amount, Particle{});
+    const double before = _run->cycle_time;
+    _run->cycle_time += seconds;
+    const bool wrapped = _run->cycle_time >= _lifetime;
     const int active = static_cast<int>(std::lround(_amount * _amount_ratio));
     const double spread = _lifetime * (1.0 - _explosiveness);
     for (int i = 0; i < _amount; ++i) {
-        Particle& p = _particles[i];
+        Particle& p = _run->particles[i];
         if (p.alive) {
             p.age += seconds;
             if (p.age >= _lifetime) {
@@ -101,43 +80,43 @@ void CPUParticles3D::step(double seconds) {
                 p.position += p.velocity * static_cast<float>(seconds);
             }
         }
-        if (!_emitting || _cycle_done || i >= active) continue;
+        if (!_emitting || _run->cycle_done || i >= active) continue;
         // Slot i emits when the cycle passes its moment.
         const double at = spread * i / _amount;
         // After a wrap the moments of the next cycle count too, except for a one-shot emitter.
-        const bool in_this_cycle = at >= before && at < std::min(_cycle_time, _lifetime);
-        const bool in_next_cycle = wrapped && !_one_shot && at < _cycle_time - _lifetime;
+        const bool in_this_cycle = at >= before && at < std::min(_run->cycle_time, _lifetime);
+        const bool in_next_cycle = wrapped && !_one_shot && at < _run->cycle_time - _lifetime;
         const bool passes = in_this_cycle || in_next_cycle;
         if (passes) emit(p);
     }
     if (wrapped) {
-        _cycle_time = std::fmod(_cycle_time, _lifetime);
-        if (_one_shot && _emitting) _cycle_done = true;
+        _run->cycle_time = std::fmod(_run->cycle_time, _lifetime);
+        if (_one_shot && _emitting) _run->cycle_done = true;
     }
 }
 
 void CPUParticles3D::rebuild_draw_list() {
-    _draw.clear();
-    for (const Particle& p : _particles) {
+    _run->draw.clear();
+    for (const Particle& p : _run->particles) {
         if (!p.alive) continue;
         RenderInstance inst;
         inst.transform = Transform3D(Basis::from_scale(Vector3(p.scale, p.scale, p.scale)), p.position);
         inst.color = _color;
-        _draw.push_back(inst);
+        _run->draw.push_back(inst);
     }
 }
 
 void CPUParticles3D::advance(double seconds) {
     for (double left = seconds * _speed_scale; left > 0.0; left -= kMaxStep) step(std::min(left, kMaxStep));
     rebuild_draw_list();
-    const bool active = !_draw.empty();
-    if (_cycle_done && _emitting && !active) _emitting = false;
-    if (_was_active && !active && (!_emitting || _cycle_done)) finished.emit();
-    _was_active = active;
+    const bool active = !_run->draw.empty();
+    if (_run->cycle_done && _emitting && !active) _emitting = false;
+    if (_run->was_active && !active && (!_emitting || _run->cycle_done)) finished.emit();
+    _run->was_active = active;
 }
 
 void CPUParticles3D::_ready() {
-    _rng.set_seed(get_instance_id());
+    _run->rng.set_seed(get_instance_id());
     if (_preprocess > 0.0) advance(_preprocess);
 }
 
@@ -146,11 +125,11 @@ void CPUParticles3D::_process(double delta) {
 }
 
 void CPUParticles3D::add_draw_items(const DrawContext& context) const {
-    if (!_mesh || _draw.empty()) return;
+    if (!_mesh || _run->draw.empty()) return;
     const Transform3D base = _local ? get_global_transform() : Transform3D();
     for (int i = 0; i < _mesh->get_surface_count(); ++i)
         add_surface(context, _mesh->get_surface(i), _mesh->surface_get_material(i).get(), base, Color::WHITE,
-                    &_draw);
+                    &_run->draw);
 }
 
 }  // namespace eng

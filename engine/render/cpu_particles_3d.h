@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/render/geometry_instance_3d.h"
 #include "engine/render/mesh.h"
@@ -16,7 +17,8 @@ namespace eng {
 class CPUParticles3D : public Clones<CPUParticles3D, GeometryInstance3D> {
 public:
     CPUParticles3D() = default;
-    CPUParticles3D(const CPUParticles3D& other);
+    /// Copies the settings; the copy starts with no particles.
+    CPUParticles3D(const CPUParticles3D& other) = default;
 
     /// Whether new particles come out. A one-shot emitter turns it off after its one cycle.
     bool is_emitting() const { return _emitting; }
@@ -103,7 +105,7 @@ public:
     /// Clears every particle and starts emitting from the beginning of a cycle.
     void restart();
     /// Particles alive now.
-    int get_active_count() const { return static_cast<int>(_draw.size()); }
+    int get_active_count() const { return static_cast<int>(_run->draw.size()); }
     /// Advances the simulation by `seconds` (the node's processing does it every frame).
     void advance(double seconds);
 
@@ -152,12 +154,15 @@ private:
     Color _color = Color::WHITE;
     AABB _visibility{Vector3(-4, -4, -4), Vector3(8, 8, 8)};
 
-    std::vector<Particle> _particles;
-    std::vector<RenderInstance> _draw;
-    double _cycle_time = 0.0;
-    bool _cycle_done = false;  // a one-shot emitter has emitted its cycle
-    bool _was_active = false;
-    RandomNumberGenerator _rng;
+    struct Run {
+        std::vector<Particle> particles;
+        std::vector<RenderInstance> draw;
+        double cycle_time = 0.0;
+        bool cycle_done = false;  // a one-shot emitter has emitted its cycle
+        bool was_active = false;
+        RandomNumberGenerator rng;
+    };
+    RunState<Run> _run;
 };
 
 }  // namespace eng

@@ -17,13 +17,6 @@ DrawPass pass_of(const Material& material, const ShaderParams* params) {
 
 }  // namespace
 
-GeometryInstance3D::GeometryInstance3D(const GeometryInstance3D& other)
-    : VisualInstance3D(other),
-      _override(other._override),
-      _overlay(other._overlay),
-      _shadows(other._shadows),
-      _params(other._params) {}
-
 const std::shared_ptr<Material>& GeometryInstance3D::get_default_material() {
     static const std::shared_ptr<Material> material = std::make_shared<StandardMaterial3D>();
     return material;

@@ -22,7 +22,7 @@ public:
     enum class ShadowCasting : std::uint8_t { Off, On };
 
     GeometryInstance3D() = default;
-    GeometryInstance3D(const GeometryInstance3D& other);
+    GeometryInstance3D(const GeometryInstance3D& other) = default;
 
     /// Replaces the material of every surface (null for none).
     const std::shared_ptr<Material>& get_material_override() const { return _override; }

@@ -50,60 +50,47 @@ std::vector<float> dilate(const std::vector<float>& mask, int w, int h, int radi
 
 }  // namespace
 
-Label3D::Label3D(const Label3D& other)
-    : Clones(other),
-      _text(other._text),
-      _font(other._font),
-      _font_size(other._font_size),
-      _modulate(other._modulate),
-      _outline_modulate(other._outline_modulate),
-      _outline_size(other._outline_size),
-      _pixel_size(other._pixel_size),
-      _billboard(other._billboard),
-      _no_depth_test(other._no_depth_test),
-      _priority(other._priority) {}
-
 void Label3D::set_text(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_font(std::shared_ptr<Font> font) {
     _font = std::move(font);
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_font_size(int size) {
     _font_size = std::max(size, 1);
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_modulate(Color color) {
     _modulate = color;
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_alpha(float alpha) {
     _modulate.a = alpha;
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_outline_modulate(Color color) {
     _outline_modulate = color;
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::set_outline_size(int size) {
     _outline_size = std::max(size, 0);
-    _dirty = true;
+    _picture->dirty = true;
 }
 
 void Label3D::rasterize() const {
-    _dirty = false;
+    _picture->dirty = false;
     const std::shared_ptr<Font> font = _font ? _font : Font::get_default();
     if (_text.empty() || !font || !font->is_valid()) {
-        _texture.reset();
+        _picture->texture.reset();
         return;
     }
     const std::vector<std::string_view> lines = split_lines(_text);
@@ -154,15 +141,15 @@ void Label3D::rasterize() const {
                       mix(_modulate.b, _outline_modulate.b), a));
         }
     }
-    if (_texture)
-        _texture->set_image(std::move(image));
+    if (_picture->texture)
+        _picture->texture->set_image(std::move(image));
     else
-        _texture = ImageTexture::create_from_image(std::move(image));
+        _picture->texture = ImageTexture::create_from_image(std::move(image));
 }
 
 std::shared_ptr<ImageTexture> Label3D::get_texture() const {
-    if (_dirty) rasterize();
-    return _texture;
+    if (_picture->dirty) rasterize();
+    return _picture->texture;
 }
 
 Transform3D Label3D::picture_transform() const {
@@ -179,17 +166,18 @@ AABB Label3D::get_aabb() const {
 void Label3D::add_draw_items(const DrawContext& context) const {
     const auto texture = get_texture();
     if (!texture) return;
-    if (!_material) {
-        _material = std::make_shared<StandardMaterial3D>();
-        _material->set_shading_mode(Material::ShadingMode::Unshaded);
-        _material->set_transparency(Material::Transparency::Alpha);
-        _material->set_cull_mode(Material::CullMode::Disabled);
+    std::shared_ptr<StandardMaterial3D>& material = _picture->material;
+    if (!material) {
+        material = std::make_shared<StandardMaterial3D>();
+        material->set_shading_mode(Material::ShadingMode::Unshaded);
+        material->set_transparency(Material::Transparency::Alpha);
+        material->set_cull_mode(Material::CullMode::Disabled);
     }
-    _material->set_albedo_texture(texture);
-    _material->set_billboard_mode(_billboard);
-    _material->set_no_depth_test(_no_depth_test);
-    _material->set_render_priority(_priority);
-    add_surface(context, QuadMesh::get_unit_surface(), _material.get(),
+    material->set_albedo_texture(texture);
+    material->set_billboard_mode(_billboard);
+    material->set_no_depth_test(_no_depth_test);
+    material->set_render_priority(_priority);
+    add_surface(context, QuadMesh::get_unit_surface(), material.get(),
                 get_global_transform() * picture_transform());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/run_state.h"
 #include "engine/math/color.h"
 #include "engine/render/geometry_instance_3d.h"
 #include "engine/render/image_texture.h"
@@ -18,7 +19,8 @@ public:
     Label3D() = default;
     /// A label showing `text`.
     explicit Label3D(std::string text) : _text(std::move(text)) {}
-    Label3D(const Label3D& other);
+    /// Copies the text and its look; the copy rasterises its own picture.
+    Label3D(const Label3D& other) = default;
 
     /// The text; '\n' starts a new line.
     const std::string& get_text() const { return _text; }
@@ -87,9 +89,13 @@ private:
     Material::BillboardMode _billboard = Material::BillboardMode::Disabled;
     bool _no_depth_test = false;
     int _priority = 0;
-    mutable std::shared_ptr<ImageTexture> _texture;
-    mutable std::shared_ptr<StandardMaterial3D> _material;
-    mutable bool _dirty = true;
+    // The rasterised text and the material that draws it, remade when the text or its look changes.
+    struct Picture {
+        std::shared_ptr<ImageTexture> texture;
+        std::shared_ptr<StandardMaterial3D> material;
+        bool dirty = true;
+    };
+    mutable RunState<Picture> _picture;
 };
 
 }  // namespace eng

@@ -6,12 +6,6 @@
 
 namespace eng {
 
-MeshInstance3D::MeshInstance3D(const MeshInstance3D& other)
-    : Clones(other),
-      _mesh(other._mesh),
-      _surface_overrides(other._surface_overrides),
-      _blend_weights(other._blend_weights) {}
-
 void MeshInstance3D::set_surface_override_material(int surface, std::shared_ptr<Material> material) {
     if (surface < 0) {
         push_error(str("[render] No surface {0}", surface));

@@ -14,7 +14,7 @@ public:
     MeshInstance3D() = default;
     /// An instance drawing `mesh`.
     explicit MeshInstance3D(std::shared_ptr<Mesh> mesh) : _mesh(std::move(mesh)) {}
-    MeshInstance3D(const MeshInstance3D& other);
+    MeshInstance3D(const MeshInstance3D& other) = default;
 
     /// The `mesh` setting.
     const std::shared_ptr<Mesh>& get_mesh() const { return _mesh; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/run_state.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/render/geometry_instance_3d.h"
@@ -15,7 +16,8 @@ namespace eng {
 class SpriteBase3D : public GeometryInstance3D {
 public:
     SpriteBase3D() = default;
-    SpriteBase3D(const SpriteBase3D& other);
+    /// Copies the look; the copy makes its own material.
+    SpriteBase3D(const SpriteBase3D& other) = default;
 
     /// Whether the picture is centred on the node (otherwise its bottom-left corner is).
     bool is_centered() const { return _centered; }
@@ -87,8 +89,11 @@ private:
     bool _shaded = false;
     bool _transparent = true;
     // The material is the sprite's own and follows its texture and flags.
-    mutable std::shared_ptr<StandardMaterial3D> _material;
-    mutable bool _material_dirty = true;
+    struct OwnMaterial {
+        std::shared_ptr<StandardMaterial3D> material;
+        bool dirty = true;
+    };
+    mutable RunState<OwnMaterial> _own;
 };
 
 }  // namespace eng

@@ -4,25 +4,17 @@
 
 namespace eng {
 
-Timer::Timer(const Timer& other)
-    : Clones(other),
-      wait_time(other.wait_time),
-      one_shot(other.one_shot),
-      autostart(other.autostart),
-      _callback(other._callback) {}
-
 void Timer::_ready() {
     if (autostart) start();
 }
 
 void Timer::start(double seconds) {
     if (seconds > 0) wait_time = seconds;
-    _time_left = wait_time;
-    _running = true;
+    *_countdown = {wait_time, true};
 }
 
 void Timer::stop() {
-    _running = false;
+    _countdown->running = false;
 }
 
 void Timer::set_process_callback(ProcessCallback callback) {
@@ -38,15 +30,15 @@ void Timer::_physics_process(double delta) {
 }
 
 void Timer::advance(double delta) {
-    if (!_running || _paused) return;
-    _time_left -= delta;
-    if (_time_left > TIMER_EPSILON) return;
+    Countdown& c = *_countdown;
+    if (!c.running || _paused) return;
+    c.left -= delta;
+    if (c.left > TIMER_EPSILON) return;
     if (one_shot) {
-        _running = false;
-        _time_left = 0;
+        c = {};
     } else {
-        _time_left += wait_time;
-        if (_time_left <= TIMER_EPSILON) _time_left = wait_time;
+        c.left += wait_time;
+        if (c.left <= TIMER_EPSILON) c.left = wait_time;
     }
     timeout.emit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
@@ -12,7 +13,8 @@ public:
     enum class ProcessCallback { Idle, Physics };
 
     Timer() = default;
-    Timer(const Timer& other);
+    /// Copies the settings; the copy is stopped.
+    Timer(const Timer& other) = default;
 
     /// Seconds from start to timeout.
     double wait_time = 1.0;
@@ -26,9 +28,9 @@ public:
     /// Stops the countdown.
     void stop();
     /// Whether it is counting.
-    bool is_stopped() const { return !_running; }
+    bool is_stopped() const { return !_countdown->running; }
     /// Seconds left (0 when stopped).
-    double get_time_left() const { return _running ? _time_left : 0.0; }
+    double get_time_left() const { return _countdown->running ? _countdown->left : 0.0; }
     /// Holds the countdown without stopping it.
     void set_paused(bool paused) { _paused = paused; }
     bool is_paused() const { return _paused; }
@@ -46,10 +48,14 @@ protected:
 private:
     void advance(double delta);
 
+    struct Countdown {
+        double left = 0.0;
+        bool running = false;
+    };
+
     ProcessCallback _callback = ProcessCallback::Idle;
-    double _time_left = 0.0;
-    bool _running = false;
     bool _paused = false;
+    RunState<Countdown> _countdown;
 };
 
 }  // namespace eng

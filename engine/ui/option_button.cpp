@@ -21,32 +21,28 @@ OptionButton::OptionButton() {
     make_popup();
 }
 
-// A copy gets its list from the duplicated subtree (an internal child); see `get_popup`.
-OptionButton::OptionButton(const OptionButton& other)
-    : Clones(other), _items(other._items), _selected(other._selected) {}
-
 void OptionButton::make_popup() {
     auto* layer = add_child(std::make_unique<CanvasLayer>(kPopupLayer), true);
-    _popup = layer->add_new<PopupMenu>();
+    _list->popup = layer->add_new<PopupMenu>();
     wire_popup();
 }
 
 void OptionButton::wire_popup() {
-    _popup->index_pressed.connect(this, [this](int index) {
+    _list->popup->index_pressed.connect(this, [this](int index) {
         select(index);
         item_selected.emit(index);
     });
 }
 
 PopupMenu* OptionButton::get_popup() {
-    if (!_popup) {
-        for (int i = 0, n = get_child_count(true); i < n && !_popup; ++i)
+    if (!_list->popup) {
+        for (int i = 0, n = get_child_count(true); i < n && !_list->popup; ++i)
             if (auto* layer = dynamic_cast<CanvasLayer*>(get_child(i, true)))
-                _popup = layer->find_child_of_type<PopupMenu>(false);
-        assert(_popup && "an option button without its list");
+                _list->popup = layer->find_child_of_type<PopupMenu>(false);
+        assert(_list->popup && "an option button without its list");
         wire_popup();
     }
-    return _popup;
+    return _list->popup;
 }
 
 std::span<const std::string_view> OptionButton::_theme_types() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/run_state.h"
 #include "engine/core/variant.h"
 #include "engine/ui/button.h"
 
@@ -19,8 +20,8 @@ class PopupMenu;
 class OptionButton : public Clones<OptionButton, Button> {
 public:
     OptionButton();
-    /// Copies the items and the selection; the copy makes its own list.
-    OptionButton(const OptionButton& other);
+    /// Copies the items and the selection; the copy finds its list among its duplicated internal children.
+    OptionButton(const OptionButton& other) = default;
 
     /// Adds an item; `id` -1 takes the item's index.
     void add_item(std::string text, int id = -1);
@@ -80,7 +81,11 @@ private:
 
     std::vector<Item> _items;
     int _selected = -1;
-    PopupMenu* _popup = nullptr;
+    // Its list, found again among a copy's duplicated internal children; see `get_popup`.
+    struct List {
+        PopupMenu* popup = nullptr;
+    };
+    RunState<List> _list;
 };
 
 }  // namespace eng

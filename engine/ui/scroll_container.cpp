@@ -19,34 +19,28 @@ ScrollContainer::ScrollContainer() {
     make_bars();
 }
 
-// A copy gets its bars from the duplicated subtree (they are internal children); see `bar`.
-ScrollContainer::ScrollContainer(const ScrollContainer& other) : Clones(other), _deadzone(other._deadzone) {
-    _mode[0] = other._mode[0];
-    _mode[1] = other._mode[1];
-}
-
 // The bars are internal children above the content, so they draw over it and take fingers first.
 void ScrollContainer::make_bars() {
     for (int axis = 0; axis < 2; ++axis) {
         auto bar = std::make_unique<ScrollBar>(axis == 1);
         bar->set_z_index(1);
         bar->set_visible(false);
-        _bars[axis] = add_child(std::move(bar), true);
-        _bars[axis]->value_changed.connect(this, [this] { queue_sort(); });
+        _bars->of_axis[axis] = add_child(std::move(bar), true);
+        _bars->of_axis[axis]->value_changed.connect(this, [this] { queue_sort(); });
     }
 }
 
 ScrollBar* ScrollContainer::bar(int axis) const {
-    if (!_bars[axis]) {
+    if (!_bars->of_axis[axis]) {
         for (int i = 0, n = get_child_count(true); i < n; ++i) {
             auto* b = dynamic_cast<ScrollBar*>(get_child(i, true));
-            if (b && b->is_vertical() == (axis == 1)) _bars[axis] = b;
+            if (b && b->is_vertical() == (axis == 1)) _bars->of_axis[axis] = b;
         }
-        assert(_bars[axis] && "a scroll container without its bars");
+        assert(_bars->of_axis[axis] && "a scroll container without its bars");
         auto* self = const_cast<ScrollContainer*>(this);
-        _bars[axis]->value_changed.connect(self, [self] { self->queue_sort(); });
+        _bars->of_axis[axis]->value_changed.connect(self, [self] { self->queue_sort(); });
     }
-    return _bars[axis];
+    return _bars->of_axis[axis];
 }
 
 std::span<const std::string_view> ScrollContainer::_theme_types() const {
@@ -153,12 +147,12 @@ void ScrollContainer::ensure_control_visible(Control* control) {
 }
 
 bool ScrollContainer::_claims_drag(int finger, Vector2 press_position, Vector2 position) {
-    if (_finger >= 0) return false;
+    if (_drag->finger >= 0) return false;
     const Vector2 moved = position - press_position;
     for (int axis = 0; axis < 2; ++axis) {
         const bool room = bar(axis)->get_max() > bar(axis)->get_page();
         if (scrolls(axis) && room && std::abs(moved[axis]) > _deadzone) {
-            _finger = finger;
+            _drag->finger = finger;
             scroll_started.emit();
             return true;
         }
@@ -168,17 +162,17 @@ bool ScrollContainer::_claims_drag(int finger, Vector2 press_position, Vector2 p
 
 void ScrollContainer::_gui_input(const InputEvent& event) {
     if (const auto* touch = event.as<InputEventScreenTouch>()) {
-        if (touch->pressed && _finger < 0) {
-            _finger = touch->index;
+        if (touch->pressed && _drag->finger < 0) {
+            _drag->finger = touch->index;
             accept_event();
             scroll_started.emit();
-        } else if (!touch->pressed && touch->index == _finger) {
-            _finger = -1;
+        } else if (!touch->pressed && touch->index == _drag->finger) {
+            _drag->finger = -1;
             accept_event();
             scroll_ended.emit();
         }
     } else if (const auto* drag = event.as<InputEventScreenDrag>()) {
-        if (drag->index != _finger) return;
+        if (drag->index != _drag->finger) return;
         accept_event();
         if (scrolls(0)) set_h_scroll(get_h_scroll() - static_cast<int>(std::lround(drag->relative.x)));
         if (scrolls(1)) set_v_scroll(get_v_scroll() - static_cast<int>(std::lround(drag->relative.y)));
@@ -199,8 +193,8 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
 }
 
 void ScrollContainer::_pointer_cancelled() {
-    if (_finger < 0) return;
-    _finger = -1;
+    if (_drag->finger < 0) return;
+    _drag->finger = -1;
     scroll_ended.emit();
 }
 

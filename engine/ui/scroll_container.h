@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/run_state.h"
 #include "engine/ui/container.h"
 
 namespace eng {
@@ -22,8 +23,8 @@ public:
     };
 
     ScrollContainer();
-    /// Copies the settings; the copy makes its own bars.
-    ScrollContainer(const ScrollContainer& other);
+    /// Copies the settings; the copy finds its bars among its duplicated internal children.
+    ScrollContainer(const ScrollContainer& other) = default;
 
     /// Scroll offsets in pixels.
     int get_h_scroll() const;
@@ -70,9 +71,16 @@ private:
     ScrollBar* bar(int axis) const;
 
     ScrollMode _mode[2] = {ScrollMode::Auto, ScrollMode::Auto};
-    mutable ScrollBar* _bars[2] = {nullptr, nullptr};
+    // Its bars, found again among a copy's duplicated internal children; see `bar`.
+    struct Bars {
+        ScrollBar* of_axis[2] = {nullptr, nullptr};
+    };
+    mutable RunState<Bars> _bars;
     float _deadzone = 10.0f;
-    int _finger = -1;
+    struct Drag {
+        int finger = -1;
+    };
+    RunState<Drag> _drag;
 };
 
 }  // namespace eng

@@ -19,14 +19,6 @@ eng::Coro<> wait_until_off(eng::Weak<Switch> watched) {
 
 }  // namespace
 
-Switch::Switch_Oning_Offing_AnimationPlayer(const Switch& other)
-    : Clones(other),
-      on_animation(other.on_animation),
-      off_animation(other.off_animation),
-      oning_animation(other.oning_animation),
-      offing_animation(other.offing_animation),
-      switch_starts(other.switch_starts) {}
-
 void Switch::set_switch(bool is_on, bool force) {
     if (!begin_turn(is_on, force)) return;
     stop();
@@ -44,12 +36,12 @@ eng::Coro<> Switch::await_turned_off() {
 }
 
 void Switch::on_animation_finished(const std::string&) {
-    if (_state == State::Oning) {
-        _state = State::On;
+    if (*_state == State::Oning) {
+        *_state = State::On;
         play_checked(on_animation);
         turned_on.emit();
-    } else if (_state == State::Offing) {
-        _state = State::Off;
+    } else if (*_state == State::Offing) {
+        *_state = State::Off;
         play_checked(off_animation);
         turned_off.emit();
     }
@@ -60,21 +52,21 @@ void Switch::_ready() {
 }
 
 void Switch::start() {
-    if (_state != State::Undefined) return;
+    if (*_state != State::Undefined) return;
     const std::string& turn = switch_starts ? oning_animation : offing_animation;
     if (std::shared_ptr<eng::Animation> animation = get_animation(turn)) {
         play(turn);
         seek(animation->get_length(), true);
     }
     play_checked(switch_starts ? on_animation : off_animation);
-    _state = switch_starts ? State::On : State::Off;
+    *_state = switch_starts ? State::On : State::Off;
     animation_finished.connect(this, &Switch::on_animation_finished);
 }
 
 bool Switch::begin_turn(bool is_on, bool force) {
     start();
     if (!force && (is_on ? is_set_to_on() : is_set_to_off())) return false;
-    _state = is_on ? State::Oning : State::Offing;
+    *_state = is_on ? State::Oning : State::Offing;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animation_player.h"
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 
@@ -20,7 +21,7 @@ public:
     /// A switch that has not started yet.
     Switch_Oning_Offing_AnimationPlayer() = default;
     /// Copies the settings; the copy starts anew, as its connection to the player is not copied.
-    Switch_Oning_Offing_AnimationPlayer(const Switch_Oning_Offing_AnimationPlayer& other);
+    Switch_Oning_Offing_AnimationPlayer(const Switch_Oning_Offing_AnimationPlayer& other) = default;
 
     // Animations
     std::string on_animation = "on";          ///< steady animation while on
@@ -35,13 +36,13 @@ public:
     /// The same, but goes straight to the steady animation; the signal is emitted before it returns.
     void set_switch_immediate(bool is_on, bool force = false);
     /// On or turning on.
-    bool is_set_to_on() const { return _state == State::On || _state == State::Oning; }
+    bool is_set_to_on() const { return *_state == State::On || *_state == State::Oning; }
     /// Off or turning off.
-    bool is_set_to_off() const { return _state == State::Off || _state == State::Offing; }
+    bool is_set_to_off() const { return *_state == State::Off || *_state == State::Offing; }
     /// Not started yet.
-    bool is_not_set_yet() const { return _state == State::Undefined; }
+    bool is_not_set_yet() const { return *_state == State::Undefined; }
     /// The current state.
-    State get_state() const { return _state; }
+    State get_state() const { return *_state; }
     /// Returns once the switch is off, testing every frame, or once the switch is gone.
     eng::Coro<> await_turned_off();
     /// Ends a turn in progress; the player's finished report runs it.
@@ -63,5 +64,5 @@ private:
     // Plays an animation, warning first when it does not exist; returns whether it exists.
     bool play_checked(const std::string& name);
 
-    State _state = State::Undefined;
+    eng::RunState<State> _state;
 };

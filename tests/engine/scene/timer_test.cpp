@@ -28,3 +28,22 @@ TEST(Timer, RepeatsUnlessOneShotAndStopsWithItsNodeWhilePaused) {
     tree.step_frames(60);
     EXPECT_EQ(repeats, 4);
 }
+
+TEST(Timer, ACopyTakesEverySettingButIsStopped) {
+    Timer timer;
+    timer.wait_time = 2.0;
+    timer.one_shot = true;
+    timer.autostart = true;
+    timer.set_process_callback(Timer::ProcessCallback::Physics);
+    timer.set_paused(true);
+    timer.start();
+    Timer copy(timer);
+    EXPECT_FALSE(timer.is_stopped());
+    EXPECT_TRUE(copy.is_stopped());
+    EXPECT_EQ(copy.get_time_left(), 0.0);
+    EXPECT_EQ(copy.wait_time, 2.0);
+    EXPECT_TRUE(copy.one_shot);
+    EXPECT_TRUE(copy.autostart);
+    EXPECT_EQ(copy.get_process_callback(), Timer::ProcessCallback::Physics);
+    EXPECT_TRUE(copy.is_paused());
+}
