@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/scene/resource_loader.h"
+#include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
@@ -23,6 +24,7 @@ void add_singletons(eng::SceneTree& tree) {
     // It asks the save manager for the settings, so it comes after it.
     auto* audio = tree.add_singleton(std::make_unique<AudioManager>());
     eng::start(audio->await_initialize());
+    tree.add_singleton(std::make_unique<DevManager>());
     // Its scene carries the time-control indicator.
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }

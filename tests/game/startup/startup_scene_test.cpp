@@ -14,6 +14,7 @@
 #include "engine/ui/ui_gallery.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
+#include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
@@ -85,6 +86,8 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_NE(AudioManager::instance.get()->get_listener(), nullptr) << "its start-up runs";
     ASSERT_NE(Menu::instance.get(), nullptr);
     EXPECT_FALSE(Menu::instance.get()->is_visible());
+    EXPECT_NE(DevManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<DevManager>(), DevManager::instance.get());
 }
 
 TEST_F(StartupScene, RefusesALevelBeforeLevelsExistAndASceneThatDoesNotExist) {
