@@ -208,9 +208,8 @@ void main() {
 }
 )";
 
-// Depths seen from a light; surfaces with a cut-off drop their see-through texels (the second fragment
-// shader).
-// The instance matrices already carry the light's view and projection.
+// Depths seen from a light, from instance matrices that already carry the light's view and projection;
+// surfaces with a cut-off drop their see-through texels (the cut-out pair of shaders).
 constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 4) in vec4 i_model0;
