@@ -47,6 +47,7 @@ public:
     class CMD_Print_Log;
     class CMD_Wait_Signal;
     class CMD_Wait_Callable;
+    class CMD_Show_Level_Info;
 
     /// A command as queues and composites hold it: shared, so one command may sit in several places.
     using CmdRef = std::shared_ptr<CMD>;

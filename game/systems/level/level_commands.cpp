@@ -78,3 +78,7 @@ std::shared_ptr<Level::CMD_Wait_Callable> cmd_wait_callable(eng::Callable<eng::V
                                                             Level::CMD_Wait_Callable::Operator op) {
     return std::make_shared<Level::CMD_Wait_Callable>(std::move(callable), std::move(waited), op);
 }
+
+std::shared_ptr<Level::CMD_Show_Level_Info> cmd_show_level_info(std::shared_ptr<LevelInfo> info) {
+    return std::make_shared<Level::CMD_Show_Level_Info>(std::move(info));
+}

@@ -21,6 +21,7 @@
 #include "game/systems/level/commands/cmd_selector_random.h"
 #include "game/systems/level/commands/cmd_sequence.h"
 #include "game/systems/level/commands/cmd_sequence_random.h"
+#include "game/systems/level/commands/cmd_show_level_info.h"
 #include "game/systems/level/commands/cmd_wait_callable.h"
 #include "game/systems/level/commands/cmd_wait_forever.h"
 #include "game/systems/level/commands/cmd_wait_int.h"
@@ -87,3 +88,5 @@ std::shared_ptr<Level::CMD_Wait_Signal> cmd_wait_signal(eng::Signal<Args...>& si
 std::shared_ptr<Level::CMD_Wait_Callable> cmd_wait_callable(
     eng::Callable<eng::Variant()> callable, eng::Variant waited = true,
     Level::CMD_Wait_Callable::Operator op = Level::CMD_Wait_Callable::EQUAL);
+/// Shows the name sign of `info` on the heads-up display and finishes.
+std::shared_ptr<Level::CMD_Show_Level_Info> cmd_show_level_info(std::shared_ptr<LevelInfo> info);

@@ -1,0 +1,3 @@
+#include "game/systems/level/level_hud.h"
+
+eng::Instance<LevelHud> LevelHud::current;
