@@ -7,8 +7,8 @@
 
 #include "engine/anim/animation_track.h"
 #include "engine/anim/method_track.h"
-#include "engine/anim/property.h"
 #include "engine/anim/value_track.h"
+#include "engine/core/property.h"
 #include "engine/scene/resource.h"
 
 namespace eng {

@@ -12,9 +12,9 @@
 
 #include "engine/anim/animation_track.h"
 #include "engine/anim/method_track.h"
-#include "engine/anim/property.h"
 #include "engine/anim/track_binding.h"
 #include "engine/anim/value_binding.h"
+#include "engine/core/property.h"
 #include "engine/scene/node.h"
 
 namespace eng {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/anim/easing.h"
 #include "engine/anim/interpolate.h"
-#include "engine/anim/property.h"
 #include "engine/anim/tweener.h"
 #include "engine/core/object.h"
+#include "engine/core/property.h"
+#include "engine/math/easing.h"
 
 namespace eng {
 

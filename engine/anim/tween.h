@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/anim/callback_tweener.h"
-#include "engine/anim/easing.h"
 #include "engine/anim/interval_tweener.h"
 #include "engine/anim/method_tweener.h"
-#include "engine/anim/property.h"
 #include "engine/anim/property_tweener.h"
 #include "engine/anim/subtween_tweener.h"
 #include "engine/anim/tweener.h"
 #include "engine/core/callable.h"
 #include "engine/core/object.h"
+#include "engine/core/property.h"
 #include "engine/core/signal.h"
+#include "engine/math/easing.h"
 
 namespace eng {
 

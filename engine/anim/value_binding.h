@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/anim/interpolate.h"
-#include "engine/anim/property.h"
 #include "engine/anim/track_binding.h"
 #include "engine/core/object.h"
+#include "engine/core/property.h"
 #include "engine/scene/node.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/anim/property.h"
+#include "engine/core/property.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/material.h"
@@ -82,7 +82,7 @@ private:
 };
 
 /// Property handles of StandardMaterial3D for tweens and animation tracks.
-namespace prop {
+namespace prop::material {
 
 /// The albedo colour.
 inline constexpr Property<StandardMaterial3D, Color> albedo{
@@ -101,6 +101,6 @@ inline constexpr Property<StandardMaterial3D, float> emission_energy{
     [](const StandardMaterial3D& m) { return m.get_emission_energy(); },
     [](StandardMaterial3D& m, const float& e) { m.set_emission_energy(e); }, "emission_energy_multiplier"};
 
-}  // namespace prop
+}  // namespace prop::material
 
 }  // namespace eng

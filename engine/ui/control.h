@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/anim/property.h"
+#include "engine/core/property.h"
 #include "engine/core/signal.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
@@ -421,35 +421,45 @@ private:
     CanvasDrawList* _draw_list = nullptr;
 };
 
-/// The built-in property handles of Control. The geometry ones carry the `control_` prefix to stay apart
-/// from Node3D's.
-namespace prop {
+/// The property handles of Control for tweens and animation tracks.
+namespace prop::ui {
 
 /// Tint of the control and its children.
 inline constexpr Property<Control, Color> modulate{[](const Control& c) { return c.get_modulate(); },
                                                    [](Control& c, const Color& v) { c.set_modulate(v); },
                                                    "modulate"};
+/// Alpha of the tint of the control and its children.
+inline constexpr Property<Control, float> modulate_a{[](const Control& c) { return c.get_modulate().a; },
+                                                     [](Control& c, const float& v) {
+                                                         Color tint = c.get_modulate();
+                                                         tint.a = v;
+                                                         c.set_modulate(tint);
+                                                     },
+                                                     "modulate:a"};
 /// Tint of the control alone.
 inline constexpr Property<Control, Color> self_modulate{
     [](const Control& c) { return c.get_self_modulate(); },
     [](Control& c, const Color& v) { c.set_self_modulate(v); }, "self_modulate"};
+/// Visibility (tweens switch it half-way, animation tracks at keys).
+inline constexpr Property<Control, bool> visible{[](const Control& c) { return c.is_visible(); },
+                                                 [](Control& c, const bool& v) { c.set_visible(v); },
+                                                 "visible"};
 /// Top-left corner in the parent's space.
-inline constexpr Property<Control, Vector2> control_position{
-    [](const Control& c) { return c.get_position(); },
-    [](Control& c, const Vector2& v) { c.set_position(v); }, "position"};
+inline constexpr Property<Control, Vector2> position{[](const Control& c) { return c.get_position(); },
+                                                     [](Control& c, const Vector2& v) { c.set_position(v); },
+                                                     "position"};
 /// Width and height.
-inline constexpr Property<Control, Vector2> control_size{[](const Control& c) { return c.get_size(); },
-                                                         [](Control& c, const Vector2& v) { c.set_size(v); },
-                                                         "size"};
+inline constexpr Property<Control, Vector2> size{[](const Control& c) { return c.get_size(); },
+                                                 [](Control& c, const Vector2& v) { c.set_size(v); }, "size"};
 /// Scale about the pivot.
-inline constexpr Property<Control, Vector2> control_scale{
-    [](const Control& c) { return c.get_scale(); }, [](Control& c, const Vector2& v) { c.set_scale(v); },
-    "scale"};
+inline constexpr Property<Control, Vector2> scale{[](const Control& c) { return c.get_scale(); },
+                                                  [](Control& c, const Vector2& v) { c.set_scale(v); },
+                                                  "scale"};
 /// Rotation about the pivot, in radians.
-inline constexpr Property<Control, float> control_rotation{
-    [](const Control& c) { return c.get_rotation(); }, [](Control& c, const float& v) { c.set_rotation(v); },
-    "rotation"};
+inline constexpr Property<Control, float> rotation{[](const Control& c) { return c.get_rotation(); },
+                                                   [](Control& c, const float& v) { c.set_rotation(v); },
+                                                   "rotation"};
 
-}  // namespace prop
+}  // namespace prop::ui
 
 }  // namespace eng

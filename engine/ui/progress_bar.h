@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/property.h"
+#include "engine/core/property.h"
 #include "engine/ui/range.h"
 
 namespace eng {
@@ -36,12 +36,12 @@ private:
     FillMode _fill_mode = FillMode::BeginToEnd;
 };
 
-namespace prop {
+namespace prop::ui {
 
 /// The value of a progress bar (or of any range: sliders, scroll bars).
 inline constexpr Property<Range, double> value{[](const Range& r) { return r.get_value(); },
                                                [](Range& r, const double& v) { r.set_value(v); }, "value"};
 
-}  // namespace prop
+}  // namespace prop::ui
 
 }  // namespace eng

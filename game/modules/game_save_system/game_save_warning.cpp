@@ -16,7 +16,7 @@ constexpr float MARGIN = 24.0f;
 
 std::shared_ptr<eng::Animation> fade(double length, float from_alpha, float to_alpha) {
     auto animation = std::make_shared<eng::Animation>(length);
-    animation->add_value_track("Layer/Badge", eng::prop::modulate)
+    animation->add_value_track("Layer/Badge", eng::prop::ui::modulate)
         .insert_key(0.0, eng::Color(1, 1, 1, from_alpha))
         .insert_key(length, eng::Color(1, 1, 1, to_alpha));
     return animation;

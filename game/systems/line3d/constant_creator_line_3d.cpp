@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/property.h"
 #include "engine/core/log.h"
+#include "engine/core/property.h"
 #include "engine/core/random.h"
 #include "engine/math/math_funcs.h"
 #include "engine/scene/deletion_queue.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/anim/property.h"
 #include "engine/anim/tween.h"
+#include "engine/core/property.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/node_3d.h"
 

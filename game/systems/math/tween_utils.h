@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/anim/property.h"
 #include "engine/anim/tween.h"
 #include "engine/core/callable.h"
 #include "engine/core/object.h"
+#include "engine/core/property.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 

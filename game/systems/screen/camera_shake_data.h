@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/anim/easing.h"
+#include "engine/math/easing.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/resource.h"
 

@@ -7,24 +7,14 @@
 
 namespace {
 
-constexpr eng::Property<eng::Control, float> kAlpha{[](const eng::Control& c) { return c.get_modulate().a; },
-                                                    [](eng::Control& c, const float& a) {
-                                                        eng::Color m = c.get_modulate();
-                                                        m.a = a;
-                                                        c.set_modulate(m);
-                                                    },
-                                                    "modulate:a"};
-
-constexpr eng::Property<eng::Control, eng::Vector2> kScale{
-    [](const eng::Control& c) { return c.get_scale(); },
-    [](eng::Control& c, const eng::Vector2& s) { c.set_scale(s); }, "scale"};
-
 // An animation of `length` moving alpha and scale from the first pose to the second.
 std::shared_ptr<eng::Animation> fade(const std::string& path, double length, float alpha_from, float alpha_to,
                                      float scale_from, float scale_to) {
     auto animation = std::make_shared<eng::Animation>(length);
-    animation->add_value_track(path, kAlpha).insert_key(0, alpha_from).insert_key(length, alpha_to);
-    animation->add_value_track(path, kScale)
+    animation->add_value_track(path, eng::prop::ui::modulate_a)
+        .insert_key(0, alpha_from)
+        .insert_key(length, alpha_to);
+    animation->add_value_track(path, eng::prop::ui::scale)
         .insert_key(0, eng::Vector2(scale_from, scale_from))
         .insert_key(length, eng::Vector2(scale_to, scale_to));
     return animation;

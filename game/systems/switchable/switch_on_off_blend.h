@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/animation_tree.h"
-#include "engine/anim/easing.h"
+#include "engine/math/easing.h"
 
 /// An animation tree whose on/off is one blend amount, "parameters/OnOffBlend/blend_amount".
 class Switch_On_Off_Blend : public eng::Clones<Switch_On_Off_Blend, eng::AnimationTree> {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/anim/easing.h"
 #include "engine/anim/tween.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
+#include "engine/math/easing.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/method_tweener.h"
-#include "engine/anim/property.h"
 #include "engine/anim/tween.h"
+#include "engine/core/property.h"
 #include "engine/math/vector2.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_2d.h"

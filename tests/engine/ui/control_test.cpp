@@ -66,8 +66,8 @@ TEST(Control, ModulateAndScaleTweenThroughTheirHandles) {
     auto* c = tree.get_root()->add_new<Control>();
     auto tween = tree.create_tween();
     tween->set_parallel();
-    tween->tween_property(c, prop::modulate, Color(1, 1, 1, 0), 0.5);
-    tween->tween_property(c, prop::control_scale, Vector2(2, 2), 0.5);
+    tween->tween_property(c, prop::ui::modulate, Color(1, 1, 1, 0), 0.5);
+    tween->tween_property(c, prop::ui::scale, Vector2(2, 2), 0.5);
     tree.step_frames(40);
     EXPECT_EQ(c->get_modulate(), Color(1, 1, 1, 0));
     EXPECT_EQ(c->get_scale(), Vector2(2, 2));

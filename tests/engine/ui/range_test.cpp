@@ -29,7 +29,7 @@ TEST(Range, ProgressBarValueTweensThroughItsHandle) {
     bar->set_step(0);
     int changes = 0;
     bar->value_changed.connect([&] { ++changes; });
-    tree.create_tween()->tween_property(bar, prop::value, 50.0, 0.5);
+    tree.create_tween()->tween_property(bar, prop::ui::value, 50.0, 0.5);
     tree.step_frames(15);
     EXPECT_NEAR(bar->get_value(), 25, 2);
     tree.step_frames(30);

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "demo/render_gallery.h"
+#include "demo/ui_gallery.h"
 #include "engine/io/os.h"
-#include "engine/render/render_gallery.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/ui/ui_gallery.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
 #include "game/modules/dev_manager/dev_manager.h"
@@ -33,8 +33,8 @@ namespace {
 
 // The scenes registered from their own files. The linker drops a file that nothing refers to, and its
 // registration with it: its path would then be missing here.
-constexpr std::string_view kKnownScenes[] = {eng::UI_GALLERY_SCENE,
-                                             eng::RenderGallery::SCENE_PATH,
+constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
+                                             demo::RenderGallery::SCENE_PATH,
                                              FeedbackMotionScene::SCENE_PATH,
                                              SoundPaletteScene::SCENE_PATH,
                                              Player::SCENE_PATH,

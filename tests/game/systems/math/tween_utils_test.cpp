@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_gallery.h"
+#include "demo/ui_gallery.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ bool draws(const Control* c) {
 // something must have drawn inside its own rectangle.
 TEST(UiGallery, EveryVisibleControlDrawsWhereItIs) {
     SceneTree tree;
-    auto scene = load<PackedScene>(UI_GALLERY_SCENE);
+    auto scene = load<PackedScene>(demo::UI_GALLERY_SCENE);
     ASSERT_TRUE(scene);
     tree.change_scene(scene->instantiate());
     tree.step_frames(2);

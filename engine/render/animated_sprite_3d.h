@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/sprite_frames.h"
 #include "engine/core/signal.h"
 #include "engine/render/sprite_base_3d.h"
+#include "engine/render/sprite_frames.h"
 
 namespace eng {
 

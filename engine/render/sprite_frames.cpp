@@ -1,4 +1,4 @@
-#include "engine/anim/sprite_frames.h"
+#include "engine/render/sprite_frames.h"
 
 #include <cassert>
 

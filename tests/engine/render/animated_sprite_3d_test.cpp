@@ -1,4 +1,4 @@
-#include "engine/anim/animated_sprite_3d.h"
+#include "engine/render/animated_sprite_3d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_gallery.h"
+#include "demo/ui_gallery.h"
 
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
@@ -31,7 +31,9 @@
 #include "engine/ui/v_separator.h"
 #include "engine/ui/vbox_container.h"
 
-namespace eng {
+namespace demo {
+
+using namespace eng;
 
 namespace {
 
@@ -194,4 +196,4 @@ std::unique_ptr<Node> build_ui_gallery() {
 
 const SceneRegistration registration{UI_GALLERY_SCENE, build_ui_gallery};
 
-}  // namespace eng
+}  // namespace demo

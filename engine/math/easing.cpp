@@ -1,4 +1,4 @@
-#include "engine/anim/easing.h"
+#include "engine/math/easing.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "engine/render/render_gallery.h"
+#include "demo/render_gallery.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace eng;
 TEST(RenderGallery, BuildsAndDrawsEveryKindWithoutErrors) {
     LogCapture log;
     SceneTree tree;
-    auto scene = load<PackedScene>(RenderGallery::SCENE_PATH);
+    auto scene = load<PackedScene>(demo::RenderGallery::SCENE_PATH);
     ASSERT_NE(scene, nullptr);
     tree.change_scene(scene->instantiate());
     tree.step_frames(30, 1.0 / 60);

@@ -1,10 +1,9 @@
-#include "engine/render/render_gallery.h"
+#include "demo/render_gallery.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/animated_sprite_3d.h"
-#include "engine/anim/sprite_frames.h"
+#include "engine/render/animated_sprite_3d.h"
 #include "engine/render/array_mesh.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
@@ -25,6 +24,7 @@
 #include "engine/render/shader_material.h"
 #include "engine/render/sphere_mesh.h"
 #include "engine/render/sprite_3d.h"
+#include "engine/render/sprite_frames.h"
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/render/torus_mesh.h"
@@ -34,7 +34,9 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
-namespace eng {
+namespace demo {
+
+using namespace eng;
 
 namespace {
 
@@ -274,4 +276,4 @@ void RenderGallery::_process(double delta) {
 const SceneRegistration registration{RenderGallery::SCENE_PATH,
                                      [] { return std::make_unique<RenderGallery>(); }};
 
-}  // namespace eng
+}  // namespace demo
