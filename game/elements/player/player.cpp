@@ -8,6 +8,7 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "game/systems/level/level_camera_controller.h"
+#include "game/systems/pressable/pressable.h"
 #include "game/systems/utils/log_utils.h"
 
 namespace {
@@ -140,6 +141,16 @@ void Player::_physics_process(double) {
         const eng::Vector3 displacement = *world - token->get_position();
         token->set_position(*world);
         if (!displacement.is_zero_approx()) just_moved_any_physics_process.emit(displacement);
+    }
+}
+
+void Player::_process(double delta) {
+    // A copy: a pressing handler may lift fingers.
+    const std::vector<Touch> touches = currentTouches;
+    for (const Touch& touch : touches) {
+        const PlayerToken* token = touch->instance.get();
+        if (Pressable* pressable = token ? token->currentPresseable.get() : nullptr)
+            pressable->pressing_process(touch, delta);
     }
 }
 

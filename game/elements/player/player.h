@@ -84,6 +84,8 @@ protected:
     void _ready() override;
     // See Node::_physics_process
     void _physics_process(double delta) override;
+    // See Node::_process
+    void _process(double delta) override;
     // See Node::_unhandled_input
     void _unhandled_input(const eng::InputEvent& event) override;
 
