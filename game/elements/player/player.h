@@ -15,7 +15,8 @@
 
 /// The node of a gameplay scene that turns screen touches into fingers in the world: each touch gets a
 /// finger body (`PlayerToken`) that follows it every physics frame to where the level camera's ray meets
-/// the ground. On the desktop the left mouse button is finger 0.
+/// the ground. Every frame each touch runs the pressing of the pressable its body has elected. On the desktop
+/// the left mouse button is finger 0.
 ///
 /// The player sits at the world origin without rotation or scale: the finger bodies are its children and
 /// their local positions are world points.

@@ -22,6 +22,8 @@
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/pooling/object_pool.h"
+#include "game/systems/pressable/draggable.h"
+#include "game/systems/pressable/pressable_button.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/feedback_motion.h"
@@ -39,6 +41,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              SoundPaletteScene::SCENE_PATH,
                                              Player::SCENE_PATH,
                                              PlayerToken::SCENE_PATH,
+                                             PressableButton::SCENE_PATH,
+                                             Draggable::SCENE_PATH,
                                              Menu::SCENE_PATH,
                                              MenuAggregator::SCENE_PATH,
                                              SaveManager::GAME_SAVE_WARNING,
