@@ -1,0 +1,3 @@
+#include "game/systems/game/gameplay_root.h"
+
+eng::Instance<GameplayRoot> GameplayRoot::current;
