@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/str.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/render/camera_3d.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/scene/scene_tree.h"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/input/input_map.h"
+#include "engine/events/input_map.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/input/input_event.h"
-#include "engine/input/key.h"
+#include "engine/events/input_event.h"
+#include "engine/events/key.h"
 
 union SDL_Event;
 

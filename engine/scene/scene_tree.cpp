@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/message_queue.h"
 #include "engine/coro/await_frame.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/viewport.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/base_button.h"
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 namespace eng {
 

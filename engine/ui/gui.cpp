@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/render/canvas_draw_list.h"
 #include "engine/render/render_service.h"
 #include "engine/scene/scene_tree.h"

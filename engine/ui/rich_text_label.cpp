@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/text/font.h"
 #include "engine/ui/gui.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/ui/scroll_bar.h"
 
 namespace eng {

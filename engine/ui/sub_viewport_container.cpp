@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui.h"

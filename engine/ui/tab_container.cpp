@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/str.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/audio/sound_bank_node.h"
 #include "engine/audio/sound_event.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/physics/area_3d.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/cylinder_shape_3d.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/math/plane.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 /// Recognising basic input.
 class InputUtils {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/button.h"

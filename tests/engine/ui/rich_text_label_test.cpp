@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/access/accessibility.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/render/render_service.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"

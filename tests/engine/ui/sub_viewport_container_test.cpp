@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/math/plane.h"
 #include "engine/render/camera_3d.h"
 #include "engine/render/render_service.h"

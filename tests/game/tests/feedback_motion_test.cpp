@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"

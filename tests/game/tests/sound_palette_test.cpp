@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/viewport.h"

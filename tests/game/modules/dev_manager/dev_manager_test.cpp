@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 

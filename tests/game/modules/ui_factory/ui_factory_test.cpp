@@ -8,7 +8,7 @@
 
 #include "engine/access/accessibility.h"
 #include "engine/access/silent_tts_backend.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/render/image_texture.h"
 #include "engine/scene/viewport.h"
 #include "tests/support/audio_world.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/coro/await_frame.h"
+#include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/dev_manager/dev_manager.h"

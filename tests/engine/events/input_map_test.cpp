@@ -1,4 +1,4 @@
-#include "engine/input/input_map.h"
+#include "engine/events/input_map.h"
 
 #include <gtest/gtest.h>
 

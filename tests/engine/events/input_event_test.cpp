@@ -1,4 +1,4 @@
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 
-#include "engine/input/input_map.h"
+#include "engine/events/input_map.h"
 
 namespace eng {
 

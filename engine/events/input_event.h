@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/key.h"
+#include "engine/events/key.h"
 #include "engine/math/vector2.h"
 
 namespace eng {
