@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/time.h"
-#include "engine/input/input_event.h"
+#include "engine/events/input_event.h"
 #include "engine/physics/area_3d.h"
 #include "engine/physics/box_shape_3d.h"
 #include "engine/physics/collision_shape_3d.h"

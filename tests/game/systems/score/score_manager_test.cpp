@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/input/input_event.h"
 #include "engine/scene/resource_loader.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/modules/dev_manager/dev_manager.h"
