@@ -13,15 +13,12 @@
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
 #include "engine/render/cylinder_mesh.h"
-#include "engine/render/directional_light_3d.h"
-#include "engine/render/environment.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/noise_texture_2d.h"
 #include "engine/render/plane_mesh.h"
 #include "engine/render/prism_mesh.h"
 #include "engine/render/standard_material_3d.h"
-#include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/ui/canvas_layer.h"
@@ -44,6 +41,7 @@
 #include "game/systems/utils/node_3d_shaker.h"
 #include "game/systems/utils/sine_movement.h"
 #include "game/systems/vibration/vibration_manager.h"
+#include "game/tests/test_scene_light.h"
 
 namespace {
 
@@ -69,13 +67,7 @@ eng::MeshInstance3D* add_cube(eng::Node* parent, eng::Color color, float size = 
 }
 
 void add_world(eng::Node3D& root) {
-    auto env = std::make_shared<eng::Environment>();
-    env->set_background_mode(eng::Environment::BackgroundMode::Color);
-    env->set_background_color(eng::Color(0.55f, 0.7f, 0.85f));
-    env->set_ambient_light_color(eng::Color(0.5f, 0.5f, 0.55f));
-    root.add_new<eng::WorldEnvironment>()->set_environment(env);
-    auto* sun = root.add_new<eng::DirectionalLight3D>();
-    sun->look_at_from_position(eng::Vector3(), eng::Vector3(-0.4f, -1.0f, -0.5f));
+    add_background_and_sun(root, eng::Color(0.55f, 0.7f, 0.85f));
     auto ground = std::make_shared<eng::PlaneMesh>();
     ground->set_size(eng::Vector2(40, 40));
     root.add_new<eng::MeshInstance3D>(ground)->set_material_override(paint(GROUND));

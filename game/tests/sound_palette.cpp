@@ -8,11 +8,8 @@
 #include "engine/core/str.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
-#include "engine/render/directional_light_3d.h"
-#include "engine/render/environment.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/standard_material_3d.h"
-#include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/ui/button.h"
@@ -25,6 +22,7 @@
 #include "game/modules/menu_system/menu.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/level/level_camera_controller.h"
+#include "game/tests/test_scene_light.h"
 
 namespace {
 
@@ -58,13 +56,7 @@ eng::SoundEmitter3D* add_emitter(eng::Node* parent, const char* event) {
 }
 
 void add_world(eng::Node3D& root) {
-    auto env = std::make_shared<eng::Environment>();
-    env->set_background_mode(eng::Environment::BackgroundMode::Color);
-    env->set_background_color(BACKGROUND);
-    env->set_ambient_light_color(eng::Color(0.5f, 0.5f, 0.55f));
-    root.add_new<eng::WorldEnvironment>()->set_environment(env);
-    root.add_new<eng::DirectionalLight3D>()->look_at_from_position(eng::Vector3(),
-                                                                   eng::Vector3(-0.4f, -1.0f, -0.5f));
+    add_background_and_sun(root, BACKGROUND);
     // The listener follows the level camera.
     auto* rig = root.add_new<LevelCameraController>("CameraRig");
     rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, LOOK_AT);

@@ -4,7 +4,7 @@
 #include "game/systems/utils/log_utils.h"
 
 Level::CMD_Wait_Signal::~CMD_Wait_Signal() {
-    if (!owner_gone()) _disconnect();
+    if (!_signal_gone) _stop_listening();
 }
 
 std::string Level::CMD_Wait_Signal::_get_text(int /*indentation*/) const {
@@ -13,7 +13,7 @@ std::string Level::CMD_Wait_Signal::_get_text(int /*indentation*/) const {
 
 bool Level::CMD_Wait_Signal::_cmd_process(double /*delta*/) {
     if (_emitted) return true;
-    if (owner_gone()) {
+    if (source_gone()) {
         LogUtils::log_error(eng::str("CMD_Wait_Signal (", _name, "): the signal's owner is gone"));
         return true;
     }

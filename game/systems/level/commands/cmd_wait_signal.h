@@ -12,16 +12,25 @@
 /// emission between the start and the first step; an earlier one is forgotten, several count as one).
 ///
 /// It connects when it is built, so it is built while the signal's owner exists, and the connection
-/// lasts as long as the command. Once the owner is gone the signal can never come: the command reports
-/// it and finishes. A signal that lives for the whole run (a class-wide one) is given without an owner.
-class Level::CMD_Wait_Signal : public Level::CMD {
+/// lasts as long as the command. Once the owner or the signal is gone the signal can never come: the
+/// command reports it and finishes. A signal that lives for the whole run (a class-wide one) is given
+/// without an owner. The signal tells the command when it dies, so either may go first: a level that
+/// waits on a signal of its own frees the signal before its queue.
+class Level::CMD_Wait_Signal : public Level::CMD, private eng::SignalWaiter {
 public:
     /// A wait for `signal` of `owner`, shown in debug texts as `name`.
     template <class... Args>
     CMD_Wait_Signal(eng::Signal<Args...>& signal, const eng::Object* owner, std::string name)
         : _name(std::move(name)), _owner(const_cast<eng::Object*>(owner)), _has_owner(owner != nullptr) {
-        const std::uint64_t id = signal.connect([this] { _emitted = true; });
-        _disconnect = [&signal, id] { signal.disconnect(id); };
+        // A waiter is heard once: each emission listens again, for the next one.
+        _listen = [this, &signal] {
+            _waiter_id = signal.add_waiter(this, [this](const Args&...) {
+                _emitted = true;
+                _listen();
+            });
+        };
+        _stop_listening = [this, &signal] { signal.remove_waiter(_waiter_id); };
+        _listen();
     }
     ~CMD_Wait_Signal() override;
     CMD_Wait_Signal(const CMD_Wait_Signal&) = delete;
@@ -38,11 +47,16 @@ public:
     bool is_emitted() const { return _emitted; }
 
 private:
-    bool owner_gone() const { return _has_owner && !_owner.get(); }
+    // See SignalWaiter::signal_destroyed
+    void signal_destroyed() override { _signal_gone = true; }
+    bool source_gone() const { return _signal_gone || (_has_owner && !_owner.get()); }
 
     std::string _name;
     eng::Weak<eng::Object> _owner;
     bool _has_owner;
     bool _emitted = false;
-    std::function<void()> _disconnect;  // called only while the signal's owner exists
+    bool _signal_gone = false;
+    std::uint64_t _waiter_id = 0;
+    std::function<void()> _listen;          // called only while the signal exists
+    std::function<void()> _stop_listening;  // the same
 };

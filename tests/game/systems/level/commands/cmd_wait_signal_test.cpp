@@ -13,6 +13,11 @@ struct Door : eng::Object {
     eng::Signal<int, bool> opened;
 };
 
+// A level script that waits on a signal of its own: the signal dies before the queue that holds the wait.
+struct GateLevel : eng::Clones<GateLevel, Level> {
+    eng::Signal<> opened;
+};
+
 TEST(CMD_Wait_Signal, CountsOnlyEmissionsSinceItsStart) {
     Door door;
     auto wait = cmd_wait_signal(door.opened, &door, "opened");
@@ -48,6 +53,20 @@ TEST(CMD_Wait_Signal, LetsGoOfItsConnectionAndReportsAGoneOwner) {
     EXPECT_EQ(eng::Log::error_count() - errors, 1u);
     EXPECT_EQ(log.count("CMD_Wait_Signal (opened): the signal's owner is gone"), 2);
     kept.reset();  // no connection left to undo: the signal is gone
+}
+
+TEST(CMD_Wait_Signal, EitherTheSignalOrTheWaitMayGoFirst) {
+    auto level = std::make_unique<GateLevel>();
+    level->cmd(cmd_wait_signal(level->opened, level.get(), "opened"));
+    level.reset();
+
+    eng::Signal<> lasting;
+    auto owner = std::make_unique<Door>();
+    auto wait = cmd_wait_signal(lasting, owner.get(), "lasting");
+    owner.reset();
+    wait.reset();  // the signal lives on: the wait lets go of it
+    EXPECT_EQ(lasting.get_connection_count(), 0u);
+    lasting.emit();
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "game/tests/test_scene_light.h"
+
+#include <memory>
+
+#include "engine/render/directional_light_3d.h"
+#include "engine/render/environment.h"
+#include "engine/render/world_environment.h"
+
+void add_background_and_sun(eng::Node3D& root, eng::Color background) {
+    auto env = std::make_shared<eng::Environment>();
+    env->set_background_mode(eng::Environment::BackgroundMode::Color);
+    env->set_background_color(background);
+    env->set_ambient_light_color(eng::Color(0.5f, 0.5f, 0.55f));
+    root.add_new<eng::WorldEnvironment>()->set_environment(env);
+    root.add_new<eng::DirectionalLight3D>()->look_at_from_position(eng::Vector3(),
+                                                                   eng::Vector3(-0.4f, -1.0f, -0.5f));
+}
