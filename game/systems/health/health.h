@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/sound_emitter_3d.h"
 #include "engine/core/object.h"
 #include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_instance_3d.h"
 #include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/node_3d.h"
 #include "game/systems/float_value.h"
@@ -21,7 +24,11 @@
 /// order, whether the hit is delayed, refused or lands (see `damage`).
 ///
 /// The immunity window and the settling time are read from the real-time millisecond clock; the damage
-/// delay and the death wait run in game time.
+/// delay, the death wait and the hit feedback run in game time.
+///
+/// Hit feedback: a landed hit that takes something and leaves the health alive flashes the meshes found
+/// below the `feedback` roots with the damaged material and squashes them, posts the hit sound, and may
+/// freeze the frame and shake the camera; a hit that takes nothing posts the invulnerable sound instead.
 class Health : public eng::Clones<Health, QOR> {
 public:
     /// One hit: the single currency of damage. Records live in a `std::shared_ptr`; dealers make a new one
@@ -53,6 +60,33 @@ public:
     };
     /// A record as everyone holds it.
     using DamagePtr = std::shared_ptr<DamageData>;
+
+    /// What the feedback meshes do on a hit.
+    enum class Style {
+        SCALE_AND_COLOR,  ///< flash and squash together
+        SCALE,            ///< squash only
+        COLOR,            ///< flash only
+        NONE,             ///< no mesh feedback; sound, freeze and shake still play
+    };
+
+    /// One mesh found by the feedback scan.
+    struct Feedbacker {
+        eng::Weak<eng::MeshInstance3D> mesh;          ///< the mesh that flashes and squashes
+        std::shared_ptr<eng::Material> old_material;  ///< its material override before its first flash
+        bool set_old_material = false;                ///< the material has been remembered
+        int deepness = 0;                             ///< its level below its root (the root is 0)
+        eng::Vector3 original_scale;                  ///< its scale before its first squash
+        bool set_original_scale = false;              ///< the scale has been remembered
+        bool has_parent = false;                      ///< another found mesh lies above it on its branch
+    };
+
+    /// The material every flash shows.
+    static constexpr std::string_view DAMAGED_MATERIAL = "res://systems/health/damaged_material";
+    /// The default hit sound, a scene whose root is a 3-D sound emitter.
+    static constexpr std::string_view DAMAGED_SOUND_BASIC = "res://systems/health/damaged_sound_basic";
+    /// The default invulnerable sound, the same kind of scene.
+    static constexpr std::string_view INVULNERABLE_SOUND_BASIC =
+        "res://systems/health/invulnerable_sound_basic";
 
     /// The current hit points: a number whose every write is logged while the health's `debug` is on.
     /// A boss writes it directly, which sends no signal.
@@ -93,8 +127,19 @@ public:
     std::vector<eng::Weak<eng::Node>> to_queue_free_on_death;  ///< freed once the death signals are sent
 
     // Visual feedback
-    std::shared_ptr<FloatValue> frame_freeze_on_death;       ///< seconds of the death freeze, or none
-    std::shared_ptr<CameraShakeData> screen_shake_on_death;  ///< camera shake on death, or none
+    std::vector<eng::Weak<eng::Node3D>> feedback;               ///< roots below which meshes are found
+    eng::Vector3 feedback_scale_multiplier{0.2f, -0.1f, 0.2f};  ///< share of its scale a squash adds
+    std::shared_ptr<FloatValue> frame_freeze_on_death;          ///< seconds of the death freeze, or none
+    std::shared_ptr<CameraShakeData> screen_shake_on_damaged;   ///< camera shake of every hit feedback
+    std::shared_ptr<CameraShakeData> screen_shake_on_death;     ///< camera shake on death, or none
+    Style visual_style = Style::SCALE_AND_COLOR;                ///< what the meshes do
+    int feedback_deepness = 4;                                  ///< levels below each root scanned
+    std::string feedback_ignore_contains_divided_by_commas;     ///< name parts whose branches are skipped
+
+    // Sound feedback
+    bool use_default_sound = true;                    ///< make the default sounds when none is set
+    eng::Weak<eng::SoundEmitter3D> hit_sfx;           ///< posted on every hit feedback
+    eng::Weak<eng::SoundEmitter3D> invulnerable_sfx;  ///< posted when a hit lands with amount 0
 
     // Debugging
     bool debug = false;                              ///< logs hit attempts, amount changes and the death
@@ -178,17 +223,44 @@ public:
     /// "Owner (current/max HP)".
     std::string to_string() const;
 
+    // ---- Hit feedback -----------------------------------------------------------------------------------
+
+    /// Scans the `feedback` roots for meshes again; call it after replacing `feedback` or its depth.
+    void prepare_visual_feedback();
+    /// The meshes the last scan found.
+    const std::vector<Feedbacker>& get_feedbackers() const { return _feedback->entries; }
+
 protected:
     // See Node::_enter_tree
     void _enter_tree() override;
     // See Node::_ready
     void _ready() override;
+    // See Node::_process
+    void _process(double delta) override;
 
 private:
     struct State {
         bool initialised = false;
         std::int64_t ready_mark = 0;
         bool delay_pending = false;
+    };
+    // The running feedback animation of one entry, stepped in game time by the health's process step.
+    struct Animation {
+        bool flashing = false;
+        double flash_left = 0.0;
+        std::shared_ptr<eng::Material> restore;
+        int feedback_id = 0;
+        bool squashing = false;
+        double squash_delay = 0.0;
+        double squash_time = 0.0;
+        double squash_duration = 0.0;
+        eng::Vector3 squash_from;
+        eng::Vector3 squash_to;
+    };
+    struct Feedback {
+        std::vector<Feedbacker> entries;
+        std::vector<Animation> animations;  // one per entry
+        int counter = 0;
     };
 
     void prepare_ready();
@@ -198,8 +270,18 @@ private:
     bool life_check(const DamagePtr& damage);
     void log_death();
     std::string owner_name() const;
+    void scan_feedback(eng::Node* node, int levels_to_go, bool mesh_above,
+                       const std::vector<std::string>& ignore);
+    void prepare_default_sounds();
+    void play_hit_feedback(const DamagePtr& damage);
+    void flash(Feedbacker& entry, Animation& animation, float amount, int feedback_id);
+    void squash(Feedbacker& entry, Animation& animation, float amount);
+    bool step_animation(Animation& animation, eng::MeshInstance3D* mesh, double delta);
+    void end_flash(Animation& animation, eng::MeshInstance3D* mesh);
+    void step_squash(Animation& animation, eng::MeshInstance3D* mesh, double delta);
     eng::Coro<> delayed_damage(DamagePtr damage);
     eng::Coro<> death_report(DamagePtr damage);
 
     eng::RunState<State> _state;
+    eng::RunState<Feedback> _feedback;
 };

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/recording_sound_backend.h"
+#include "engine/audio/sound_engine.h"
 #include "engine/core/time.h"
+#include "engine/render/standard_material_3d.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/elements/player/player.h"
 #include "game/systems/pooling/poolable.h"
+#include "game/systems/time/time_manager.h"
+#include "game/systems/utils/camera_shaker.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -362,5 +368,197 @@ TEST_F(HealthTest, DebugLinesNameTheHealthTheRecordAndTheForecast) {
     EXPECT_EQ(log.count("Health (0 hp) is dead! [0]"), 1);
     EXPECT_NE(health->debug_try_damage(record).find("-> MISS"), std::string::npos);
 }
+
+// ---- Hit feedback ---------------------------------------------------------------------------------------
+
+// A target whose body mesh carries a nested mesh and a wheel with its own mesh, the feedback roots set to the
+// body; sound through the recording back-end and a time manager and a camera shaker in the tree.
+struct HitFeedbackTest : HealthTest {
+    eng::MeshInstance3D* body = nullptr;
+    eng::MeshInstance3D* visor = nullptr;
+    eng::MeshInstance3D* tyre = nullptr;
+    TimeManager* time = tree.get_root()->add_new<TimeManager>();
+    CameraShaker* shaker = tree.get_root()->add_new<CameraShaker>();
+    std::shared_ptr<eng::Material> paint = std::make_shared<eng::StandardMaterial3D>(eng::Color(0, 0, 1));
+
+    HitFeedbackTest() { eng::SoundEngine::of(tree).load_bank("SFX_Enemy"); }
+
+    void add_target(const std::function<void(Health&)>& configure = {}) {
+        add_health([&](Health& h) {
+            h.immunity_after_ready = 0.0f;
+            h.max_amount = 10.0f;
+            if (configure) configure(h);
+        });
+        body = target->add_new<eng::MeshInstance3D>("Body");
+        body->set_material_override(paint);
+        visor = body->add_new<eng::MeshInstance3D>("Visor");
+        auto* wheel = body->add_new<eng::Node3D>("Wheel");
+        tyre = wheel->add_new<eng::MeshInstance3D>("Tyre");
+        health->feedback = {body};
+        health->prepare_visual_feedback();
+    }
+    DamagePtr strike(float amount, int ms) {
+        at_ms(ms);
+        DamagePtr record = hit(amount);
+        record->immunityTime = 0.0f;
+        EXPECT_TRUE(health->damage(record));
+        return record;
+    }
+    bool damaged(const eng::MeshInstance3D* mesh) const {
+        return mesh->get_material_override() == eng::load<eng::Material>(Health::DAMAGED_MATERIAL);
+    }
+    std::vector<std::string> posts() {
+        std::vector<std::string> out;
+        auto& record = static_cast<eng::RecordingSoundBackend&>(eng::SoundEngine::of(tree).get_backend());
+        for (const std::string& call : record.calls())
+            if (call.starts_with("post ")) out.push_back(call.substr(5, call.find(" on ") - 5));
+        record.clear();
+        return out;
+    }
+};
+
+TEST_F(HitFeedbackTest, ALightHitFlashesTwoFramesAndSquashesBackOverEleven) {
+    add_target();
+    strike(0.1f, 0);
+    EXPECT_TRUE(damaged(body));
+    EXPECT_TRUE(damaged(visor)) << "a nested mesh flashes";
+    tree.step_frames(1);
+    EXPECT_TRUE(damaged(body));
+    EXPECT_NE(body->get_scale(), eng::Vector3(1, 1, 1));
+    EXPECT_EQ(visor->get_scale(), eng::Vector3(1, 1, 1)) << "a nested mesh follows its parent's squash";
+    tree.step_frames(1);
+    EXPECT_EQ(body->get_material_override(), paint);
+    EXPECT_EQ(visor->get_material_override(), nullptr);
+    tree.step_frames(8);
+    EXPECT_NE(body->get_scale(), eng::Vector3(1, 1, 1));
+    tree.step_frames(1);
+    EXPECT_EQ(body->get_scale(), eng::Vector3(1, 1, 1));
+}
+
+TEST_F(HitFeedbackTest, TheLatestOfTwoOverlappingFlashesPutsTheFirstMaterialBack) {
+    add_target();
+    strike(1.0f, 0);
+    tree.step_frames(2);
+    strike(1.0f, 40);
+    tree.step_frames(5);
+    EXPECT_TRUE(damaged(body)) << "the first flash's end was cancelled";
+    tree.step_frames(1);
+    EXPECT_EQ(body->get_material_override(), paint);
+}
+
+struct ScanCase {
+    std::string ignore;
+    std::vector<std::string> found;
+};
+
+class FeedbackScan : public HitFeedbackTest, public testing::WithParamInterface<ScanCase> {};
+
+TEST_P(FeedbackScan, FindsTheMeshesWhoseBranchesNoPieceOfTheIgnoreTextNames) {
+    add_target([&](Health& h) { h.feedback_ignore_contains_divided_by_commas = GetParam().ignore; });
+    std::vector<std::string> found;
+    for (const Health::Feedbacker& entry : health->get_feedbackers()) found.push_back(entry.mesh->get_name());
+    EXPECT_EQ(found, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Health, FeedbackScan,
+                         testing::Values(ScanCase{"", {"Body", "Visor", "Tyre"}},
+                                         ScanCase{"WHEEL", {"Body", "Visor"}}, ScanCase{"sor,eel", {"Body"}},
+                                         ScanCase{"visor,,", {"Body"}}, ScanCase{"visor,", {"Body"}}));
+
+TEST_F(HitFeedbackTest, MeshesDeeperThanTwoLevelsStartTheirSquashThreeFramesALevelLater) {
+    add_target([](Health& h) { h.visual_style = Health::Style::SCALE; });
+    auto* hand =
+        target->add_new<eng::Node3D>("Arm")->add_new<eng::Node3D>("Elbow")->add_new<eng::MeshInstance3D>(
+            "Hand");
+    health->feedback = {target};
+    health->prepare_visual_feedback();
+    ASSERT_EQ(health->get_feedbackers().size(), 4u);
+    EXPECT_EQ(health->get_feedbackers()[0].deepness, 1);
+    EXPECT_EQ(health->get_feedbackers()[3].deepness, 3);
+    strike(1.0f, 0);
+    EXPECT_EQ(body->get_material_override(), paint) << "SCALE does not flash";
+    tree.step_frames(2);
+    EXPECT_NE(body->get_scale(), eng::Vector3(1, 1, 1));
+    EXPECT_EQ(hand->get_scale(), eng::Vector3(1, 1, 1));
+    tree.step_frames(2);
+    EXPECT_NE(hand->get_scale(), eng::Vector3(1, 1, 1));
+}
+
+TEST_F(HitFeedbackTest, StyleNoneStillSoundsFreezesAndShakes) {
+    add_target([&](Health& h) {
+        h.visual_style = Health::Style::NONE;
+        h.screen_shake_on_damaged = std::make_shared<CameraShakeData>();
+    });
+    posts();
+    DamagePtr record = hit(1.0f);
+    record->set_frame_freeze(0.2f);
+    at_ms(0);
+    health->damage(record);
+    EXPECT_FALSE(damaged(body));
+    EXPECT_DOUBLE_EQ(tree.get_time_scale(), 0.05);
+    EXPECT_NE(shaker->tween, nullptr);
+    tree.step_frames(1);
+    EXPECT_EQ(body->get_scale(), eng::Vector3(1, 1, 1));
+    EXPECT_EQ(posts(), std::vector<std::string>{"PLAY_ENEMY_HURT_BASIC"});
+}
+
+TEST_F(HitFeedbackTest, AnInvulnerableHitPlaysOnlyItsSound) {
+    add_target([&](Health& h) {
+        h.invulnerable = true;
+        h.screen_shake_on_damaged = std::make_shared<CameraShakeData>();
+    });
+    posts();
+    health->damage(hit(1.0f)->set_frame_freeze(0.2f));
+    tree.step_frames(1);
+    EXPECT_FALSE(damaged(body));
+    EXPECT_EQ(body->get_scale(), eng::Vector3(1, 1, 1));
+    EXPECT_DOUBLE_EQ(tree.get_time_scale(), 1.0);
+    EXPECT_EQ(shaker->tween, nullptr);
+    EXPECT_EQ(posts(), std::vector<std::string>{"PLAY_ENEMY_IMMUNE_BASIC"});
+}
+
+TEST_F(HitFeedbackTest, TheKillingHitPlaysTheDeathFreezeInsteadOfTheHitFeedback) {
+    add_target([&](Health& h) {
+        h.max_amount = 1.0f;
+        h.frame_freeze_on_death = std::make_shared<FloatValue>(0.5f);
+        h.screen_shake_on_death = std::make_shared<CameraShakeData>();
+    });
+    posts();
+    health->damage(hit(1.0f));
+    EXPECT_FALSE(damaged(body));
+    EXPECT_DOUBLE_EQ(tree.get_time_scale(), 0.05);
+    EXPECT_NE(shaker->tween, nullptr);
+    tree.step_frames(1);
+    EXPECT_TRUE(posts().empty());
+}
+
+struct SoundPlaceCase {
+    std::string name;
+    bool with_mesh;
+    bool with_wreck;
+    std::string parent;
+};
+
+class DefaultSounds : public HealthTest, public testing::WithParamInterface<SoundPlaceCase> {};
+
+TEST_P(DefaultSounds, GoUnderTheFirstMeshElseTheFirstNodeToFreeElseTheHealth) {
+    const SoundPlaceCase& c = GetParam();
+    auto* wreck = tree.get_root()->add_new<eng::Node3D>("Wreck");
+    auto* mesh = wreck->add_new<eng::MeshInstance3D>("Mesh");
+    add_health([&](Health& h) {
+        if (c.with_mesh) h.feedback = {mesh};
+        if (c.with_wreck) h.to_queue_free_on_death = {wreck};
+    });
+    ASSERT_TRUE(health->hit_sfx.get());
+    ASSERT_TRUE(health->invulnerable_sfx.get());
+    EXPECT_EQ(health->hit_sfx->get_parent()->get_name(), c.parent);
+    EXPECT_EQ(health->invulnerable_sfx->get_parent()->get_name(), c.parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Health, DefaultSounds,
+                         testing::Values(SoundPlaceCase{"Mesh", true, true, "Mesh"},
+                                         SoundPlaceCase{"NodeToFree", false, true, "Wreck"},
+                                         SoundPlaceCase{"Health", false, false, "Health"}),
+                         [](const testing::TestParamInfo<SoundPlaceCase>& info) { return info.param.name; });
 
 }  // namespace
