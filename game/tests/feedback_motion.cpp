@@ -42,6 +42,7 @@
 #include "game/systems/utils/sine_movement.h"
 #include "game/systems/vibration/vibration_manager.h"
 #include "game/tests/test_scene_light.h"
+#include "game/tests/test_scene_services.h"
 
 namespace {
 
@@ -225,6 +226,10 @@ std::unique_ptr<eng::Node> build_scene() {
 }
 
 }  // namespace
+
+void FeedbackMotionScene::_enter_tree() {
+    test_scenes::start_accessibility(*get_tree());
+}
 
 void FeedbackMotionScene::_unhandled_input(const eng::InputEvent& event) {
     const auto* key = event.as<eng::InputEventKey>();

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view SCENE_PATH = "res://tests/feedback_motion";
 
 protected:
+    // See Node::_enter_tree
+    void _enter_tree() override;
     // See Node::_unhandled_input
     void _unhandled_input(const eng::InputEvent& event) override;
 };

@@ -19,10 +19,12 @@
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/player/player.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/tests/test_scene_light.h"
+#include "game/tests/test_scene_services.h"
 
 namespace {
 
@@ -57,9 +59,10 @@ eng::SoundEmitter3D* add_emitter(eng::Node* parent, const char* event) {
 
 void add_world(eng::Node3D& root) {
     add_background_and_sun(root, BACKGROUND);
-    // The listener follows the level camera.
+    // The listener follows the level camera; the camera rig needs a player.
     auto* rig = root.add_new<LevelCameraController>("CameraRig");
     rig->add_new<eng::Camera3D>()->look_at_from_position(EYE, LOOK_AT);
+    root.add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
 }
 
 // The looping laser in the middle and the three once-per-frame nodes of one event in a row in front of it.
@@ -130,6 +133,10 @@ std::unique_ptr<eng::Node> SoundPaletteScene::build() {
     add_sounds(*root, root->_loop, root->_once);
     root->_status = add_panel(*root);
     return root;
+}
+
+void SoundPaletteScene::_enter_tree() {
+    test_scenes::start_accessibility(*get_tree());
 }
 
 void SoundPaletteScene::_ready() {

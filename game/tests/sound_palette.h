@@ -30,6 +30,8 @@ public:
     void fire_three();
 
 protected:
+    // See Node::_enter_tree
+    void _enter_tree() override;
     // See Node::_ready
     void _ready() override;
     // See Node::_exit_tree

@@ -9,7 +9,9 @@
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/systems/level/commands/cmd.h"
 #include "game/systems/level/commands/cmd_callable.h"
+#include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_set.h"
+#include "game/systems/stage/level_stage_controller.h"
 
 namespace {
 
@@ -45,6 +47,14 @@ void Level::cmd_array(const CmdList& commands, bool front) {
     auto at = front ? _cmds.begin() : _cmds.end();
     for (const CmdRef& command : commands)
         if (command) at = std::next(_cmds.insert(at, command));
+}
+
+LevelCameraController* Level::cam() const {
+    return LevelCameraController::instance.get();
+}
+
+LevelStageController* Level::stage() const {
+    return LevelStageController::instance.get();
 }
 
 void Level::play_level() {

@@ -12,7 +12,9 @@
 #include "engine/scene/node_3d.h"
 #include "engine/scene/packed_scene.h"
 
+class LevelCameraController;
 class LevelSet;
+class LevelStageController;
 
 /// The root of every level scene and sub-level scene: it steps a queue of level commands once per frame
 /// and, when the queue runs dry, plays the sub-levels a level set gave it one after another as child
@@ -86,6 +88,11 @@ public:
     void set_level_finished();
     /// Fills the sub-levels from `set`, starting at `starting_scene` when it is given (see LevelSet).
     void add_sub_set(const LevelSet& set, const std::shared_ptr<eng::PackedScene>& starting_scene = nullptr);
+
+    /// The camera rig of the level being played.
+    LevelCameraController* cam() const;
+    /// The stage controller of the level being played.
+    LevelStageController* stage() const;
 
     /// Whether `play_level` has run.
     bool is_level_ready() const { return _level_ready; }
