@@ -38,7 +38,7 @@ struct BusyLevel {
         Level::CmdList callables;
         for (int i = 0; i < CALLABLES; ++i)
             callables.push_back(cmd_callable(eng::Callable<void()>([this] { ++calls; }, "count")));
-        Level* level = tree.get_root()->add_new<Level>();
+        Level* level = tree.get_root()->add_new<Level>("Busy");
         level->cmd(cmd_parallel({cmd_parallel_complete(waits), cmd_sequence(callables, -1)}));
         level->play_level();
     }

@@ -33,7 +33,9 @@ constexpr double PULSE_SECONDS = 0.3;
 constexpr float PULSE_SCALE = 1.6f;
 constexpr int MARGIN = 16;
 constexpr int TEXT_SIZE = 13;
+// The camera looks past the cubes, so they show under the debug texts at the top of the upright screen.
 const eng::Vector3 EYE(0.0f, 7.0f, 8.0f);
+const eng::Vector3 LOOK_AT(0.0f, 0.0f, -3.0f);
 const eng::Color BACKGROUND(0.1f, 0.12f, 0.16f);
 const eng::Color GROUND(0.22f, 0.26f, 0.3f);
 const eng::Color BEACON_OFF(0.25f, 0.25f, 0.3f);
@@ -108,7 +110,7 @@ std::shared_ptr<eng::PackedScene> sub_level_scene(const char* name, ShowcaseSubL
 
 void add_world(eng::Node3D& root) {
     add_background_and_sun(root, BACKGROUND);
-    root.add_new<eng::Camera3D>()->look_at_from_position(EYE, eng::Vector3());
+    root.add_new<eng::Camera3D>()->look_at_from_position(EYE, LOOK_AT);
     auto ground = std::make_shared<eng::PlaneMesh>();
     ground->set_size(eng::Vector2(12, 8));
     root.add_new<eng::MeshInstance3D>(ground)->set_material_override(
