@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/property.h"
 #include "engine/ui/range.h"
 
 namespace eng {
@@ -35,13 +34,5 @@ private:
     bool _show_percentage = true;
     FillMode _fill_mode = FillMode::BeginToEnd;
 };
-
-namespace prop::ui {
-
-/// The value of a progress bar (or of any range: sliders, scroll bars).
-inline constexpr Property<Range, double> value{[](const Range& r) { return r.get_value(); },
-                                               [](Range& r, const double& v) { r.set_value(v); }, "value"};
-
-}  // namespace prop::ui
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/property.h"
 #include "engine/ui/control.h"
 
 namespace eng {
@@ -56,5 +57,13 @@ private:
     double _page = 0.0;
     bool _rounded = false;
 };
+
+namespace prop::ui {
+
+/// The value of a range (progress bars, sliders, scroll bars).
+inline constexpr Property<Range, double> value{[](const Range& r) { return r.get_value(); },
+                                               [](Range& r, const double& v) { r.set_value(v); }, "value"};
+
+}  // namespace prop::ui
 
 }  // namespace eng
