@@ -24,11 +24,13 @@
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
 #include "game/systems/pressable/pressable_button.h"
+#include "game/systems/stage/stage_screen_measure.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/sound_palette.h"
+#include "game/tests/stage_camera.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
 
@@ -36,13 +38,24 @@ namespace {
 
 // The scenes registered from their own files. The linker drops a file that nothing refers to, and its
 // registration with it: its path would then be missing here.
-constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,          demo::RenderGallery::SCENE_PATH,
-                                             FeedbackMotionScene::SCENE_PATH, LevelRunnerScene::SCENE_PATH,
-                                             SoundPaletteScene::SCENE_PATH,   Player::SCENE_PATH,
-                                             PlayerToken::SCENE_PATH,         PressableButton::SCENE_PATH,
-                                             Draggable::SCENE_PATH,           Menu::SCENE_PATH,
-                                             MenuAggregator::SCENE_PATH,      SaveManager::GAME_SAVE_WARNING,
-                                             ObjectPool::SCENE_PATH,          TimeManager::SCENE_PATH};
+constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
+                                             demo::RenderGallery::SCENE_PATH,
+                                             FeedbackMotionScene::SCENE_PATH,
+                                             LevelRunnerScene::SCENE_PATH,
+                                             SoundPaletteScene::SCENE_PATH,
+                                             Player::SCENE_PATH,
+                                             PlayerToken::SCENE_PATH,
+                                             PressableButton::SCENE_PATH,
+                                             Draggable::SCENE_PATH,
+                                             Menu::SCENE_PATH,
+                                             MenuAggregator::SCENE_PATH,
+                                             SaveManager::GAME_SAVE_WARNING,
+                                             ObjectPool::SCENE_PATH,
+                                             TimeManager::SCENE_PATH,
+                                             StageCameraScene::SCENE_PATH,
+                                             StageCameraScene::PLAIN_PIECE_PATH,
+                                             StageCameraScene::PILLARS_PIECE_PATH,
+                                             StageMeasure::SCENE_PATH};
 
 class StartupScene : public ::testing::Test {
 protected:
