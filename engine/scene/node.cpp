@@ -421,12 +421,12 @@ void Node::propagate_freeing() {
 void Node::_process(double) {
     // Reached only by nodes that do not override it.
     _process_unused = true;
-    mark_processing_dirty();
+    if (_tree) SceneTree::unlist(*this, _tree->_process_list, &Node::_process_slot);
 }
 
 void Node::_physics_process(double) {
     _physics_unused = true;
-    mark_processing_dirty();
+    if (_tree) SceneTree::unlist(*this, _tree->_physics_list, &Node::_physics_slot);
 }
 
 void Node::_input(const InputEvent&) {
@@ -449,13 +449,21 @@ void Node::mark_processing_dirty() const {
 void Node::set_process(bool enabled) {
     if (_process_on == enabled && !(enabled && _process_unused)) return;
     _process_on = enabled;
-    mark_processing_dirty();
+    if (!_tree) return;
+    if (enabled)
+        _tree->_process_list.dirty = true;
+    else
+        SceneTree::unlist(*this, _tree->_process_list, &Node::_process_slot);
 }
 
 void Node::set_physics_process(bool enabled) {
     if (_physics_on == enabled) return;
     _physics_on = enabled;
-    mark_processing_dirty();
+    if (!_tree) return;
+    if (enabled)
+        _tree->_physics_list.dirty = true;
+    else
+        SceneTree::unlist(*this, _tree->_physics_list, &Node::_physics_slot);
 }
 
 void Node::set_process_input(bool enabled) {
@@ -476,6 +484,7 @@ void Node::set_process_mode(ProcessMode mode) {
 void Node::update_process_owner() {
     ProcessMode inherited = _parent && _parent->_tree ? _parent->_effective_mode : ProcessMode::Pausable;
     _effective_mode = _process_mode == ProcessMode::Inherit ? inherited : _process_mode;
+    if (_tree) _tree->update_listed_mode(*this);
     for (const auto& c : _children)
         if (c->_tree && c->_process_mode == ProcessMode::Inherit) c->update_process_owner();
 }

@@ -16,6 +16,8 @@ namespace {
 
 // Physics accumulates in units of steps; this slack absorbs rounding of summed deltas.
 constexpr double kStepSlack = 1e-6;
+// How many nodes ahead a processing walk fetches.
+constexpr std::size_t kFetchAhead = 4;
 
 std::vector<int> index_path(const Node* node) {
     std::vector<int> path;
@@ -43,6 +45,20 @@ bool wants_physics(const Node& n) {
 }
 bool wants_input(const Node& n) {
     return NodeFlags::input(n) || NodeFlags::unhandled(n);
+}
+
+constexpr unsigned mode_bit(Node::ProcessMode mode) {
+    return 1u << unsigned(mode);
+}
+constexpr unsigned kRunWhilePaused =
+    mode_bit(Node::ProcessMode::Always) | mode_bit(Node::ProcessMode::WhenPaused);
+constexpr unsigned kRunWhileRunning = mode_bit(Node::ProcessMode::Always) |
+                                      mode_bit(Node::ProcessMode::Pausable) |
+                                      mode_bit(Node::ProcessMode::Inherit);
+
+// Node::can_process for a listed node, from the mode its list keeps (Disabled where it was struck out).
+bool runs(Node::ProcessMode effective_mode, bool paused) {
+    return ((paused ? kRunWhilePaused : kRunWhileRunning) & mode_bit(effective_mode)) != 0;
 }
 }  // namespace
 
@@ -145,16 +161,27 @@ void SceneTree::step_frames(int count, double delta) {
     for (int i = 0; i < count; ++i) step(delta);
 }
 
+// Calls `update` on every listed node that runs now. While it is walked a list changes only in place
+// (entries struck out, modes set), so its storage is read once; the next nodes are fetched ahead, as the
+// calls between leave the processor nothing else to do.
+template <class Update>
+void SceneTree::walk(const ProcessList& list, const bool& paused, Update update) {
+    Node* const* nodes = list.nodes.data();
+    const Node::ProcessMode* modes = list.modes.data();
+    const std::size_t count = list.nodes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) __builtin_prefetch(nodes[i + kFetchAhead]);
+        if (runs(modes[i], paused)) update(nodes[i]);
+    }
+}
+
 void SceneTree::physics_step(double step_length) {
     _in_physics = true;
     ++_physics_frames;
     physics_frame.emit();
     resume_waiters(_physics_waiters);
     if (_physics_list.dirty) rebuild(_physics_list, &Node::_physics_slot, wants_physics);
-    for (std::size_t i = 0; i < _physics_list.nodes.size(); ++i) {
-        Node* n = _physics_list.nodes[i];
-        if (n && NodeFlags::physics(*n) && n->can_process()) n->_physics_process(step_length);
-    }
+    walk(_physics_list, _paused, [step_length](Node* n) { n->_physics_process(step_length); });
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->physics_step(step_length);
     const double real = _time_scale > 0 ? step_length / _time_scale : step_length;
     advance_timers(true, step_length, real);
@@ -163,10 +190,7 @@ void SceneTree::physics_step(double step_length) {
 
 void SceneTree::process_nodes(double delta) {
     if (_process_list.dirty) rebuild(_process_list, &Node::_process_slot, wants_process);
-    for (std::size_t i = 0; i < _process_list.nodes.size(); ++i) {
-        Node* n = _process_list.nodes[i];
-        if (n && NodeFlags::process(*n) && n->can_process()) n->_process(delta);
-    }
+    walk(_process_list, _paused, [delta](Node* n) { n->_process(delta); });
 }
 
 void SceneTree::advance_timers(bool physics, double scaled, double real) {
@@ -210,6 +234,7 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
     for (Node* n : list.nodes)
         if (n) n->*slot = -1;
     list.nodes.clear();
+    list.modes.clear();
     std::vector<Node*> stack{_root.get()};
     while (!stack.empty()) {
         Node* n = stack.back();
@@ -217,10 +242,25 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
         if (wanted(*n)) {
             n->*slot = static_cast<int>(list.nodes.size());
             list.nodes.push_back(n);
+            list.modes.push_back(n->_effective_mode);
         }
         for (std::size_t i = n->_children.size(); i-- > 0;) stack.push_back(n->_children[i].get());
     }
     list.dirty = false;
+}
+
+void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
+    if (node.*slot < 0) return;
+    list.nodes[static_cast<std::size_t>(node.*slot)] = nullptr;
+    list.modes[static_cast<std::size_t>(node.*slot)] = Node::ProcessMode::Disabled;
+    node.*slot = -1;
+}
+
+void SceneTree::update_listed_mode(const Node& node) {
+    for (auto [list, slot] :
+         {std::pair{&_process_list, node._process_slot}, std::pair{&_physics_list, node._physics_slot},
+          std::pair{&_input_list, node._input_slot}})
+        if (slot >= 0) list->modes[static_cast<std::size_t>(slot)] = node._effective_mode;
 }
 
 void SceneTree::flush_deletions() {
@@ -238,15 +278,9 @@ void SceneTree::node_entered(Node* node) {
 }
 
 void SceneTree::node_exited(Node* node) {
-    if (node->_process_slot >= 0)
-        _process_list.nodes[static_cast<std::size_t>(node->_process_slot)] = nullptr;
-    if (node->_physics_slot >= 0)
-        _physics_list.nodes[static_cast<std::size_t>(node->_physics_slot)] = nullptr;
-    if (node->_input_slot >= 0) _input_list.nodes[static_cast<std::size_t>(node->_input_slot)] = nullptr;
-    node->_process_slot = node->_physics_slot = node->_input_slot = -1;
-    _process_list.dirty = true;
-    _physics_list.dirty = true;
-    _input_list.dirty = true;
+    unlist(*node, _process_list, &Node::_process_slot);
+    unlist(*node, _physics_list, &Node::_physics_slot);
+    unlist(*node, _input_list, &Node::_input_slot);
     for (const auto& g : node->_groups) group_remove(node, g);
     node_removed.emit(node);
 }

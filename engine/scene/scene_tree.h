@@ -171,8 +171,12 @@ public:
 private:
     friend class Node;
 
+    // The nodes that want one kind of processing in tree order, beside their process modes, so that the
+    // frame tests pause without reading a node. A node that leaves or stops processing is struck out in
+    // place through its slot (no node, mode Disabled); entering, moving and starting to process rebuild it.
     struct ProcessList {
         std::vector<Node*> nodes;
+        std::vector<Node::ProcessMode> modes;
         bool dirty = true;
     };
     struct Group {
@@ -185,6 +189,10 @@ private:
     void advance_timers(bool physics, double scaled, double real);
     void resume_waiters(WaitList& list);
     void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
+    template <class Update>
+    static void walk(const ProcessList& list, const bool& paused, Update update);
+    static void unlist(Node& node, ProcessList& list, int Node::*slot);
+    void update_listed_mode(const Node& node);
     void dispatch_input(const InputEvent& event, Viewport* only);
     void flush_deletions();
     void cancel_waiters(WaitList& list);

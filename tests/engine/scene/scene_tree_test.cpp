@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/coro/await_frame.h"
@@ -94,6 +97,49 @@ TEST(SceneTree, PausedTreeStopsPausableNodes) {
     tree.set_paused(true);
     tree.step(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"physics Menu", "process Menu"}));
+}
+
+// What A does in its process call reaches B, later in the same walk: B stays out of this frame and, where
+// the change is undone, comes back in the next.
+TEST(SceneTree, ProcessingChangesDuringTheWalkReachLaterNodes) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneTree&, Node& b)> change;
+        std::function<void(SceneTree&, Node& b)> undo;
+    };
+    const Case cases[] = {
+        {"stop processing", [](SceneTree&, Node& b) { b.set_process(false); },
+         [](SceneTree&, Node& b) { b.set_process(true); }},
+        {"disable", [](SceneTree&, Node& b) { b.set_process_mode(Node::ProcessMode::Disabled); },
+         [](SceneTree&, Node& b) { b.set_process_mode(Node::ProcessMode::Inherit); }},
+        {"disable the parent",
+         [](SceneTree&, Node& b) { b.get_parent()->set_process_mode(Node::ProcessMode::Disabled); },
+         [](SceneTree&, Node& b) { b.get_parent()->set_process_mode(Node::ProcessMode::Inherit); }},
+        {"pause", [](SceneTree& tree, Node&) { tree.set_paused(true); },
+         [](SceneTree& tree, Node&) { tree.set_paused(false); }},
+        {"take out", [](SceneTree&, Node& b) { b.get_parent()->remove_child(&b).release(); },
+         [](SceneTree& tree, Node& b) { tree.get_root()->add_child_node(std::unique_ptr<Node>(&b)); }},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        std::vector<std::string> log;
+        auto* a = tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
+        Node* holder = tree.get_root()->add_new<Quiet>();
+        auto* b = holder->add_child(std::make_unique<Recorder>("B", &log));
+        tree.step(kFrame);
+        log.clear();
+        bool changed = false;
+        a->on_process = [&] {
+            if (!std::exchange(changed, true)) c.change(tree, *b);
+        };
+        tree.step(kFrame);
+        EXPECT_EQ(log, (std::vector<std::string>{"physics A", "physics B", "process A"})) << c.name;
+        c.undo(tree, *b);
+        log.clear();
+        tree.step(kFrame);
+        EXPECT_EQ(log, (std::vector<std::string>{"physics A", "physics B", "process A", "process B"}))
+            << c.name;
+    }
 }
 
 TEST(SceneTree, NodesThatDoNotOverrideProcessingAreNotCalled) {
