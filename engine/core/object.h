@@ -17,7 +17,10 @@ namespace detail {
 struct LifeBlock {
     Object* object = nullptr;
     std::uint32_t handles = 0;
+    bool watched = false;  ///< its end is counted in `watched_ends`
 };
+/// How many watched objects (see `Weak::watch`) have ended so far.
+std::uint64_t watched_ends();
 /// Frees a block whose object and handles are all gone. Out of line, like the object's destructor that frees
 /// it too: the block goes with whichever of the object and its last handle goes second, which an optimiser
 /// inlining one handle's release beside another's count cannot tell.
@@ -106,6 +109,11 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     /// Whether the handle was never set (as opposed to set and since freed).
     bool is_null() const { return _block == nullptr; }
+    /// Counts the end of the object in `detail::watched_ends`, so that whoever holds many such handles
+    /// can tell whether any may have died since it last looked.
+    void watch() const {
+        if (_block) _block->watched = true;
+    }
 
     void reset(T* target = nullptr) {
         release();

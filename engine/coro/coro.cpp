@@ -29,6 +29,9 @@ namespace {
 
 struct Scheduler {
     std::vector<std::unique_ptr<CoroRoot>> roots;
+    // A sweep finds something only after a chain was ended without being destroyed, or an owner ended.
+    bool ended = false;
+    std::uint64_t owner_ends_seen = 0;
 
     ~Scheduler() {
         // Whatever still waits at exit is ended, so no frame is leaked.
@@ -53,6 +56,12 @@ struct Scheduler {
 Scheduler& scheduler() {
     static Scheduler s;
     return s;
+}
+
+// Ends a chain that may be running: its frames go when it settles or at the next sweep.
+void end_chain(CoroRoot* root) {
+    root->cancelled = true;
+    scheduler().ended = true;
 }
 
 bool chain_alive(const CoroRoot* root) {
@@ -85,7 +94,7 @@ void resume_leaf(PromiseBase* leaf) {
     CoroRoot* root = leaf->root;
     if (root->cancelled) return;
     if (!chain_alive(root)) {
-        root->cancelled = true;
+        end_chain(root);
         settle(root);
         return;
     }
@@ -94,7 +103,7 @@ void resume_leaf(PromiseBase* leaf) {
 
 void cancel_chain(PromiseBase* leaf) {
     // Only marked: the caller may be in the middle of destroying what the frames refer to.
-    if (leaf->root) leaf->root->cancelled = true;
+    if (leaf->root) end_chain(leaf->root);
 }
 
 WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
@@ -104,14 +113,14 @@ WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
     const HostOf host_of = root->has_owner ? root->host_of : root->promise->host_of;
     const Object* alive = owner.get();
     if (!alive && !owner.is_null()) {
-        root->cancelled = true;  // it would end at its next resume anyway
+        end_chain(root);  // it would end at its next resume anyway
         return nullptr;
     }
     WaitHost* host = alive && host_of ? host_of(alive) : nullptr;
     if (!host) host = WaitHost::get_running();
     if (!host) {
         push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
-        root->cancelled = true;
+        end_chain(root);
     }
     return host;
 }
@@ -125,6 +134,7 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
     r->promise = promise;
     if (owner) {
         r->owner = owner;
+        r->owner.watch();
         r->host_of = host_of;
         r->has_owner = true;
     }
@@ -164,13 +174,20 @@ CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, O
 
 void sweep_coroutines() {
     detail::Scheduler& s = detail::scheduler();
+    const std::uint64_t owner_ends = detail::watched_ends();
+    if (!s.ended && owner_ends == s.owner_ends_seen) return;
+    s.ended = false;
+    s.owner_ends_seen = owner_ends;
     for (std::size_t i = 0; i < s.roots.size();) {
         detail::CoroRoot* r = s.roots[i].get();
-        if (r->running == 0 && (r->cancelled || !detail::chain_alive(r))) {
-            s.destroy(r);  // the last root moved into slot i: look at it next
-        } else {
-            ++i;
+        if (r->cancelled || !detail::chain_alive(r)) {
+            if (r->running == 0) {
+                s.destroy(r);  // the last root moved into slot i: look at it next
+                continue;
+            }
+            s.ended = true;  // still on the stack: the next sweep takes it
         }
+        ++i;
     }
 }
 
@@ -182,7 +199,7 @@ bool CoroRef::is_running() const {
 void CoroRef::cancel() {
     auto* root = static_cast<detail::CoroRoot*>(_root.get());
     if (!root || root->cancelled) return;
-    root->cancelled = true;
+    detail::end_chain(root);
     detail::settle(root);
 }
 

@@ -53,7 +53,9 @@ struct PromiseBase {
     explicit PromiseBase(Self& self, A&...)
         : owner(const_cast<std::remove_cvref_t<Self>*>(&self)),
           host_of(host_of_type<std::remove_cvref_t<Self>>()),
-          has_owner(true) {}
+          has_owner(true) {
+        owner.watch();
+    }
     // clang-format on
     PromiseBase() = default;
 };

@@ -49,6 +49,10 @@ public:
         int r = co_await doubled_after_a_frame(21);
         log.push_back("child gave " + std::to_string(r));
     }
+    Coro<> wait_hit_of(Actor* other) {
+        co_await other->hit;
+        other->log.push_back("hit seen by another");
+    }
     Coro<> wait_leaving(Node* other) {
         co_await other->tree_exiting;
         log.push_back("left");
@@ -128,6 +132,33 @@ TEST_F(CoroFixture, ChainEndsSilentlyWhenItsOwnerIsFreedMidWait) {
     tree.step_frames(6);
     EXPECT_EQ(handle.get(), nullptr);
     EXPECT_EQ(running_coroutine_count(), 0u);  // frames destroyed; ASan would report a leak otherwise
+}
+
+namespace {
+Coro<> wait_on(Signal<>* signal, std::vector<std::string>* log) {
+    co_await *signal;
+    log->push_back("resumed");
+}
+}  // namespace
+
+// The chain waits on a signal that outlives its owner, so nothing resumes it: its frames still go by the
+// end of the frame in which the owner was freed, and a later emission runs nothing of it.
+TEST_F(CoroFixture, ChainWaitingOnAnotherSignalGoesWithItsOwner) {
+    for (const bool member : {true, false}) {
+        std::vector<std::string> log;
+        auto* owner = tree.get_root()->add_new<Actor>();
+        if (member)
+            start(owner->wait_hit_of(actor));
+        else
+            start(wait_on(&actor->done, &log), owner);
+        owner->queue_free();
+        tree.step(kFrame);
+        EXPECT_EQ(running_coroutine_count(), 0u) << (member ? "member" : "started with an owner");
+        actor->hit.emit(1, "late");
+        actor->done.emit();
+        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(actor->log.empty());
+    }
 }
 
 TEST_F(CoroFixture, StartedWithAnOwnerEndsWithThatOwner) {
