@@ -16,6 +16,13 @@ Vector3 radians(Vector3 d) {
 }
 }  // namespace
 
+Node3D::~Node3D() {
+    // The node part frees the children after this part is gone: from here on they have no 3-D parent.
+    const int count = get_child_count(true);
+    for (int i = 0; i < count; ++i)
+        if (auto* c = dynamic_cast<Node3D*>(get_child(i, true))) c->_global->parent = nullptr;
+}
+
 const Transform3D& Node3D::get_transform() const {
     return _local;
 }
@@ -88,8 +95,13 @@ void Node3D::set_quaternion(const Quaternion& q) {
 }
 
 Node3D* Node3D::get_parent_node_3d() const {
-    if (_top_level) return nullptr;
-    return dynamic_cast<Node3D*>(get_parent());
+    return _top_level ? nullptr : _global->parent;
+}
+
+void Node3D::_parent_changed() {
+    // Looked up here, once a move, rather than on every read of the global transform.
+    _global->parent = dynamic_cast<Node3D*>(get_parent());
+    invalidate_global();
 }
 
 const Transform3D& Node3D::get_global_transform() const {

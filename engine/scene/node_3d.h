@@ -19,6 +19,7 @@ public:
     Node3D() = default;
     /// Copies the transform and the flags; a copy works out its global transform afresh.
     Node3D(const Node3D& other) = default;
+    ~Node3D() override;
 
     /// The transform in parent space.
     const Transform3D& get_transform() const;
@@ -91,7 +92,8 @@ protected:
     virtual void _global_transform_changed() {}
 
     std::function<void()> _global_restorer() override;
-    void _parent_changed() override { invalidate_global(); }
+    // See Node::_parent_changed
+    void _parent_changed() override;
 
 private:
     void local_changed();
@@ -108,6 +110,7 @@ private:
     struct GlobalCache {
         Transform3D transform;
         bool dirty = true;
+        Node3D* parent = nullptr;  ///< the parent if it is a Node3D, found whenever the parent changes
     };
     mutable RunState<GlobalCache> _global;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/math/math_funcs.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -38,6 +40,28 @@ TEST(Node3D, ReparentKeepsTheGlobalTransform) {
     EXPECT_TRUE(moving->get_global_position().is_equal_approx(before));
     moving->reparent(a, false);
     EXPECT_FALSE(moving->get_global_position().is_equal_approx(before));
+}
+
+TEST(Node3D, ItsThreeDParentFollowsEveryMove) {
+    SceneTree tree;
+    auto* a = tree.get_root()->add_new<Node3D>();
+    a->set_position(Vector3(3, 0, 0));
+    Node* plain = tree.get_root()->add_new<Node>();
+    auto* moving = a->add_new<Node3D>();
+    moving->set_position(Vector3(1, 0, 0));
+    EXPECT_EQ(moving->get_parent_node_3d(), a);
+    EXPECT_TRUE(moving->get_global_position().is_equal_approx(Vector3(4, 0, 0)));
+
+    std::unique_ptr<Node> copy_of_a = a->duplicate();
+    auto* copied = dynamic_cast<Node3D*>(copy_of_a->get_child(0));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_parent_node_3d(), copy_of_a.get());
+
+    moving->reparent(plain, false);
+    EXPECT_EQ(moving->get_parent_node_3d(), nullptr);
+    EXPECT_TRUE(moving->get_global_position().is_equal_approx(Vector3(1, 0, 0)));
+    std::unique_ptr<Node> loose = moving->detach();
+    EXPECT_EQ(static_cast<Node3D*>(loose.get())->get_parent_node_3d(), nullptr);
 }
 
 TEST(Node3D, RotationAndScaleRoundTripThroughTheirProperties) {
