@@ -21,6 +21,7 @@
 #include "game/modules/menu_system/menu_aggregator.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/health/health.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
 #include "game/systems/pressable/pressable_button.h"
@@ -28,6 +29,7 @@
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/feedback_motion.h"
+#include "game/tests/health_scene.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/stage_camera.h"
@@ -43,6 +45,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              FeedbackMotionScene::SCENE_PATH,
                                              LevelRunnerScene::SCENE_PATH,
                                              SoundPaletteScene::SCENE_PATH,
+                                             HealthScene::SCENE_PATH,
+                                             Health::DAMAGED_SOUND_BASIC,
+                                             Health::INVULNERABLE_SOUND_BASIC,
                                              Player::SCENE_PATH,
                                              PlayerToken::SCENE_PATH,
                                              PressableButton::SCENE_PATH,
