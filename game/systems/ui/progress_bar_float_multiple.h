@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/core/run_state.h"
-#include "engine/ui/control.h"
+#include "engine/ui/box_container.h"
 #include "game/systems/ui/progress_bar_float.h"
 
 /// A row of continuous bars that share one fill, each taking up to its capacity in order. Its bars are its
 /// direct `ProgressBarFloat` children, collected once; the scene supplies at least one, and the row grows by
-/// copying the last. It never shrinks.
-class ProgressBarFloatMultiple : public eng::Clones<ProgressBarFloatMultiple, eng::Control> {
+/// copying the last. It never shrinks. It lays its bars out as a box container (a column when vertical).
+class ProgressBarFloatMultiple : public eng::Clones<ProgressBarFloatMultiple, eng::BoxContainer> {
 public:
     /// Grows the row to `n_bars_total` bars (copies named after the last with "D" appended), turns the first
     /// `n_bars_on` on (the rest, also those beyond the total, off), gives bar i `bars_data[i]` (else the
