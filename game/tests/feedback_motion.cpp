@@ -11,7 +11,6 @@
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/cylinder_shape_3d.h"
 #include "engine/render/box_mesh.h"
-#include "engine/render/camera_3d.h"
 #include "engine/render/cylinder_mesh.h"
 #include "engine/render/label_3d.h"
 #include "engine/render/mesh_instance_3d.h"
@@ -28,7 +27,6 @@
 #include "game/systems/screen/camera_shake_data.h"
 #include "game/systems/screen/camera_shake_recipes.h"
 #include "game/systems/ui/flickering.h"
-#include "game/systems/utils/camera_shaker.h"
 #include "game/systems/utils/children_in_circle.h"
 #include "game/systems/utils/constant_rotation.h"
 #include "game/systems/utils/control_shaker.h"
@@ -42,6 +40,7 @@
 #include "game/systems/utils/sine_movement.h"
 #include "game/systems/vibration/vibration_manager.h"
 #include "game/tests/test_scene_light.h"
+#include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
 
 namespace {
@@ -72,20 +71,6 @@ void add_world(eng::Node3D& root) {
     auto ground = std::make_shared<eng::PlaneMesh>();
     ground->set_size(eng::Vector2(40, 40));
     root.add_new<eng::MeshInstance3D>(ground)->set_material_override(paint(GROUND));
-}
-
-// The rig as a level's scene gives it: the camera under the shaker, under the nudge, under the dynamic
-// offsets.
-void add_camera_rig(eng::Node3D& root) {
-    auto* rig = root.add_new<LevelCameraController>("CameraRig");
-    auto* dynamic = rig->add_new<eng::Node3D>("Dynamic Position");
-    dynamic->set_unique_name_in_owner(true);
-    auto* manual = dynamic->add_new<eng::Node3D>("Manual Control");
-    auto* shaker = manual->add_new<CameraShaker>();
-    auto* camera = shaker->add_new<eng::Camera3D>("Camera");
-    camera->set_unique_name_in_owner(true);
-    camera->look_at_from_position(EYE, eng::Vector3());
-    shaker->camera_transform = camera;
 }
 
 // Cubes that spin and bob on a turning ring; every other one blinks.
@@ -214,7 +199,7 @@ std::unique_ptr<eng::Node> build_scene() {
     root->set_name("FeedbackMotion");
     add_world(*root);
     root->add_new<VibrationManager>();
-    add_camera_rig(*root);
+    add_camera_rig(*root, EYE);
     root->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
     add_ring(*root);
     add_billboards(*root);

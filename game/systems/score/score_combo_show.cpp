@@ -56,7 +56,7 @@ constexpr double IN_SECONDS = 0.15;
 constexpr double OUT_SECONDS = 1.1;
 constexpr float PANEL_WIDTH = 220.0f;
 
-std::shared_ptr<eng::Animation> in_animation() {
+std::shared_ptr<eng::Animation> make_in_animation() {
     auto animation = std::make_shared<eng::Animation>(IN_SECONDS);
     animation->add_value_track("Panel", eng::prop::ui::scale)
         .insert_key(0.0, eng::Vector2(1.2f, 1.2f))
@@ -65,7 +65,13 @@ std::shared_ptr<eng::Animation> in_animation() {
     return animation;
 }
 
-std::shared_ptr<eng::Animation> out_animation() {
+// Every pop-up of the scene plays the same animation.
+const std::shared_ptr<eng::Animation>& in_animation() {
+    static const std::shared_ptr<eng::Animation> shared = make_in_animation();
+    return shared;
+}
+
+std::shared_ptr<eng::Animation> make_out_animation() {
     auto animation = std::make_shared<eng::Animation>(OUT_SECONDS);
     animation->add_value_track("Panel/PostText", eng::prop::ui::scale)
         .insert_key(0.0, eng::Vector2(0.2f, 0.2f))
@@ -78,6 +84,12 @@ std::shared_ptr<eng::Animation> out_animation() {
     animation->add_method_track(".").insert_key<ScoreComboShow>(
         0.05, "showing_combo_text", [](ScoreComboShow& show) { show.showing_combo_text(); });
     return animation;
+}
+
+// Every pop-up of the scene plays the same animation.
+const std::shared_ptr<eng::Animation>& out_animation() {
+    static const std::shared_ptr<eng::Animation> shared = make_out_animation();
+    return shared;
 }
 
 eng::Label* add_label(eng::Node* parent, const char* name, int font_size, bool translated = false) {

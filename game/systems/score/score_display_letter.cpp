@@ -34,13 +34,19 @@ std::shared_ptr<eng::Curve> line(float from, float to) {
 }
 
 // A flip: the letter drops in from above while squashed, then settles.
-std::shared_ptr<eng::Animation> change_animation() {
+std::shared_ptr<eng::Animation> make_change_animation() {
     auto animation = std::make_shared<eng::Animation>(CHANGE_SECONDS);
     animation->add_value_track("Position/Shaker/Feedback/Letter", eng::prop::ui::scale)
         .insert_key(0.0, eng::Vector2(1.3f, 0.4f))
         .insert_key(CHANGE_SECONDS * 0.5, eng::Vector2(0.9f, 1.2f))
         .insert_key(CHANGE_SECONDS, eng::Vector2(1.0f, 1.0f));
     return animation;
+}
+
+// Every pop-up of the scene plays the same animation.
+const std::shared_ptr<eng::Animation>& change_animation() {
+    static const std::shared_ptr<eng::Animation> shared = make_change_animation();
+    return shared;
 }
 
 std::unique_ptr<eng::Node> build_scene() {

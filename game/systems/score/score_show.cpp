@@ -25,7 +25,7 @@ float size_ratio(int change, int min_size, int max_size) {
     return float(change - min_size) / float(max_size - min_size);
 }
 
-std::shared_ptr<eng::Animation> show_animation() {
+std::shared_ptr<eng::Animation> make_show_animation() {
     auto animation = std::make_shared<eng::Animation>(SHOW_SECONDS);
     animation->add_value_track("Size/Rise", eng::prop::ui::position)
         .insert_key(0.0, eng::Vector2(0, 0))
@@ -39,6 +39,12 @@ std::shared_ptr<eng::Animation> show_animation() {
         .insert_key(SHOW_SECONDS * 0.6, 1.0f)
         .insert_key(SHOW_SECONDS, 0.0f);
     return animation;
+}
+
+// Every pop-up of the scene plays the same animation.
+const std::shared_ptr<eng::Animation>& show_animation() {
+    static const std::shared_ptr<eng::Animation> shared = make_show_animation();
+    return shared;
 }
 
 std::unique_ptr<eng::Node> build_scene() {

@@ -14,7 +14,7 @@ namespace {
 constexpr double SHOW_SECONDS = 1.6;
 constexpr int FONT_SIZE = 24;
 
-std::shared_ptr<eng::Animation> show_animation() {
+std::shared_ptr<eng::Animation> make_show_animation() {
     auto animation = std::make_shared<eng::Animation>(SHOW_SECONDS);
     animation->add_value_track("Row", eng::prop::ui::position)
         .insert_key(0.0, eng::Vector2(60, 0))
@@ -25,6 +25,12 @@ std::shared_ptr<eng::Animation> show_animation() {
         .insert_key(SHOW_SECONDS - 0.4, 1.0f)
         .insert_key(SHOW_SECONDS, 0.0f);
     return animation;
+}
+
+// Every pop-up of the scene plays the same animation.
+const std::shared_ptr<eng::Animation>& show_animation() {
+    static const std::shared_ptr<eng::Animation> shared = make_show_animation();
+    return shared;
 }
 
 eng::Label* add_label(eng::Node* parent, const char* name, bool translated) {

@@ -25,12 +25,18 @@
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
 #include "game/systems/pressable/pressable_button.h"
+#include "game/systems/score/score_combo_show.h"
+#include "game/systems/score/score_display_letter.h"
+#include "game/systems/score/score_hud.h"
+#include "game/systems/score/score_show.h"
+#include "game/systems/score/unpositioned_score_show.h"
 #include "game/systems/stage/stage_screen_measure.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
 #include "game/tests/level_runner.h"
+#include "game/tests/score_scene.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/stage_camera.h"
 #include "tests/support/log_capture.h"
@@ -60,7 +66,13 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              StageCameraScene::SCENE_PATH,
                                              StageCameraScene::PLAIN_PIECE_PATH,
                                              StageCameraScene::PILLARS_PIECE_PATH,
-                                             StageMeasure::SCENE_PATH};
+                                             StageMeasure::SCENE_PATH,
+                                             ScoreScene::SCENE_PATH,
+                                             ScoreHUD::SCENE_PATH,
+                                             ScoreDisplayLetter::SCENE_PATH,
+                                             ScoreShow::SCENE_PATH,
+                                             UnpositionedScoreShow::SCENE_PATH,
+                                             ScoreComboShow::SCENE_PATH};
 
 class StartupScene : public ::testing::Test {
 protected:
