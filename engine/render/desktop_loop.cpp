@@ -1,6 +1,7 @@
 #include "engine/render/desktop_loop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -22,9 +23,23 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.25;
 // The window a phone game opens with on a desktop: portrait, half of a 1080 by 1920 screen.
 constexpr Vector2i kWindowSize{540, 960};
+// The heap gives memory back to the kernel only when this much is free at its top, and grows by this much
+// more than asked: above what a frame of the GL driver takes and frees (some 25 MB on Mesa's software
+// rasteriser), so a frame neither returns it nor faults it in again.
+constexpr int kHeapTrimThreshold = 256 << 20;
+constexpr int kHeapTopPad = 64 << 20;
+// Blocks up to this size come from the heap, not from mappings of their own that each free unmaps.
+constexpr int kHeapMmapThreshold = 32 << 20;
 }  // namespace
 
+void set_desktop_heap() {
+    mallopt(M_TRIM_THRESHOLD, kHeapTrimThreshold);
+    mallopt(M_TOP_PAD, kHeapTopPad);
+    mallopt(M_MMAP_THRESHOLD, kHeapMmapThreshold);
+}
+
 int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
+    set_desktop_heap();
     DisplayServer& display = DisplayServer::get();
     if (!display.create_window("kv7", kWindowSize)) return 1;
     auto server = std::make_unique<GlRenderingServer>();
