@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/engine/bare_bullet_world.h"
+#include "bench/engine/baseline.h"
 #include "engine/core/random.h"
 #include "engine/physics/area_3d.h"
 #include "engine/physics/box_shape_3d.h"
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/character_body_3d.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/ray_cast_3d.h"
@@ -93,7 +96,8 @@ std::vector<StaticBody3D*> add_floor(Node& root) {
     return boxes;
 }
 
-// 500 moving areas and 50 walking characters over a floor of 200 boxes: one frame of one physics step.
+// 500 moving areas and 50 walking characters over a floor of 200 boxes: one frame of one physics step,
+// beside the same step of Bullet queries on a bare world.
 void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
     SceneTree tree;
     Node* root = tree.get_root();
@@ -124,8 +128,25 @@ void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
             area->body_entered.connect([&events](Node3D*) { ++events; });
     tree.step_frames(10);
 
-    for (auto _ : state) tree.step(1.0 / 60);
+    // The baseline: the same floor, spheres and walkers where the tree has them now, in a bare world.
+    bench::BareBulletWorld bare;
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 10; ++z)
+            bare.add_box(btVector3(1, 0.5f, 1), btVector3(-19.0f + 2.0f * x, -0.5f, -9.0f + 2.0f * z),
+                         kFloorLayer);
+    for (Node* n : root->get_children()) {
+        if (auto* circler = dynamic_cast<Circler*>(n))
+            bare.add_mover(0.3f, to_bt(circler->centre), circler->phase, kAreaLayer,
+                           kAreaLayer | kWalkerLayer);
+        else if (auto* walker = dynamic_cast<Walker*>(n))
+            bare.add_walker(0.4f, to_bt(walker->get_position()), to_bt(walker->heading), kWalkerLayer,
+                            kFloorLayer, kAreaLayer);
+    }
+    long touching = 0;
+    bench::run_beside_baseline(
+        state, [&] { tree.step(1.0 / 60); }, [&] { touching += bare.step(1.0f / 60); });
     benchmark::DoNotOptimize(events);
+    benchmark::DoNotOptimize(touching);
     state.counters["peak_rss_MiB"] = static_cast<double>(peak_rss_kib()) / 1024.0;
 }
 BENCHMARK(BM_PhysicsStep500Areas50Characters)->Unit(benchmark::kMicrosecond);

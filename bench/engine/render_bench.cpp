@@ -3,14 +3,23 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vec4.hpp>
+
+#include "bench/engine/bare_gl_frame.h"
+#include "bench/engine/baseline.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
 #include "engine/render/capsule_mesh.h"
 #include "engine/render/cylinder_mesh.h"
+#include "engine/render/desktop_loop.h"
 #include "engine/render/directional_light_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/gl_rendering_server.h"
+#include "engine/render/matrix.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/prism_mesh.h"
 #include "engine/render/render_service.h"
@@ -24,29 +33,89 @@ using namespace eng;
 namespace {
 
 constexpr Vector2i kSize{1280, 720};
+// The phone's upright screen, as the game frame is drawn.
+constexpr Vector2i kPhoneSize{720, 1280};
 
-// 2,000 instances of five primitive kinds with three materials, spread over a grid the camera sees whole,
-// under a sun that casts shadows when asked.
-void build_scene(SceneTree& tree, bool shadows = false) {
-    tree.get_root()->set_size(kSize);
-    const std::array<std::shared_ptr<Mesh>, 5> meshes = {
-        std::make_shared<BoxMesh>(), std::make_shared<SphereMesh>(), std::make_shared<CylinderMesh>(),
-        std::make_shared<CapsuleMesh>(), std::make_shared<PrismMesh>()};
-    const std::array<std::shared_ptr<Material>, 3> materials = {
-        std::make_shared<StandardMaterial3D>(Color(0.9f, 0.2f, 0.2f)),
-        std::make_shared<StandardMaterial3D>(Color(0.2f, 0.8f, 0.3f)),
-        std::make_shared<StandardMaterial3D>(Color(0.2f, 0.3f, 0.9f))};
+using Meshes = std::array<std::shared_ptr<Mesh>, 5>;
+
+// Five primitive kinds with the engine's default tessellation.
+Meshes default_meshes() {
+    return {std::make_shared<BoxMesh>(), std::make_shared<SphereMesh>(), std::make_shared<CylinderMesh>(),
+            std::make_shared<CapsuleMesh>(), std::make_shared<PrismMesh>()};
+}
+
+// The same kinds tessellated as the game's models are: 16 segments, spheres of 8 rings, capsules of 4.
+Meshes game_meshes() {
+    auto sphere = std::make_shared<SphereMesh>();
+    sphere->set_radial_segments(16);
+    sphere->set_rings(8);
+    auto cylinder = std::make_shared<CylinderMesh>();
+    cylinder->set_radial_segments(16);
+    auto capsule = std::make_shared<CapsuleMesh>();
+    capsule->set_radial_segments(16);
+    capsule->set_rings(4);
+    return {std::make_shared<BoxMesh>(), sphere, cylinder, capsule, std::make_shared<PrismMesh>()};
+}
+
+const std::array<Color, 3> kColors = {Color(0.9f, 0.2f, 0.2f), Color(0.2f, 0.8f, 0.3f),
+                                      Color(0.2f, 0.3f, 0.9f)};
+
+// What a frame shows: its meshes, the view size and how many columns the grid of instances has.
+struct Look {
+    Meshes meshes;
+    Vector2i size = kSize;
+    int columns = 50;
+};
+
+// The built scene's parts that a bare GL frame draws again.
+struct Scene {
+    std::vector<MeshInstance3D*> instances;
+    DirectionalLight3D* sun = nullptr;
+    Camera3D* camera = nullptr;
+};
+
+// 2,000 instances of five primitive kinds with three materials, spread over a grid that the camera sees
+// whole, under a sun that casts shadows when asked.
+Scene build_scene(SceneTree& tree, bool shadows = false, const Look& look = {default_meshes()}) {
+    tree.get_root()->set_size(look.size);
+    std::array<std::shared_ptr<Material>, 3> materials;
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        materials[i] = std::make_shared<StandardMaterial3D>(kColors[i]);
+    Scene scene;
+    const float half_width = float(look.columns) * 0.8f;
     for (int i = 0; i < 2000; ++i) {
-        auto* m = tree.get_root()->add_new<MeshInstance3D>(meshes[i % 5]);
-        m->set_material_override(materials[(i / 5) % 3]);
-        m->set_position(Vector3(float(i % 50) * 1.6f - 40.0f, 0.0f, -float(i / 50) * 1.6f));
+        auto* m = tree.get_root()->add_new<MeshInstance3D>(look.meshes[std::size_t(i % 5)]);
+        m->set_material_override(materials[std::size_t((i / 5) % 3)]);
+        m->set_position(
+            Vector3(float(i % look.columns) * 1.6f - half_width, 0.0f, -float(i / look.columns) * 1.6f));
         m->set_scale(Vector3(0.5f, 0.5f, 0.5f));
+        scene.instances.push_back(m);
     }
-    auto* sun = tree.get_root()->add_new<DirectionalLight3D>();
-    sun->rotate_x(-1.0f);
-    sun->set_shadow(shadows);
-    auto* camera = tree.get_root()->add_new<Camera3D>();
-    camera->look_at_from_position(Vector3(0, 45, 25), Vector3(0, 0, -30));
+    scene.sun = tree.get_root()->add_new<DirectionalLight3D>();
+    scene.sun->rotate_x(-1.0f);
+    scene.sun->set_shadow(shadows);
+    scene.camera = tree.get_root()->add_new<Camera3D>();
+    const float depth = 2000.0f / float(look.columns) * 1.6f;
+    scene.camera->look_at_from_position(Vector3(0, 45, 25), Vector3(0, 0, -depth * 0.47f));
+    return scene;
+}
+
+// The scene as plain GL draws it: one instanced batch for each mesh and colour.
+std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& look) {
+    std::vector<bench::BareGlFrame::Batch> batches;
+    for (std::size_t mesh = 0; mesh < look.meshes.size(); ++mesh)
+        for (std::size_t colour = 0; colour < kColors.size(); ++colour) {
+            const Color c = kColors[colour];
+            batches.push_back({look.meshes[mesh]->get_surface(0).get(), glm::vec4(c.r, c.g, c.b, c.a), {}});
+        }
+    for (std::size_t i = 0; i < scene.instances.size(); ++i)
+        batches[(i % 5) * kColors.size() + (i / 5) % 3].models.push_back(
+            to_mat4(scene.instances[i]->get_global_transform()));
+    const glm::mat4 view = glm::inverse(to_mat4(scene.camera->get_global_transform()));
+    const glm::mat4 projection =
+        scene.camera->get_projection_for(Vector2(float(look.size.x), float(look.size.y)));
+    const Vector3 sun = -scene.sun->get_global_transform().basis.get_column(2);
+    return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z));
 }
 
 // The renderer's own CPU work a frame (gather, cull, sort, batch) with the null back-end, without the
@@ -62,33 +131,57 @@ void BM_GatherFrameOf2000Instances(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A whole frame drawn with the GL back-end and waited for (needs a display: run under xvfb-run there is
-// none), without the sun's shadow (argument 0) and with it (1). Frames per second are 1 / real time; the
-// draw calls counter shows the batching.
-void BM_GlFrameOf2000Instances(benchmark::State& state) {
+// Draws frames of `look` with the GL back-end, waiting for each (needs a display: run under xvfb-run where
+// there is none), beside the same frame drawn with plain GL calls; argument 0 without the sun's shadow, 1
+// with it (the baseline has none). The desktop build's heap settings are on. Frames per second are
+// 1 / real time; draw calls show the batching, triangles the vertex work.
+void gl_frame(benchmark::State& state, const Look& look) {
     DisplayServer& display = DisplayServer::get();
-    if (!display.create_window("kv7 bench", kSize, true)) {
+    if (!display.create_window("kv7 bench", look.size, true)) {
         state.SkipWithError("no window (run under xvfb-run)");
         return;
     }
+    set_desktop_heap();
     {
-        auto server = std::make_unique<GlRenderingServer>();
-        RenderingServer::install(std::move(server));
+        RenderingServer::install(std::make_unique<GlRenderingServer>());
         SceneTree tree;
-        build_scene(tree, state.range(0) != 0);
+        const Scene scene = build_scene(tree, state.range(0) != 0, look);
         tree.step(1.0 / 60);
+        const std::unique_ptr<bench::BareGlFrame> bare = bare_frame(scene, look);
         glFinish();
-        for (auto _ : state) {
-            tree.step(1.0 / 60);
-            glFinish();
-        }
-        state.counters["draw_calls"] = RenderingServer::get().get_stats().draw_calls;
+        bench::run_beside_baseline(
+            state,
+            [&] {
+                tree.step(1.0 / 60);
+                glFinish();
+            },
+            [&] {
+                bare->draw();
+                glFinish();
+            },
+            bench::Clock::Wall);
+        const RenderStats& stats = RenderingServer::get().get_stats();
+        state.counters["draw_calls"] = stats.draw_calls;
+        state.counters["triangles"] = double(stats.primitives);
+        state.counters["baseline_triangles"] = double(bare->get_triangles());
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     }
     RenderingServer::install(nullptr);
     display.destroy_window();
 }
+
+// 2,000 instances of the engine's default primitives on a landscape screen.
+void BM_GlFrameOf2000Instances(benchmark::State& state) {
+    gl_frame(state, {default_meshes()});
+}
 BENCHMARK(BM_GlFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame as the game draws it: 2,000 instances tessellated as its models are, on the phone's upright
+// screen. The target is 60 fps on Mesa's software rasteriser under Xvfb.
+void BM_GlGameFrameOf2000Instances(benchmark::State& state) {
+    gl_frame(state, {game_meshes(), kPhoneSize, 20});
+}
+BENCHMARK(BM_GlGameFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame without waiting for the GPU: the CPU time the renderer spends submitting it.
 void BM_GlSubmitFrameOf2000Instances(benchmark::State& state) {

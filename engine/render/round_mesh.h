@@ -6,6 +6,10 @@ namespace eng {
 
 /// What spheres and capsules share: a radius and a height along Y, segments around the axis and rings,
 /// each change rebuilding the mesh.
+///
+/// The defaults (32 segments; 16 rings a sphere, 8 a capsule's half) are smooth close up. The game's models
+/// are low-poly: their spheres and capsules have at most 16 segments by 8 rings (the capsules it makes
+/// itself have 2), a tenth of the triangles, and a frame of them is what the game-frame benchmark draws.
 class RoundMesh : public PrimitiveMesh {
 public:
     /// The `radius` setting.
