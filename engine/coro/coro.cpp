@@ -20,6 +20,9 @@ struct CoroRoot : Object {
     int running = 0;
     bool cancelled = false;
     std::size_t index = 0;
+    std::uint64_t owner_ends_seen = 0;  ///< `watched_ends` when the chain last found its owners alive
+    const Object* waits_for = nullptr;  ///< the owner whose tree the chain waits in (`owner` or the root's)
+    HostOf waits_for_host = nullptr;
     Signal<> finished;
 
     static CoroRef ref(CoroRoot* root) { return CoroRef(Weak<Object>(root)); }
@@ -93,10 +96,15 @@ void run(CoroRoot* root, std::coroutine_handle<> h) {
 void resume_leaf(PromiseBase* leaf) {
     CoroRoot* root = leaf->root;
     if (root->cancelled) return;
-    if (!chain_alive(root)) {
-        end_chain(root);
-        settle(root);
-        return;
+    // An owner can have gone only if a watched object ended since the chain last looked.
+    const std::uint64_t owner_ends = watched_ends();
+    if (root->owner_ends_seen != owner_ends) {
+        if (!chain_alive(root)) {
+            end_chain(root);
+            settle(root);
+            return;
+        }
+        root->owner_ends_seen = owner_ends;
     }
     run(root, leaf->handle);
 }
@@ -108,15 +116,16 @@ void cancel_chain(PromiseBase* leaf) {
 
 WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
     CoroRoot* root = leaf->root;
-    // The chain's owner: the one it was started with, or the object of its root member coroutine.
-    const Weak<Object>& owner = root->has_owner ? root->owner : root->promise->owner;
-    const HostOf host_of = root->has_owner ? root->host_of : root->promise->host_of;
-    const Object* alive = owner.get();
-    if (!alive && !owner.is_null()) {
-        end_chain(root);  // it would end at its next resume anyway
-        return nullptr;
+    const Object* owner = root->waits_for;
+    // Unless a watched object ended since the chain found its owners alive, the owner is still there.
+    if (owner && root->owner_ends_seen != watched_ends()) {
+        const Weak<Object>& handle = root->has_owner ? root->owner : root->promise->owner;
+        if (!handle.get()) {
+            end_chain(root);  // it would end at its next resume anyway
+            return nullptr;
+        }
     }
-    WaitHost* host = alive && host_of ? host_of(alive) : nullptr;
+    WaitHost* host = owner && root->waits_for_host ? root->waits_for_host(owner) : nullptr;
     if (!host) host = WaitHost::get_running();
     if (!host) {
         push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
@@ -138,11 +147,15 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
         r->host_of = host_of;
         r->has_owner = true;
     }
+    // The chain's owner: the one it was started with, or the object of its root member coroutine.
+    r->waits_for = owner ? owner : promise->owner.get();
+    r->waits_for_host = owner ? host_of : promise->host_of;
     promise->root = r;
     Scheduler& s = scheduler();
     r->index = s.roots.size();
     s.roots.push_back(std::move(root));
     CoroRef ref = CoroRoot::ref(r);
+    r->owner_ends_seen = watched_ends();
     if (!chain_alive(r)) {
         s.destroy(r);
         return ref;
