@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "  --headless        run without window, GPU or sound device\n"
     "  --frames N        stop after N frames (headless runs stop after 600 by default)\n"
     "  --user-dir DIR    folder for settings and saves\n"
-    "  --level PATH      start in the level description at PATH (refused until levels exist)\n"
+    "  --level PATH      start in the level description at PATH\n"
     "  --scene PATH      start in the scene at PATH instead of the start-up scene\n"
     "  --help            print this text\n";
 

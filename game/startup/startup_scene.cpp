@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/coro/await_frame.h"
 #include "engine/scene/resource_loader.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/level/level_info.h"
+#include "game/systems/level/level_manager.h"
 #include "game/systems/time/time_manager.h"
 
 namespace kv7 {
@@ -17,6 +20,8 @@ namespace {
 // The global singletons live for the whole run, before any level. The social platform manager must be
 // initialised on every platform: no save document loads before it is.
 void add_singletons(eng::SceneTree& tree) {
+    // First, so that everything drawn above the level comes after it.
+    tree.add_singleton_node(eng::load<eng::PackedScene>(LevelManager::SCENE_PATH)->instantiate());
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize());
     tree.add_singleton(std::make_unique<SaveManager>());
@@ -29,16 +34,32 @@ void add_singletons(eng::SceneTree& tree) {
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }
 
+// The first level opens through the manager once no save document can load before the platform is known.
+eng::Coro<> open_first_level(std::shared_ptr<LevelInfo> level_info) {
+    while (SocialPlatformManager* social = SocialPlatformManager::instance.get()) {
+        if (social->is_initialized) break;
+        co_await eng::next_frame();
+    }
+    LevelManager* manager = LevelManager::instance.get();
+    if (!manager) co_return;
+    co_await manager->change_with_transition(eng::load<eng::PackedScene>(LevelManager::LEVEL_TRANSITION),
+                                             std::move(level_info));
+}
+
 }  // namespace
 
 bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) {
+    std::shared_ptr<LevelInfo> first_level;
     if (!options.level.empty()) {
-        std::fprintf(stderr, "kv7: cannot start the level '%s': this build has no level descriptions yet\n",
-                     options.level.c_str());
-        return false;
+        if (eng::ResourceLoader::exists(options.level))
+            first_level = std::dynamic_pointer_cast<LevelInfo>(eng::ResourceLoader::load(options.level));
+        if (!first_level) {
+            std::fprintf(stderr, "kv7: no level description at '%s'\n", options.level.c_str());
+            return false;
+        }
     }
     add_singletons(tree);
-    if (!options.scene.empty()) {
+    if (!options.scene.empty() && !first_level) {
         if (!eng::ResourceLoader::exists(options.scene)) {
             std::fprintf(stderr, "kv7: no scene at '%s'\n", options.scene.c_str());
             return false;
@@ -50,7 +71,8 @@ bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) 
     }
     auto startup = std::make_unique<eng::Node>();
     startup->set_name("Startup");
-    tree.change_scene(std::move(startup));
+    eng::Node* scene = tree.change_scene(std::move(startup));
+    if (first_level) eng::start(open_first_level(std::move(first_level)), scene);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/instance.h"
+#include "engine/core/signal.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"
 
@@ -13,6 +14,10 @@ public:
     /// The 3-D node named "elements" under the current level that holds loose spawned objects, made on
     /// demand (again once the previous one has left the tree); null without a level.
     virtual eng::Node3D* get_topmost_node() = 0;
+
+    /// A change is about to save and free the current level: what was placed above the level (heads-up
+    /// display, menus, screen effects) frees itself.
+    eng::Signal<> removing_current_level;
 
     /// The provider in force (installed with the object whose end removes it), or null.
     static eng::Instance<CurrentLevelProvider> current;

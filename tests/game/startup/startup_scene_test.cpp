@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "demo/render_gallery.h"
 #include "demo/ui_gallery.h"
+#include "engine/core/time.h"
 #include "engine/io/os.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/resource_registration.h"
+#include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
@@ -22,6 +27,10 @@
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/health/health.h"
+#include "game/systems/level/level.h"
+#include "game/systems/level/level_info.h"
+#include "game/systems/level/level_manager.h"
+#include "game/systems/level/level_transition.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
 #include "game/systems/pressable/pressable_button.h"
@@ -72,7 +81,26 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ScoreDisplayLetter::SCENE_PATH,
                                              ScoreShow::SCENE_PATH,
                                              UnpositionedScoreShow::SCENE_PATH,
-                                             ScoreComboShow::SCENE_PATH};
+                                             ScoreComboShow::SCENE_PATH,
+                                             LevelManager::SCENE_PATH,
+                                             LevelTransition::SCENE_PATH,
+                                             LevelTransition::FADEOUT_SCENE_PATH,
+                                             LevelTransition::SIDESLIDE_SCENE_PATH};
+
+// A description of a plain level, for the start-up's --level.
+constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
+constexpr const char* FIRST_LEVEL_SCENE = "res://tests/startup/lvl_first";
+const eng::SceneRegistration first_level_scene{FIRST_LEVEL_SCENE, [] {
+                                                   auto level = std::make_unique<Level>();
+                                                   level->set_name("First");
+                                                   return level;
+                                               }};
+const eng::ResourceRegistration first_level_info{FIRST_LEVEL_INFO, [] {
+                                                     auto info = std::make_shared<LevelInfo>();
+                                                     info->lvl_id = "first";
+                                                     info->lvl_resource_path = FIRST_LEVEL_SCENE;
+                                                     return info;
+                                                 }};
 
 class StartupScene : public ::testing::Test {
 protected:
@@ -117,10 +145,39 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_FALSE(Menu::instance.get()->is_visible());
     EXPECT_NE(DevManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<DevManager>(), DevManager::instance.get());
+    ASSERT_NE(LevelManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<LevelManager>(), LevelManager::instance.get());
+    EXPECT_FALSE(LevelManager::instance.get()->is_visible()) << "until the first transition";
 }
 
-TEST_F(StartupScene, RefusesALevelBeforeLevelsExistAndASceneThatDoesNotExist) {
+TEST_F(StartupScene, OpensTheLevelDescriptionOfTheCommandLineBehindTheTransitionAfterSaving) {
+    // The save shows its warning for a second of real time, which this clock lets pass frame by frame.
+    std::uint64_t now_usec = 0;
+    eng::Time::set_ticks_source([&now_usec] { return now_usec; });
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {.level = FIRST_LEVEL_INFO}));
+    LevelManager* manager = LevelManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    bool covered = false;
+    for (int i = 0; i < 300 && !manager->current_level.get(); ++i) {
+        now_usec += 16667;
+        tree.step(1.0 / 60.0);
+        covered = covered || !tree.get_root()->find_children_of_type<LevelTransition>().empty();
+    }
+    eng::Time::set_ticks_source(nullptr);
+    ASSERT_NE(manager->current_level.get(), nullptr);
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(manager->current_level.get()->get_name(), "First");
+    EXPECT_EQ(manager->current_level_info->lvl_id, "first");
+    const auto saved = std::find(log.lines.begin(), log.lines.end(), "[GAME SAVE MANAGER] Saved all!");
+    const auto removed =
+        std::find(log.lines.begin(), log.lines.end(), "[LEVEL MANAGER] Will remove current level!");
+    EXPECT_LT(saved, removed) << "the save is awaited before the level goes";
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+}
+
+TEST_F(StartupScene, RefusesALevelThatIsNoDescriptionAndASceneThatDoesNotExist) {
     const kv7::StartupOptions refused[] = {{.level = "res://levels/level_1"},
+                                           {.level = std::string(FIRST_LEVEL_SCENE)},
                                            {.scene = "res://no/such/scene"}};
     for (const kv7::StartupOptions& options : refused) {
         SCOPED_TRACE(options.level + options.scene);
