@@ -5,6 +5,10 @@
 
 #include "engine/core/random.h"
 #include "engine/events/input_event.h"
+#include "engine/physics/box_shape_3d.h"
+#include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/cylinder_shape_3d.h"
+#include "engine/physics/static_body_3d.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/cylinder_mesh.h"
 #include "engine/render/mesh_instance_3d.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/label.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/enemy/projectiles/damage_area/damage_area.h"
 #include "game/elements/player/player.h"
 #include "game/systems/health/health.h"
 #include "game/systems/score/score_giver.h"
@@ -33,9 +38,12 @@ const eng::Color CUBE(0.95f, 0.75f, 0.3f);
 constexpr int LOOSE_CUBES = 10;
 constexpr float FIELD_X = 4.5f;
 constexpr float FIELD_Z = 3.0f;
-// The blade cuts what is this near the finger, once per physics frame through each cube's immunity.
+// The blade cuts what it touches and, on a beat, everything it covers.
 constexpr float BLADE_RADIUS = 0.8f;
 constexpr float BLADE_DAMAGE = 1.0f;
+constexpr float BLADE_BEAT = 0.15f;
+// Where the blade waits while no finger is down.
+const eng::Vector3 AWAY(0.0f, -50.0f, 0.0f);
 constexpr float CUBE_HIT_POINTS = 2.0f;
 constexpr int ROW_CUBES = 5;
 constexpr float ROW_Z = -4.0f;
@@ -61,15 +69,23 @@ void add_hint(eng::Node3D& root) {
     hint->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::BottomLeft, 12);
 }
 
-// The blade's disc, drawn under every finger.
-void add_blade_marks(PlayerToken& token) {
-    if (token.find_child("Blade", false)) return;
+// A scoring damage area with its disc, which follows the mouse finger.
+DamageArea* add_blade(eng::Node3D& root) {
+    auto* blade = root.add_new<DamageArea>("Blade");
+    blade->set_position(AWAY);
+    blade->amountDamage = BLADE_DAMAGE;
+    blade->damage_beat_duration = BLADE_BEAT;
+    blade->scores = true;
+    auto shape = std::make_shared<eng::CylinderShape3D>();
+    shape->set_radius(BLADE_RADIUS);
+    shape->set_height(1.0f);
+    blade->add_new<eng::CollisionShape3D>(shape);
     auto disc = std::make_shared<eng::CylinderMesh>();
     disc->set_top_radius(BLADE_RADIUS);
     disc->set_bottom_radius(BLADE_RADIUS);
     disc->set_height(0.05f);
-    auto* mark = token.add_new<eng::MeshInstance3D>("Blade", disc);
-    mark->set_material_override(paint(ScoreManager::COLOR_COMBO));
+    blade->add_new<eng::MeshInstance3D>(disc)->set_material_override(paint(ScoreManager::COLOR_COMBO));
+    return blade;
 }
 
 std::unique_ptr<eng::Node> build_scene() {
@@ -79,6 +95,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_camera_rig(*root, EYE);
     root->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
     root->add_new<ScoreManager>();
+    root->blade = add_blade(*root);
     root->add_child(eng::load<eng::PackedScene>(ScoreHUD::SCENE_PATH)->instantiate());
     add_hint(*root);
     return root;
@@ -118,9 +135,9 @@ void ScoreScene::_process(double delta) {
 }
 
 eng::Node3D* ScoreScene::spawn_cube(eng::Vector3 at, eng::Color color) {
-    auto* cube = add_new<eng::Node3D>("Cube");
+    auto* cube = add_new<eng::StaticBody3D>("Cube");
     cube->set_position(at);
-    cube->add_to_group(CUBES_GROUP);
+    cube->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(eng::Vector3(0.6f, 0.6f, 0.6f)));
     auto box = std::make_shared<eng::BoxMesh>();
     box->set_size(eng::Vector3(0.6f, 0.6f, 0.6f));
     cube->add_new<eng::MeshInstance3D>(box)->set_material_override(paint(color));
@@ -150,21 +167,13 @@ void ScoreScene::spawn_row() {
 }
 
 void ScoreScene::_physics_process(double /*delta*/) {
+    DamageArea* area = blade.get();
     const Player* player = Player::instance.get();
-    if (!player) return;
-    for (const Player::Touch& touch : player->currentTouches) {
-        PlayerToken* token = touch->instance.get();
-        if (!token) continue;
-        add_blade_marks(*token);
-        const eng::Vector3 blade = token->get_global_position();
-        for (eng::Node* node : get_tree()->get_nodes_in_group(CUBES_GROUP)) {
-            auto* cube = static_cast<eng::Node3D*>(node);
-            eng::Vector3 apart = cube->get_global_position() - blade;
-            apart.y = 0.0f;
-            if (apart.length() > BLADE_RADIUS) continue;
-            Health::Damage(cube, std::make_shared<Health::DamageData>(BLADE_DAMAGE, token, true));
-        }
-    }
+    if (!area || !player) return;
+    const PlayerToken* finger = nullptr;
+    for (const Player::Touch& touch : player->currentTouches)
+        if (touch->touchIndex == 0) finger = touch->instance.get();
+    area->set_global_position(finger ? finger->get_global_position() : AWAY);
 }
 
 void ScoreScene::_unhandled_input(const eng::InputEvent& event) {

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "engine/scene/node_3d.h"
+#include "game/elements/enemy/projectiles/damage_area/damage_area.h"
 #include "game/systems/game/gameplay_root.h"
 #include "game/systems/score/score_manager.h"
 
-/// A scene that shows the score at work: cubes that a blade under the mouse finger cuts pay 10 each, rows of
+/// A scene that shows the score at work: cubes that a scoring damage area under the mouse finger cuts pay 10
+/// each, rows of
 /// five magenta cubes pay a group bonus once all five are cut, and the score widgets show the score, the
 /// pop-ups, the combo panels and the boost bars. The scene is its own level clock with a scoring time limit
 /// of 60 s, after which the overtime sign turns on. Key H is a hit on a finger.
@@ -16,12 +18,12 @@ class ScoreScene : public eng::Clones<ScoreScene, eng::Node3D>, public GameplayR
 public:
     /// Where the scene is registered.
     static constexpr std::string_view SCENE_PATH = "res://tests/score";
-    /// The node group of the cubes that can be cut.
-    static constexpr std::string_view CUBES_GROUP = "score_cubes";
-    /// The cubes of no row, of which the scene keeps a number on the field.
+    /// The of no row, of which the scene keeps a number on the field.
     static constexpr std::string_view LOOSE_CUBES_GROUP = "score_loose_cubes";
     /// The scoring time limit of the scene, in seconds.
     static constexpr double SCORE_MAX_SECONDS = 60.0;
+
+    eng::Weak<DamageArea> blade;  ///< the scoring damage area that follows the mouse finger
 
     // See GameplayRoot::get_timer
     double get_timer() const override { return _timer; }

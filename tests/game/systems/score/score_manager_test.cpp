@@ -182,9 +182,16 @@ TEST_F(ScoreManagerTest, TheDeveloperKeyPaysIntoTheComboOnlyWithShortcutsOnAndOu
     EXPECT_EQ(manager->get_current_score(), 0);
     EXPECT_TRUE(ScoreManager::SCORE_INVALIDATED);
 
+    // The developer info still pays while the shop is open, other infos do not.
+    manager->set_in_shop_mode(true);
+    world.pay(world.info(10));
+    press_key();
+    EXPECT_EQ(manager->get_current_combo_bucket(), 11000);
+    manager->set_in_shop_mode(false);
+
     world.root.timer = 301.0;
     press_key();
-    EXPECT_EQ(manager->get_current_score(), 5500);
+    EXPECT_EQ(manager->get_current_score(), 2 * 11000);
     EXPECT_FALSE(manager->is_in_combo());
     dev->set_setting(DevManager::SETTING_DEV_SHORTCUTS_ENABLED, false);
 }
