@@ -14,6 +14,7 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas_layer.h"
+#include "engine/ui/color_rect.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/player/player.h"
 #include "game/modules/dev_manager/dev_manager.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float PIECE_LENGTH = 5.0f;
 constexpr float ROAD_WIDTH = 9.5f;
 const eng::Vector3 STAGE_SIZE(ROAD_WIDTH, 0.0f, 25.0f);
+const eng::Vector3 STAGE_AHEAD(0.0f, 0.0f, -20.0f);
 const eng::Vector3 EYE(0.0f, 16.0f, 9.0f);
 const eng::Vector3 LOOK_AT(0.0f, 0.0f, -4.0f);
 const eng::Color BACKGROUND(0.62f, 0.74f, 0.86f);
@@ -37,7 +39,12 @@ const eng::Color ROAD_A(0.36f, 0.38f, 0.42f);
 const eng::Color ROAD_B(0.42f, 0.44f, 0.48f);
 const eng::Color KERB(0.9f, 0.9f, 0.85f);
 const eng::Color PILLAR(0.85f, 0.45f, 0.25f);
-const eng::Color LABEL_COLOR(0.1f, 0.1f, 0.15f);
+const eng::Color LABEL_COLOR(0.95f, 0.95f, 0.95f);
+const eng::Color PANEL_COLOR(0.1f, 0.12f, 0.16f, 0.7f);
+constexpr float PANEL_WIDTH = 720.0f;
+constexpr float PANEL_HEIGHT = 90.0f;
+constexpr int TEXT_SIZE = 22;
+constexpr float MARGIN = 16.0f;
 
 std::shared_ptr<eng::StandardMaterial3D> paint(eng::Color color, bool unshaded = false) {
     auto material = std::make_shared<eng::StandardMaterial3D>(color);
@@ -71,7 +78,7 @@ std::unique_ptr<LevelStagePiece> make_piece(eng::Color road, eng::Vector3 side_s
     piece->pivot_right = add_pivot("PivotRight", eng::Vector3(half, 0, -PIECE_LENGTH / 2));
     piece->pivot_left = add_pivot("PivotLeft", eng::Vector3(-half, 0, -PIECE_LENGTH / 2));
     add_box(*piece, "Road", eng::Vector3(ROAD_WIDTH, 0.2f, PIECE_LENGTH - 0.1f),
-            eng::Vector3(0, -0.1f, -PIECE_LENGTH / 2), paint(road));
+            eng::Vector3(0, -0.12f, -PIECE_LENGTH / 2), paint(road));
     add_box(*piece, "SideLeft", side_size, eng::Vector3(-half - 0.4f, side_size.y / 2, -PIECE_LENGTH / 2),
             paint(side));
     add_box(*piece, "SideRight", side_size, eng::Vector3(half + 0.4f, side_size.y / 2, -PIECE_LENGTH / 2),
@@ -124,8 +131,10 @@ void add_stage(eng::Node3D& root) {
                                    paint(eng::Color(1, 1, 1), true));
     for (const char* name : {"LabelZ", "LabelX"}) {
         auto* label = visuals->add_new<eng::Label3D>(name, "");
-        label->set_font_size(48);
+        label->set_font_size(64);
+        label->set_pixel_size(0.008f);
         label->set_modulate(eng::Color(1, 1, 0.3f));
+        label->set_outline_size(8);
         label->set_rotation(eng::Vector3(-eng::PI / 2.0f, 0, 0));
     }
     stage->visual_labelZ = visuals->get_node<eng::Label3D>("LabelZ");
@@ -144,18 +153,27 @@ void add_creator(eng::Node3D& root) {
     notifier->screen_entered.connect(creator, &ConstantPieceCreator::_on_screen_entered);
 }
 
-eng::Label* add_panel(eng::Node3D& root) {
-    auto* layer = root.add_new<eng::CanvasLayer>();
-    auto* column = layer->add_new<eng::VBoxContainer>();
-    column->set_position(eng::Vector2(24, 24));
+eng::Label* add_label(eng::Node& parent, const char* name, const char* text) {
+    auto* label = parent.add_new<eng::Label>(name, text);
+    label->set_auto_translate(false);
+    label->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+    label->add_theme_font_size_override("font_size", TEXT_SIZE);
+    label->add_theme_color_override("font_color", LABEL_COLOR);
+    return label;
+}
+
+void add_panel(eng::Node3D& root) {
+    auto* layer = root.add_new<eng::CanvasLayer>("Overlay");
+    auto* backdrop = layer->add_new<eng::ColorRect>("Backdrop", PANEL_COLOR);
+    backdrop->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+    backdrop->set_size(eng::Vector2(PANEL_WIDTH, PANEL_HEIGHT));
+    auto* column = layer->add_new<eng::VBoxContainer>("Column");
+    column->set_anchors_preset(eng::Control::LayoutPreset::FullRect);
     column->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-    auto* help = column->add_new<eng::Label>("Help", "G grid   H high contrast   drag: nudge");
-    help->set_auto_translate(false);
-    help->add_theme_color_override("font_color", LABEL_COLOR);
-    auto* count = column->add_new<eng::Label>("Count", "");
-    count->set_auto_translate(false);
-    count->add_theme_color_override("font_color", LABEL_COLOR);
-    return count;
+    column->set_offset(eng::Control::SIDE_LEFT, MARGIN);
+    column->set_offset(eng::Control::SIDE_TOP, MARGIN);
+    add_label(*column, "Help", "G: grid    H: high contrast    drag: nudge");
+    add_label(*column, "Count", "");
 }
 
 std::unique_ptr<eng::Node> build_scene() {
@@ -182,13 +200,16 @@ void StageCameraScene::_enter_tree() {
 }
 
 void StageCameraScene::_ready() {
-    for (eng::Label* label : find_children_of_type<eng::Label>())
-        if (label->get_name() == "Count") _count_label = label;
+    _count_label = get_node<eng::Label>("Overlay/Column/Count");
     if (LevelCameraController* rig = get_node<LevelCameraController>("CameraRig"))
         rig->tween_speed(-CAMERA_SPEED, 2.0);
 }
 
 void StageCameraScene::_process(double) {
+    // The stage position rides ahead of the camera, so the developer grid stays in view.
+    const LevelCameraController* rig = get_node<LevelCameraController>("CameraRig");
+    if (LevelStageController* stage = get_node<LevelStageController>("Stage"); stage && rig)
+        stage->set_pivot_offset_to_exactly(rig->get_pos() + STAGE_AHEAD);
     const int count = count_pieces();
     if (count == _shown_count) return;
     _shown_count = count;
