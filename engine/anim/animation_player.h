@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/animation_mixer.h"
+#include "engine/core/property.h"
 #include "engine/core/signal.h"
 
 namespace eng {
@@ -103,5 +104,15 @@ private:
     bool _playing = false;
     bool _paused = false;
 };
+
+/// Property handles of AnimationPlayer for tweens.
+namespace prop::anim {
+
+/// The factor on every play's speed.
+inline constexpr Property<AnimationPlayer, double> speed_scale{
+    [](const AnimationPlayer& a) { return a.get_speed_scale(); },
+    [](AnimationPlayer& a, const double& speed) { a.set_speed_scale(speed); }, "speed_scale"};
+
+}  // namespace prop::anim
 
 }  // namespace eng
