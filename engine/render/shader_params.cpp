@@ -8,13 +8,12 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, ShaderRole>, 13> kDefaultRoles{{
+constexpr std::array<std::pair<std::string_view, ShaderRole>, 12> kDefaultRoles{{
     {"albedo", ShaderRole::Albedo},
     {"albedo_color", ShaderRole::Albedo},
     {"Light", ShaderRole::Tint},
     {"Light2", ShaderRole::Tint},
     {"alpha", ShaderRole::Alpha},
-    {"InstanceAlpha", ShaderRole::Alpha},
     {"transparency", ShaderRole::Transparency},
     {"Transparency", ShaderRole::Transparency},
     {"cut_off", ShaderRole::CutOff},

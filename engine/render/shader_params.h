@@ -29,9 +29,10 @@ enum class ShaderRole : std::uint8_t {
 };
 
 /// The role every material gives a parameter name unless it maps the name itself: "albedo" and
-/// "albedo_color" (Albedo), "Light" and "Light2" (Tint), "alpha" and "InstanceAlpha" (Alpha),
-/// "transparency" and "Transparency" (Transparency), "cut_off" and "Cutoff" (CutOff), "emission"
-/// (Emission), "emission_energy" and "emission_energy_multiplier" (EmissionEnergy).
+/// "albedo_color" (Albedo), "Light" and "Light2" (Tint), "alpha" (Alpha), "transparency" and
+/// "Transparency" (Transparency), "cut_off" and "Cutoff" (CutOff), "emission" (Emission),
+/// "emission_energy" and "emission_energy_multiplier" (EmissionEnergy). "InstanceAlpha" fades only the
+/// materials that map it (the pressable hint's overlay), never the surfaces under them.
 ShaderRole default_shader_role(std::string_view name);
 
 /// Named shader parameters of any name: a shader material's own, or one instance's overrides.

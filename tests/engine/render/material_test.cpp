@@ -20,7 +20,8 @@ TEST(Material, InstanceParametersOfTheNamesTheGameUsesChangeWhatTheSurfaceDraws)
     const Color base(0.5f, 1.0f, 1.0f, 0.8f);
     const Color glow(0.2f, 0.4f, 0.6f);
     const Case cases[] = {
-        {"InstanceAlpha", 0.5f, Color(0.5f, 1, 1, 0.4f), 0, glow, 2},
+        // The hint overlay's fade leaves a standard material as it is.
+        {"InstanceAlpha", 0.5f, base, 0, glow, 2},
         {"alpha", 0.25f, Color(0.5f, 1, 1, 0.2f), 0, glow, 2},
         {"Transparency", 0.75f, Color(0.5f, 1, 1, 0.2f), 0, glow, 2},
         {"Cutoff", 0.3f, base, 0.3f, glow, 2},
@@ -51,7 +52,7 @@ TEST(Material, InstanceParametersOfTheNamesTheGameUsesChangeWhatTheSurfaceDraws)
 TEST(Material, ReplacingColoursApplyBeforeTintsAndFadesWhateverTheOrderSet) {
     StandardMaterial3D material(Color::WHITE);
     ShaderParams params;
-    params.set("InstanceAlpha", 0.5f);
+    params.set("alpha", 0.5f);
     params.set("Light", Color(1, 0, 0, 1));
     params.set("albedo", Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(material.get_look(&params).albedo, Color(0.5f, 0, 0, 0.5f));

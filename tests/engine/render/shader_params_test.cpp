@@ -23,7 +23,8 @@ TEST(ShaderParams, AnyNameHoldsOneValueOfAnyKindAndReadsBackOnlyAsThatKind) {
 }
 
 TEST(ShaderParams, DefaultRolesCoverTheGamesNamesAndLeaveOthersUndrawn) {
-    EXPECT_EQ(default_shader_role("InstanceAlpha"), ShaderRole::Alpha);
+    EXPECT_EQ(default_shader_role("alpha"), ShaderRole::Alpha);
+    EXPECT_EQ(default_shader_role("InstanceAlpha"), ShaderRole::None) << "only the overlays that map it";
     EXPECT_EQ(default_shader_role("Cutoff"), ShaderRole::CutOff);
     EXPECT_EQ(default_shader_role("Transparency"), ShaderRole::Transparency);
     EXPECT_EQ(default_shader_role("Light"), ShaderRole::Tint);

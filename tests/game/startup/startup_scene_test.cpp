@@ -33,6 +33,7 @@
 #include "game/systems/level/level_transition.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
+#include "game/systems/pressable/holdable.h"
 #include "game/systems/pressable/pressable_button.h"
 #include "game/systems/score/score_combo_show.h"
 #include "game/systems/score/score_display_letter.h"
@@ -45,6 +46,7 @@
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
 #include "game/tests/level_runner.h"
+#include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/stage_camera.h"
@@ -67,6 +69,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              PlayerToken::SCENE_PATH,
                                              PressableButton::SCENE_PATH,
                                              Draggable::SCENE_PATH,
+                                             Holdable::SCENE_PATH,
+                                             HoldableChargingFeedback::SCENE_PATH,
+                                             PressablesScene::SCENE_PATH,
                                              Menu::SCENE_PATH,
                                              MenuAggregator::SCENE_PATH,
                                              SaveManager::GAME_SAVE_WARNING,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/elements/player/player_token.h"
+#include "game/systems/pressable/pressable_kill.h"
 #include "tests/support/finger_world.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_posts.h"
@@ -241,19 +242,53 @@ TEST_F(PressableTest, DisablingTwiceEmitsOnceAndTakesItsAreasOutOfTheWorld) {
 }
 
 TEST_F(PressableTest, ALiftedFingerEndsItsPressAndNeverStartsTheNextOne) {
-    Pressable* under = add_pad("under", eng::Vector3(), 0);
+    // Under the button lies a pressable whose press would kill a cube; the finger meets the button first.
     Pressable* over = add_pad("over", eng::Vector3(), 1);
-    press(0, eng::Vector3());
+    auto made = std::make_unique<Pressable_Kill>();
+    made->set_name("under");
+    made->pressable_area = add_box_area(made.get(), PAD_SIZE);
+    auto* cube = made->add_new<Health>("Health");
+    made->health_to_kill = cube;
+    Pressable_Kill* under = tree.get_root()->add_child(std::move(made));
+    listen(under);
+    press(0, eng::Vector3(0.3f, 0, 0));
     step();
     eng::Weak<PlayerToken> body = token();
     ASSERT_EQ(body->currentPresseable.get(), over);
     heard.clear();
+    ASSERT_TRUE(cube->is_alive());
     lift(0);
     EXPECT_EQ(heard_of("pressed"), Lines{});
     EXPECT_EQ(heard_of("released"), Lines{"over:released"});
     EXPECT_FALSE(under->is_pressed());
+    EXPECT_TRUE(cube->is_alive());
     step();
     EXPECT_EQ(body.get(), nullptr);
+}
+
+TEST_F(PressableTest, APressKillsTheHealthOfAKillPressableWithTheFingerAsOrigin) {
+    Health* health = nullptr;
+    Pressable_Kill* harmless = nullptr;
+    for (const bool with_health : {true, false}) {
+        auto made = std::make_unique<Pressable_Kill>();
+        made->pressable_area = add_box_area(made.get(), PAD_SIZE);
+        made->set_position(eng::Vector3(with_health ? 0.0f : 5.0f, 0, 0));
+        if (with_health) health = made->add_new<Health>("Health");
+        made->health_to_kill = health;
+        Pressable_Kill* added = tree.get_root()->add_child(std::move(made));
+        if (!with_health) harmless = added;
+    }
+    health->set_max_health(5.0f);
+    Health::DamagePtr killing;
+    health->dead_damage.connect([&](const Health::DamagePtr& d, Health*) { killing = d; });
+    press(0, eng::Vector3());
+    press(1, eng::Vector3(5, 0, 0));
+    step();
+    EXPECT_FALSE(health->is_alive());
+    ASSERT_NE(killing, nullptr);
+    EXPECT_EQ(killing->origin.get(), token(0));
+    EXPECT_FALSE(killing->scores);
+    EXPECT_TRUE(harmless->is_pressed()) << "without a health a press kills nothing";
 }
 
 TEST_F(PressableTest, APressableLeavingTheTreeIsDroppedAndTheNextBestIsPressed) {
