@@ -10,6 +10,7 @@
 #include "engine/scene/scene_registration.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/systems/pooling/instantiate_utils.h"
+#include "game/systems/score/score_manager.h"
 #include "game/systems/utils/log_utils.h"
 
 namespace {
@@ -145,6 +146,8 @@ void Holdable::finish_holding() {
     }
     button_hold_finished.emit();
     if (vfx_hold_finished) InstantiateUtils::InstantiateInTree(vfx_hold_finished, this);
+    if (ScoreGiver* giver = score_giver_on_finish.get())
+        if (ScoreManager* manager = ScoreManager::instance.get()) manager->gain_score(giver->info, giver);
     Task* task = nullptr;
     if (const Condition* chooser = condition.get()) {
         task = chooser->is_condition() ? condition_true_task.get() : condition_false_task.get();

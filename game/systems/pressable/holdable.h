@@ -10,12 +10,15 @@
 #include "game/systems/condition/condition.h"
 #include "game/systems/pressable/holdable_button_graphic.h"
 #include "game/systems/pressable/pressable.h"
+#include "game/systems/score/score_giver.h"
 #include "game/systems/tasks/task.h"
 
 /// A world button the player keeps pressed until it has charged: its charging feedback loops while a
 /// finger presses it, and every `animation_loops` loops the hold finishes. A finished hold charges its
-/// price, announces itself, spawns its effect, starts the task its condition chooses and then destroys,
-/// resets, rests or frees the button.
+/// price, announces itself, spawns its effect, pays its giver's score, starts the task its condition
+/// chooses and then destroys, resets, rests or frees the button. The score goes to the score manager on
+/// every finished hold, not through the giver's once-per-life payment, so a button that resets or rests
+/// pays each time.
 ///
 /// Its scene wires its area to `_on_area_3d_body_entered`/`_exited` (its `_ready` replaces the base's, so
 /// `pressable_area` has no effect) and its notifier to `_on_visible_on_screen_notifier_3d_screen_exited`.
@@ -44,7 +47,8 @@ public:
     eng::Weak<HoldableChargingFeedback> button_pressed_feedback;  ///< the charge animation (required)
     eng::Weak<HoldableButtonGraphic> button_graphic;              ///< the button's look (required)
     bool queue_free_on_exit_screen = true;                        ///< free itself when it leaves the screen
-    eng::Weak<eng::VisibleOnScreenNotifier3D> screen_notifier;    ///< wired to the screen handler
+    eng::Weak<ScoreGiver> score_giver_on_finish;                ///< its score is paid on every finished hold
+    eng::Weak<eng::VisibleOnScreenNotifier3D> screen_notifier;  ///< wired to the screen handler
     // cost
     int _initial_cost = 0;                          ///< price in coins
     eng::Weak<CoinsChangerTag> _coins_changer_tag;  ///< shows and charges the price

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/systems/score/score_world.h"
 #include "tests/support/finger_world.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_posts.h"
@@ -255,6 +256,27 @@ TEST_F(HoldableTest, ADestroyedButtonMakesNoReleaseSound) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(posted("PLAY_INT_HOLDABLE_BUTTON_OFF"));
     EXPECT_TRUE(posted("PLAY_INT_HOLDABLE_BUTTON_ON"));
+}
+
+TEST_F(HoldableTest, EveryFinishedHoldPaysTheGiversScore) {
+    TestGameplayRoot root;
+    auto* manager = tree.get_root()->add_new<ScoreManager>();
+    step();
+    int paid = 0;
+    manager->score_gained.connect([&](int, const std::shared_ptr<ScoreInfo>&, ScoreGiver*) { ++paid; });
+    add_button([](Holdable& b) {
+        b.animation_loops = 1;
+        auto* giver = b.add_new<ScoreGiver>("ScoreGiver");
+        giver->info = std::make_shared<ScoreInfo>();
+        giver->info->adds_to_combo = false;
+        b.score_giver_on_finish = giver;
+    });
+    press(0, eng::Vector3());
+    for (int i = 0; i < 600 && finished < 3; ++i) step();
+    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(paid, 3);
+    EXPECT_EQ(manager->get_current_score(), 30);
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 }  // namespace
