@@ -31,6 +31,7 @@
 #include "game/systems/pressable/pressable_kill.h"
 #include "game/systems/utils/camera_shaker.h"
 #include "game/systems/vibration/vibration_manager.h"
+#include "game/tests/test_scene_services.h"
 
 namespace {
 
@@ -212,5 +213,9 @@ std::unique_ptr<eng::Node> build_scene() {
 }
 
 }  // namespace
+
+void PressablesScene::_enter_tree() {
+    test_scenes::start_accessibility(*get_tree());
+}
 
 const eng::SceneRegistration registration{PressablesScene::SCENE_PATH, build_scene};

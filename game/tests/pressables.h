@@ -12,4 +12,8 @@ class PressablesScene : public eng::Clones<PressablesScene, eng::Node3D> {
 public:
     /// Where the scene is registered.
     static constexpr std::string_view SCENE_PATH = "res://tests/pressables";
+
+protected:
+    // See Node::_enter_tree
+    void _enter_tree() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/image_texture.h"
 #include "engine/render/standard_material_3d.h"
+#include "engine/scene/remote_transform_3d.h"
 #include "game/elements/colors/kv7_colors.h"
 
 namespace {
@@ -65,6 +66,14 @@ void HoldableButtonGraphic::btn_graphic_press() {
 
 void HoldableButtonGraphic::btn_graphic_unpress() {
     squash(RELEASE_FROM, RELEASE_TO, RELEASE_SECONDS);
+}
+
+void HoldableButtonGraphic::btn_graphic_add_remote_transform(eng::Node3D* node) {
+    eng::Node3D* button = _button_parent.get();
+    if (!button || !node) return;
+    auto* remote = button->add_new<eng::RemoteTransform3D>("RemoteTransform3D");
+    remote->set_global_transform(node->get_global_transform());
+    remote->remote_node = node;
 }
 
 void HoldableButtonGraphic::set_full_graphic(bool) {}

@@ -30,6 +30,8 @@ public:
     void btn_graphic_press();
     /// The release squash.
     void btn_graphic_unpress();
+    /// Makes `node` follow the squash: a remote transform under the squashed node drives it from where it is.
+    void btn_graphic_add_remote_transform(eng::Node3D* node);
     /// Shows or hides what marks a full button; the base has none.
     virtual void set_full_graphic(bool is_full);
 

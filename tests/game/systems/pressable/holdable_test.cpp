@@ -259,6 +259,7 @@ TEST_F(HoldableTest, ADestroyedButtonMakesNoReleaseSound) {
 }
 
 TEST_F(HoldableTest, EveryFinishedHoldPaysTheGiversScore) {
+    log.problems.clear();
     TestGameplayRoot root;
     auto* manager = tree.get_root()->add_new<ScoreManager>();
     step();

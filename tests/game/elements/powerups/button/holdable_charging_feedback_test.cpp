@@ -74,4 +74,20 @@ TEST(HoldableButtonGraphic, ItColoursTheFirstMaterialUnderItsMeshesAndTintsItsIc
     EXPECT_EQ(sprite->get_modulate(), KV7Colors::BUTTON_ICON);
 }
 
+TEST(HoldableButtonGraphic, ANodeGivenARemoteTransformFollowsTheSquash) {
+    eng::SceneTree tree;
+    auto* graphic = tree.get_root()->add_new<HoldableButtonGraphic>();
+    auto* squashed = graphic->add_new<eng::Node3D>("ButtonParent");
+    graphic->_button_parent = squashed;
+    auto* label = tree.get_root()->add_new<eng::Node3D>("Label");
+    label->set_position(eng::Vector3(0, 1, 0));
+    graphic->btn_graphic_add_remote_transform(label);
+    graphic->btn_graphic_press();
+    tree.step_frames(1);
+    EXPECT_NEAR(label->get_scale().y, 0.1f, 1e-4);
+    EXPECT_NEAR(label->get_global_position().y, 0.1f, 1e-4) << "it keeps its place on the squashed button";
+    tree.step_frames(60);
+    EXPECT_GT(label->get_scale().x, 1.2f);
+}
+
 }  // namespace
