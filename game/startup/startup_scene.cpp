@@ -9,6 +9,7 @@
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
 #include "game/systems/time/time_manager.h"
@@ -25,6 +26,8 @@ void add_singletons(eng::SceneTree& tree) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize());
     tree.add_singleton(std::make_unique<SaveManager>());
+    // It asks the save manager for the working slot document.
+    tree.add_singleton(std::make_unique<Kv7MetaManager>());
     Menu::add_to(tree);
     // It asks the save manager for the settings, so it comes after it.
     auto* audio = tree.add_singleton(std::make_unique<AudioManager>());

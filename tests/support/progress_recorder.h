@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/str.h"
 #include "engine/coro/coro.h"
+#include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/modules/social_platform_system/social_platform_system.h"
 #include "game/systems/kv7_meta/level_progress.h"
 #include "game/systems/level/level_info.h"
@@ -20,6 +22,9 @@ public:
 
     std::set<std::string> unlocked, complete, stars;
     std::map<std::string, int> highscores;
+    std::map<std::string, int> upgrades;
+    std::int64_t coins = 0;
+    double playtime = 0.0;
 
     bool is_level_unlocked(const std::string& id) const override { return unlocked.count(id) > 0; }
     bool is_level_complete(const std::string& id) const override { return complete.count(id) > 0; }
@@ -40,6 +45,17 @@ public:
     }
     bool is_star_unlocked(const std::string& id) const override { return stars.count(id) > 0; }
     bool set_star_unlocked(const std::string& id) override { return record("set_star_unlocked", id, stars); }
+    bool gain_coins(std::int64_t amount) override {
+        _calls.push_back(eng::str("gain_coins ", amount));
+        if (coins + amount < 0) return false;
+        coins += amount;
+        return true;
+    }
+    void process_playtime(double delta) override { playtime += delta; }
+    int get_upgrade_progress(const std::string& id) const override {
+        auto found = upgrades.find(id);
+        return found == upgrades.end() ? 0 : found->second;
+    }
 
 private:
     bool record(const char* call, const std::string& id, std::set<std::string>& into) {
@@ -62,3 +78,13 @@ public:
         calls->push_back(eng::str("leaderboard ", id, " ", score));
     }
 };
+
+// Makes `social`'s games service a `SocialRecorder` writing into `calls`, and initialises it.
+inline void record_social_calls(SocialPlatformManager& social, std::vector<std::string>& calls) {
+    social.set_backend_factory([&calls] {
+        auto service = std::make_unique<SocialRecorder>();
+        service->calls = &calls;
+        return service;
+    });
+    eng::start(social.initialize());
+}

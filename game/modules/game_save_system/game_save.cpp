@@ -111,6 +111,7 @@ void GameSave::clear_save() {
     _data.clear();
     _log("[GameSave] clear_save " + _filename + " _is_dirty TRUE");
     _is_dirty = true;
+    cleared.emit();
     save_to_file();
 }
 

@@ -56,6 +56,8 @@ public:
     eng::Signal<> loading_started;
     /// Emitted when a load has succeeded.
     eng::Signal<> loading_finished;
+    /// Emitted when `clear_save` has emptied the document, before it is written.
+    eng::Signal<> cleared;
 
 private:
     void _on_load_success(const std::string& text);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/instance.h"
 
 class LevelInfo;
 
-/// What level descriptions and stars read and record of the active save slot: unlocked and completed
-/// levels, highscores and won stars. The meta manager implements it and registers itself; the
-/// registration ends with it.
+/// What level descriptions, stars, the gameplay root and the player read and record of the active save
+/// slot: unlocked and completed levels, highscores, won stars, coins, play time and upgrade progress. The
+/// meta manager implements it and registers itself; the registration ends with it.
 class LevelProgress {
 public:
     /// Whether the slot records the level as unlocked.
@@ -28,6 +29,13 @@ public:
     virtual bool is_star_unlocked(const std::string& star_id) const = 0;
     /// Records the star as won; true when it was not recorded before.
     virtual bool set_star_unlocked(const std::string& star_id) = 0;
+    /// Pays coins into the slot; a negative amount spends instead, which answers false and changes
+    /// nothing when the slot has too few.
+    virtual bool gain_coins(std::int64_t amount) = 0;
+    /// Adds a frame's elapsed seconds to the slot's play time (nothing while the game is paused).
+    virtual void process_playtime(double delta) = 0;
+    /// The levels bought of an upgrade; 0 when none.
+    virtual int get_upgrade_progress(const std::string& upgrade_id) const = 0;
 
     /// The registered meta manager (the registration ends with its owner), or null.
     static eng::Instance<LevelProgress> current;

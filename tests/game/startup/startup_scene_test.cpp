@@ -27,6 +27,7 @@
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/health/health.h"
+#include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
@@ -153,6 +154,20 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     ASSERT_NE(LevelManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<LevelManager>(), LevelManager::instance.get());
     EXPECT_FALSE(LevelManager::instance.get()->is_visible()) << "until the first transition";
+    ASSERT_NE(Kv7MetaManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<Kv7MetaManager>(), Kv7MetaManager::instance.get());
+}
+
+TEST_F(StartupScene, TheMetaManagerWorksOnTheDebugSlotOnceItHasLoaded) {
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {}));
+    tree.step_frames(3);
+    Kv7MetaManager* meta = Kv7MetaManager::instance.get();
+    ASSERT_NE(meta, nullptr);
+    ASSERT_NE(meta->get_current_save(), nullptr);
+    EXPECT_EQ(meta->get_current_save()->get_file_name(), "slot_debug");
+    EXPECT_EQ(meta->get_creation_date().size(), 10u) << "a new slot is dated";
+    EXPECT_TRUE(meta->gain_coins(3));
+    EXPECT_EQ(meta->get_coins_amount(), 3);
 }
 
 TEST_F(StartupScene, OpensTheLevelDescriptionOfTheCommandLineBehindTheTransitionAfterSaving) {

@@ -28,13 +28,7 @@ struct LevelInfoTest : testing::Test {
         level.lvl_id = "lvl_2";
         level._achievement_beat_id = SocialPlatformManager::ACH_BEAT_LVL_3;
         level._leaderboard_id = SocialPlatformManager::HS_LVL_2;
-        auto* social = tree.get_root()->add_new<SocialPlatformManager>();
-        social->set_backend_factory([this] {
-            auto service = std::make_unique<SocialRecorder>();
-            service->calls = &calls;
-            return service;
-        });
-        eng::start(social->initialize());
+        record_social_calls(*tree.get_root()->add_new<SocialPlatformManager>(), calls);
     }
 };
 
