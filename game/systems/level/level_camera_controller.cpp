@@ -47,14 +47,14 @@ const eng::Plane LevelCameraController::plane0(eng::Vector3::UP, 0.0f);
 // ---------------------------------------------------------------- lifecycle
 
 void LevelCameraController::_ready() {
-    _camera = find_child_of_type<eng::Camera3D>();
+    _run->_camera = find_child_of_type<eng::Camera3D>();
     auto* dynamic = dynamic_cast<eng::Node3D*>(get_node_or_null("%Dynamic Position"));
-    _dynamic_position = dynamic;
+    _run->_dynamic_position = dynamic;
     if (dynamic) {
-        _manual_control = dynamic_cast<eng::Node3D*>(dynamic->get_node_or_null("Manual Control"));
+        _run->_manual_control = dynamic_cast<eng::Node3D*>(dynamic->get_node_or_null("Manual Control"));
         aim_reference = dynamic_cast<eng::Node3D*>(dynamic->get_node_or_null("CenterOfScreen/AimReference"));
     }
-    main_camera = _camera;
+    main_camera = _run->_camera;
     instance = this;
     if (eng::HighContrastController* controller =
             eng::Accessibility::of(*get_tree()).high_contrast_controller()) {
@@ -86,19 +86,20 @@ void LevelCameraController::_process(double delta) {
         position.z += _speed_z * float(delta);
         set_position(position);
     }
-    if (eng::Node3D* dynamic = _dynamic_position.get()) dynamic->set_position(get_dynamic_position(delta));
+    if (eng::Node3D* dynamic = _run->_dynamic_position.get())
+        dynamic->set_position(get_dynamic_position(delta));
     const eng::Vector3 now = get_pos_with_dynamic();
-    _is_moving = now != _previous_position;
-    GlobalListener::set_var(TRAFFIC, _is_moving);
-    _last_movement = now - _previous_position;
-    _previous_position = now;
+    _run->_is_moving = now != _run->_previous_position;
+    GlobalListener::set_var(TRAFFIC, _run->_is_moving);
+    _run->_last_movement = now - _run->_previous_position;
+    _run->_previous_position = now;
     update_nudge(delta);
 }
 
 void LevelCameraController::_physics_process(double) {
     const eng::Vector3 now = get_pos_with_dynamic();
-    _last_movement_physics = now - _previous_position_physics;
-    _previous_position_physics = now;
+    _run->_last_movement_physics = now - _run->_previous_position_physics;
+    _run->_previous_position_physics = now;
 }
 
 // ---------------------------------------------------------------- queries
@@ -108,7 +109,7 @@ eng::Vector3 LevelCameraController::get_pos() const {
 }
 
 eng::Vector3 LevelCameraController::get_pos_with_dynamic() const {
-    const eng::Node3D* dynamic = _dynamic_position.get();
+    const eng::Node3D* dynamic = _run->_dynamic_position.get();
     return dynamic ? dynamic->get_global_position() : get_global_position();
 }
 
@@ -128,7 +129,7 @@ eng::Vector3 LevelCameraController::get_stage_grid_pos(const LevelStageControlle
 eng::Vector3 LevelCameraController::get_dynamic_position(double delta) {
     eng::Vector3 sum;
     // A snapshot: a getter may add or remove positioners.
-    const std::vector<std::shared_ptr<DynamicPositioner>> positioners = _dynamic_getters;
+    const std::vector<std::shared_ptr<DynamicPositioner>> positioners = _run->_dynamic_getters;
     for (const auto& positioner : positioners) sum += ask_positioner(positioner, delta);
     return sum;
 }
@@ -165,13 +166,13 @@ eng::Vector3 LevelCameraController::ask_positioner(const std::shared_ptr<Dynamic
 }
 
 eng::Vector2 LevelCameraController::world_to_viewport_position(eng::Vector3 world_pos) const {
-    const eng::Camera3D* camera = _camera.get();
+    const eng::Camera3D* camera = _run->_camera.get();
     return camera ? camera->unproject_position(world_pos) : eng::Vector2();
 }
 
 eng::Vector2 LevelCameraController::world_to_screen_position(eng::Vector3 world_pos) const {
     const eng::Vector2 point = world_to_viewport_position(world_pos);
-    const eng::Camera3D* camera = _camera.get();
+    const eng::Camera3D* camera = _run->_camera.get();
     const auto* viewport = camera ? dynamic_cast<const eng::SubViewport*>(camera->get_viewport()) : nullptr;
     const auto* container =
         viewport ? dynamic_cast<const eng::SubViewportContainer*>(viewport->get_parent()) : nullptr;
@@ -184,7 +185,7 @@ eng::Vector2 LevelCameraController::world_to_screen_position(eng::Vector3 world_
 }
 
 eng::Vector3 LevelCameraController::cast_point_to_zero_height(eng::Vector2 screen_point) const {
-    const eng::Camera3D* camera = _camera.get();
+    const eng::Camera3D* camera = _run->_camera.get();
     if (camera) {
         if (std::optional<eng::Vector3> ground = plane0.intersects_ray(
                 camera->project_ray_origin(screen_point), camera->project_ray_normal(screen_point)))
@@ -216,11 +217,11 @@ eng::Rect2 LevelCameraController::get_screen_ground_rect() const {
 // ---------------------------------------------------------------- movement
 
 std::shared_ptr<eng::Tween>& LevelCameraController::axis_tween(MovementAxis axis) {
-    return is_x(axis) ? _tween_x : _tween_z;
+    return is_x(axis) ? _run->_tween_x : _run->_tween_z;
 }
 
 const std::shared_ptr<eng::Tween>& LevelCameraController::get_camera_tween(MovementAxis axis) const {
-    return is_x(axis) ? _tween_x : _tween_z;
+    return is_x(axis) ? _run->_tween_x : _run->_tween_z;
 }
 
 std::shared_ptr<eng::Tween> LevelCameraController::create_tween_for_camera_axis(MovementAxis axis) {
@@ -296,13 +297,13 @@ void LevelCameraController::set_instant_position(eng::Vector3 position) {
 void LevelCameraController::add_dynamic_positioner(eng::Callable<eng::Vector3(double)> getter) {
     auto positioner = std::make_shared<DynamicPositioner>();
     positioner->position = std::move(getter);
-    _dynamic_getters.push_back(std::move(positioner));
+    _run->_dynamic_getters.push_back(std::move(positioner));
 }
 
 void LevelCameraController::remove_dynamic_positioner(const eng::Callable<eng::Vector3(double)>& getter) {
-    const auto found = std::find_if(_dynamic_getters.begin(), _dynamic_getters.end(),
+    const auto found = std::find_if(_run->_dynamic_getters.begin(), _run->_dynamic_getters.end(),
                                     [&](const auto& positioner) { return positioner->position == getter; });
-    if (found != _dynamic_getters.end()) _dynamic_getters.erase(found);
+    if (found != _run->_dynamic_getters.end()) _run->_dynamic_getters.erase(found);
 }
 
 // ---------------------------------------------------------------- finger nudge
@@ -329,7 +330,7 @@ void LevelCameraController::update_nudge(double delta) {
     const float distance = manual_position_unmultiplied.distance_to(target);
     manual_position_unmultiplied =
         manual_position_unmultiplied.move_toward(target, (distance * relative + absolute) * float(delta));
-    if (eng::Node3D* manual = _manual_control.get()) manual->set_position(get_manual_position());
+    if (eng::Node3D* manual = _run->_manual_control.get()) manual->set_position(get_manual_position());
 }
 
 // ---------------------------------------------------------------- high contrast

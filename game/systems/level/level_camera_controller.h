@@ -7,6 +7,7 @@
 #include "engine/anim/property_tweener.h"
 #include "engine/anim/tween.h"
 #include "engine/core/callable.h"
+#include "engine/core/run_state.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 #include "engine/math/easing.h"
@@ -104,14 +105,14 @@ public:
     eng::Vector3 get_dynamic_position(double delta);
     /// The positioners, in order.
     const std::vector<std::shared_ptr<DynamicPositioner>>& get_dynamic_positioners() const {
-        return _dynamic_getters;
+        return _run->_dynamic_getters;
     }
     /// Whether the measured point moved in the last frame.
-    bool is_moving() const { return _is_moving; }
+    bool is_moving() const { return _run->_is_moving; }
     /// How far the measured point moved in the last frame.
-    eng::Vector3 last_frame_movement() const { return _last_movement; }
+    eng::Vector3 last_frame_movement() const { return _run->_last_movement; }
     /// How far the measured point moved in the last physics step.
-    eng::Vector3 last_physics_step_movement() const { return _last_movement_physics; }
+    eng::Vector3 last_physics_step_movement() const { return _run->_last_movement_physics; }
     /// The camera's projection of a world point into its own viewport.
     eng::Vector2 world_to_viewport_position(eng::Vector3 world_pos) const;
     /// The same carried to the outer screen when the camera's viewport is a sub-viewport shown by a
@@ -239,16 +240,20 @@ private:
     void emit_tweened(MovementAxis axis);
     std::shared_ptr<eng::Tween>& axis_tween(MovementAxis axis);
 
-    eng::Weak<eng::Camera3D> _camera;
-    eng::Weak<eng::Node3D> _dynamic_position;
-    eng::Weak<eng::Node3D> _manual_control;
     eng::Vector3 _camera_offset;
-    std::shared_ptr<eng::Tween> _tween_x;
-    std::shared_ptr<eng::Tween> _tween_z;
-    std::vector<std::shared_ptr<DynamicPositioner>> _dynamic_getters;
-    bool _is_moving = false;
-    eng::Vector3 _previous_position;
-    eng::Vector3 _last_movement;
-    eng::Vector3 _previous_position_physics;
-    eng::Vector3 _last_movement_physics;
+    // What the rig gathers while it runs; a copy starts without it.
+    struct Run {
+        eng::Weak<eng::Camera3D> _camera;
+        eng::Weak<eng::Node3D> _dynamic_position;
+        eng::Weak<eng::Node3D> _manual_control;
+        std::shared_ptr<eng::Tween> _tween_x;
+        std::shared_ptr<eng::Tween> _tween_z;
+        std::vector<std::shared_ptr<DynamicPositioner>> _dynamic_getters;
+        bool _is_moving = false;
+        eng::Vector3 _previous_position;
+        eng::Vector3 _last_movement;
+        eng::Vector3 _previous_position_physics;
+        eng::Vector3 _last_movement_physics;
+    };
+    eng::RunState<Run> _run;
 };
