@@ -8,6 +8,7 @@
 #include "engine/io/os.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/scene_registration.h"
 #include "game/systems/pooling/current_level_provider.h"
 #include "game/systems/pooling/poolable.h"
@@ -129,6 +130,18 @@ void ObjectPool::repool(eng::Node* instance) {
     parent->remove_child_deferred(instance, [](std::unique_ptr<eng::Node> left) {
         if (ObjectPool* pool_node = ObjectPool::instance.get()) pool_node->receive(std::move(left));
     });
+}
+
+void ObjectPool::repool_or_free(eng::Node* instance) {
+    assert(instance && "handing back a null instance");
+    ObjectPool* pool_node = ObjectPool::instance.get();
+    if (pool_node && pool_node->_by_instance.contains(instance->get_instance_id())) {
+        repool(instance);
+        return;
+    }
+    // A scene started on its own to be looked at stays.
+    if (instance->get_tree() && instance->get_tree()->get_current_scene() == instance) return;
+    instance->queue_free();
 }
 
 void ObjectPool::receive(std::unique_ptr<eng::Node> instance) {

@@ -65,6 +65,10 @@ public:
     static PooledObject* instantiate(const std::shared_ptr<eng::PackedScene>& scene);
     /// Hands an instance back: its parent lets go of it at the end of the frame.
     static void repool(eng::Node* instance);
+    /// Hands an instance back when a pool made it; frees it at the end of the frame otherwise, so that an
+    /// instance spawned without the pool does not wait out of the scene until the level ends. The tree's
+    /// current scene stays.
+    static void repool_or_free(eng::Node* instance);
     /// Makes the pool node under `where` unless a live one exists.
     static void make_singleton(eng::Node* where);
     /// Forgets every pool, frees the instances that are out of the scene (in the editor build those in

@@ -19,6 +19,9 @@
 #include "engine/scene/scene_tree.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
+#include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
+#include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
+#include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
@@ -83,6 +86,10 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              StageCameraScene::PILLARS_PIECE_PATH,
                                              StageMeasure::SCENE_PATH,
                                              ScoreScene::SCENE_PATH,
+                                             VFXCreateShot::SCENE_PATH,
+                                             VFX_PillarOfLight::SCENE_PATH,
+                                             vfx_explosion::SCENE_PATH,
+                                             vfx_explosion::BOSS_SCENE_PATH,
                                              ScoreHUD::SCENE_PATH,
                                              ScoreDisplayLetter::SCENE_PATH,
                                              ScoreShow::SCENE_PATH,

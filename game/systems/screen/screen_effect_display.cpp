@@ -1,0 +1,3 @@
+#include "game/systems/screen/screen_effect_display.h"
+
+eng::Instance<ScreenEffectDisplay> ScreenEffectDisplay::current;
