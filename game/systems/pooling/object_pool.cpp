@@ -8,8 +8,8 @@
 #include "engine/io/os.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/resource_loader.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/scene/scene_registration.h"
+#include "engine/scene/scene_tree.h"
 #include "game/systems/pooling/current_level_provider.h"
 #include "game/systems/pooling/poolable.h"
 
