@@ -71,8 +71,8 @@ void PlayerToken::add_presseable(Pressable* pressable) {
     Entry entry{pressable};
     entry.leaving = pressable->tree_exiting.connect(this, [this, pressable] { drop_leaving(pressable); });
     _stack.push_back(std::move(entry));
-    log_stack("Added", pressable);
     elect();
+    log_stack("Added", pressable);
 }
 
 void PlayerToken::remove_presseable(Pressable* pressable) {
@@ -81,14 +81,14 @@ void PlayerToken::remove_presseable(Pressable* pressable) {
     if (!pressable || at == _stack.end()) return;
     pressable->tree_exiting.disconnect(at->leaving);
     _stack.erase(at);
-    log_stack("Removed", pressable);
     elect();
+    log_stack("Removed", pressable);
 }
 
 void PlayerToken::drop_leaving(Pressable* pressable) {
     std::erase_if(_stack, [pressable](const Entry& e) { return e.pressable.get() == pressable; });
-    log_stack("Removed", pressable);
     elect();
+    log_stack("Removed", pressable);
 }
 
 std::vector<Pressable*> PlayerToken::get_presseables() const {

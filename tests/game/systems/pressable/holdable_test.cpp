@@ -245,6 +245,7 @@ TEST_F(HoldableTest, AFalseConditionToExistFreesTheButtonAsItEnters) {
 }
 
 TEST_F(HoldableTest, ADestroyedButtonMakesNoReleaseSound) {
+    log.problems.clear();
     add_button([](Holdable& b) {
         b.animation_loops = 1;
         b.hold_finished_mode = Holdable::HoldFinishedMode::DESTROY;
@@ -256,6 +257,8 @@ TEST_F(HoldableTest, ADestroyedButtonMakesNoReleaseSound) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(posted("PLAY_INT_HOLDABLE_BUTTON_OFF"));
     EXPECT_TRUE(posted("PLAY_INT_HOLDABLE_BUTTON_ON"));
+    EXPECT_TRUE(posted("STOP_INT_HOLDABLE_BUTTON_CHARGE")) << "the charge sound stops with it";
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 TEST_F(HoldableTest, EveryFinishedHoldPaysTheGiversScore) {
@@ -278,6 +281,22 @@ TEST_F(HoldableTest, EveryFinishedHoldPaysTheGiversScore) {
     EXPECT_EQ(paid, 3);
     EXPECT_EQ(manager->get_current_score(), 30);
     EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+}
+
+TEST_F(HoldableTest, LeavingTheScreenFreesTheButtonUnlessItIsProtected) {
+    for (const bool protect : {false, true}) {
+        SCOPED_TRACE(protect);
+        add_button([protect](Holdable& b) {
+            if (protect) b.protect_against_leaving_screen();
+        });
+        eng::Weak<Holdable> alive = button;
+        step();
+        button->_on_visible_on_screen_notifier_3d_screen_exited();
+        step();
+        EXPECT_EQ(alive.get() != nullptr, protect);
+        if (protect) button->queue_free();
+        step();
+    }
 }
 
 }  // namespace

@@ -349,4 +349,21 @@ TEST_F(PressableTest, DebugLinesTellTheContactsAndTheTether) {
     EXPECT_EQ(log.count("[PRESSABLE] Unpressing pad"), 1);
 }
 
+TEST_F(PressableTest, AFingerAskedToLogsEveryChangeOfItsStack) {
+    Pressable* pad = add_pad("pad", eng::Vector3());
+    press(0, eng::Vector3(5, 0, 0));
+    step();
+    token()->debug_pressables = true;
+    const std::string name = token()->get_name();
+    drag(0, eng::Vector3());
+    step();
+    const std::string frame = std::to_string(tree.get_physics_frames());
+    EXPECT_EQ(log.count("[PLAYER TOKEN] Add pressed in lifetime to " + name + " [" + frame + "]"), 1);
+    EXPECT_EQ(log.count("[PLAYER TOKEN] " + name + " Pressables 'pad', current pad. (Added pad)"), 1);
+    drag(0, eng::Vector3(5, 0, 0));
+    step();
+    EXPECT_EQ(log.count("[PLAYER TOKEN] " + name + " Pressables '', current <null>. (Removed pad)"), 1);
+    EXPECT_FALSE(pad->is_pressed());
+}
+
 }  // namespace
