@@ -49,7 +49,13 @@ int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
         return 1;
     }
     RenderingServer::install(std::move(server));
-    tree.get_root()->set_size(display.window_get_size());
+    // The interface and cameras work at the opening size whatever the window becomes (a smaller screen,
+    // a resize): the picture is scaled to the window, proportions kept.
+    Window* root = tree.get_root();
+    root->set_content_scale_size(kWindowSize);
+    root->set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
+    root->set_content_scale_aspect(Window::ContentScaleAspect::Keep);
+    root->set_size(display.window_get_size());
 
     std::uint64_t last = Time::ticks_usec();
     for (long frame = 0; !tree.is_quitting() && (!frames || frame < *frames); ++frame) {

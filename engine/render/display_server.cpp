@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -37,6 +39,12 @@ int swap_interval(DisplayServer::VSyncMode mode) {
 
 }  // namespace
 
+Vector2i fit_window_size(Vector2i size, Vector2i room) {
+    if (room.x <= 0 || room.y <= 0 || (size.x <= room.x && size.y <= room.y)) return size;
+    const double s = std::min(double(room.x) / size.x, double(room.y) / size.y);
+    return {std::max(1, int(size.x * s)), std::max(1, int(size.y * s))};
+}
+
 DisplayServer& DisplayServer::get() {
     static DisplayServer server;
     return server;
@@ -56,6 +64,9 @@ bool DisplayServer::create_window(const std::string& title, Vector2i size, bool 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     flags |= fullscreen_flags(_mode);
+    // A window taller than the screen would open with its top and bottom off it.
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fit_window_size(size, {usable.w, usable.h});
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, flags);
     if (!window) {

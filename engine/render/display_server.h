@@ -13,6 +13,10 @@ union SDL_Event;
 
 namespace eng {
 
+/// `size` scaled down to fit inside `room`, keeping its proportions (unchanged when it fits or the room is
+/// unknown); never below 1 by 1.
+Vector2i fit_window_size(Vector2i size, Vector2i room);
+
 /// The process's window and screen. With no window open (tests, `--headless`) it answers from configured
 /// values: a window of `reset`'s size at (0, 0) that is also the whole screen, the window as the safe
 /// area and no display cutouts. With a window (`create_window`) the answers come from SDL; on desktop the
@@ -30,7 +34,8 @@ public:
     static DisplayServer& get();
 
     /// Opens the window with an OpenGL 3.3 core context current on this thread; false (with an error)
-    /// when that fails. A hidden window still renders (tests draw off screen with it).
+    /// when that fails. A size larger than the screen's usable area is fitted into it, proportions kept. A
+    /// hidden window still renders (tests draw off screen with it).
     bool create_window(const std::string& title, Vector2i size, bool hidden = false);
     /// Closes the window and its context; answers go back to the configured values.
     void destroy_window();

@@ -186,12 +186,13 @@ constexpr const char* kCanvasVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-uniform vec4 u_rect;  // the canvas coordinates shown: x, y, width, height
+uniform vec4 u_stretch;  // canvas coordinates to picture pixels: scale x, y, then offset x, y
+uniform vec2 u_picture;  // the picture's size in pixels
 uniform bool u_flip_v;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    vec2 p = (a_position - u_rect.xy) / u_rect.zw;
+    vec2 p = (a_position * u_stretch.xy + u_stretch.zw) / u_picture;
     gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
     v_uv = u_flip_v ? vec2(a_uv.x, 1.0 - a_uv.y) : a_uv;
     v_color = a_color;
@@ -819,16 +820,16 @@ void GlRenderingServer::draw_canvas(const ViewPass& pass) {
     if (pass.canvas.empty() || !_canvas_program->is_valid()) return;
     const GlProgram& p = *_canvas_program;
     p.use();
-    const Rect2& r = pass.canvas_rect;
-    glUniform4f(p.uniform("u_rect"), r.position.x, r.position.y, std::max(r.size.x, 1.0f),
-                std::max(r.size.y, 1.0f));
+    // The render service's mapping only moves and scales.
+    const CanvasTransform& to_picture = pass.canvas_transform;
+    glUniform4f(p.uniform("u_stretch"), to_picture.x_axis.x, to_picture.y_axis.y, to_picture.origin.x,
+                to_picture.origin.y);
+    glUniform2f(p.uniform("u_picture"), float(std::max(pass.size.x, 1)), float(std::max(pass.size.y, 1)));
     glUniform1i(p.uniform("u_texture"), 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_canvas_vao);
     glActiveTexture(GL_TEXTURE0);
-    const Vector2 scale(pass.stretch_rect.size.x / std::max(r.size.x, 1.0f),
-                        pass.stretch_rect.size.y / std::max(r.size.y, 1.0f));
     std::vector<float> data;
     for (const CanvasSubmission& sub : pass.canvas) {
         const CanvasDrawList& list = sub.list;
@@ -845,8 +846,7 @@ void GlRenderingServer::draw_canvas(const ViewPass& pass) {
                      list.get_indices().data(), GL_STREAM_DRAW);
         for (const CanvasBatch& b : list.get_batches()) {
             if (b.clipped) {
-                const Rect2 px(pass.stretch_rect.position + (b.clip.position - r.position) * scale,
-                               b.clip.size * scale);
+                const Rect2 px(to_picture.xform(b.clip.position), to_picture.basis_xform(b.clip.size));
                 const auto s = gl_rect(px, pass.size);
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(s[0], s[1], s[2], s[3]);

@@ -13,6 +13,7 @@
 #include "engine/math/transform3d.h"
 #include "engine/math/vector2.h"
 #include "engine/render/canvas_draw_list.h"
+#include "engine/render/canvas_transform.h"
 
 namespace eng {
 
@@ -94,6 +95,9 @@ struct ViewPass {
     Vector2i size;          ///< Size of its picture in pixels (the window's for the root).
     Rect2 canvas_rect;      ///< The canvas coordinates shown (the visible rectangle).
     Rect2 stretch_rect;     ///< Where that rectangle lands in the picture, in pixels.
+    /// Canvas coordinates to picture pixels: the canvas rectangle onto the stretch rectangle, so the canvas
+    /// layers scale with the 3-D picture when a content scale fits the base resolution to the window.
+    CanvasTransform canvas_transform;
     bool transparent_background = false;
     Color clear_color{0.3f, 0.3f, 0.3f, 1.0f};  ///< Background when no environment sets one.
     bool has_camera = false;                    ///< Whether any 3-D is drawn.

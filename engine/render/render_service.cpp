@@ -32,6 +32,14 @@ int depth_of(const Node* node) {
     return depth;
 }
 
+// Maps the canvas coordinates shown onto the part of the picture they land in.
+CanvasTransform stretch_transform(Rect2 shown, Rect2 stretch) {
+    const Vector2 scale(stretch.size.x / std::max(shown.size.x, 1.0f),
+                        stretch.size.y / std::max(shown.size.y, 1.0f));
+    return CanvasTransform::translation(stretch.position) * CanvasTransform::scaling(scale) *
+           CanvasTransform::translation(-shown.position);
+}
+
 // Opaque items are grouped by material and geometry so they batch, front to back within a group (the GPU
 // skips hidden fragments); see-through ones go back to front by priority; items without depth test last.
 bool draw_before(const DrawItem& a, const DrawItem& b) {
@@ -295,6 +303,7 @@ void RenderService::draw() {
         pass.size = sub->get_size();
         pass.canvas_rect = sub->get_visible_rect();
         pass.stretch_rect = Rect2(Vector2(), Vector2(float(pass.size.x), float(pass.size.y)));
+        pass.canvas_transform = stretch_transform(pass.canvas_rect, pass.stretch_rect);
         pass.transparent_background = sub->get_transparent_background();
         pass.clear_color = sub->get_clear_color();
         gather_world(*sub, pass);
@@ -308,6 +317,7 @@ void RenderService::draw() {
     pass.size = root->get_size();
     pass.canvas_rect = root->get_visible_rect();
     pass.stretch_rect = root->get_stretch_rect();
+    pass.canvas_transform = stretch_transform(pass.canvas_rect, pass.stretch_rect);
     pass.clear_color = _clear_color;
     gather_world(*root, pass);
     frame.passes.push_back(std::move(pass));

@@ -29,6 +29,21 @@ TEST_F(DisplayServerTest, WithoutAWindowItAnswersFromTheConfiguredSize) {
     EXPECT_EQ(ds.get_display_safe_area(), Rect2i(30, 40, 400, 800));
 }
 
+TEST(DisplayServerFit, AWindowLargerThanTheScreenShrinksKeepingItsProportions) {
+    struct Case {
+        Vector2i size, room, fitted;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1280, 720}, {405, 720}},     // the portrait window on a landscape screen
+        {{540, 960}, {1920, 1040}, {540, 960}},    // fits: unchanged
+        {{2000, 500}, {1000, 1000}, {1000, 250}},  // too wide
+        {{540, 960}, {0, 0}, {540, 960}},          // unknown room
+        {{10, 1000}, {5, 5}, {1, 5}},              // never below a pixel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fit_window_size(c.size, c.room), c.fitted) << c.size << " in " << c.room;
+}
+
 TEST_F(DisplayServerTest, SimulatedSafeAreaAndCutoutsReplaceTheRealOnes) {
     DisplayServer& ds = DisplayServer::get();
     ds.set_simulated_safe_area(Rect2i(0, 80, 400, 720));

@@ -162,6 +162,24 @@ TEST_F(GlRender, AdditiveCanvasDrawingAddsToThePictureAndMixedDrawingCoversIt) {
     expect_color(image->get_pixel(48, 32), Color(0, 0.5f, 0.5f));
 }
 
+TEST_F(GlRender, CanvasLayersScaleIntoTheLetterboxedPictureWithTheirClips) {
+    // A 32 by 64 base resolution kept in a 64 by 64 picture lands on its middle half, between black bars.
+    Window* root = tree.get_root();
+    root->set_content_scale_size(Vector2i(32, 64));
+    root->set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
+    root->set_content_scale_aspect(Window::ContentScaleAspect::Keep);
+    CanvasDrawList list;
+    list.draw_rect(Rect2(0, 0, 32, 64), Color::RED);
+    list.push_clip(Rect2(16, 0, 16, 64));
+    list.draw_rect(Rect2(0, 0, 32, 64), Color::GREEN);
+    RenderService::of(tree).canvas_submit(0, list);
+    const auto image = draw();
+    expect_color(image->get_pixel(4, 32), Color::BLACK);
+    expect_color(image->get_pixel(20, 32), Color::RED);
+    expect_color(image->get_pixel(44, 32), Color::GREEN);
+    expect_color(image->get_pixel(60, 32), Color::BLACK);
+}
+
 TEST_F(GlRender, ASunsShadowDarkensTheGroundBehindABoxUnlessTheQualityTurnsShadowsOff) {
     tree.get_root()->add_new<WorldEnvironment>()->set_environment(std::make_shared<Environment>());
     auto* sun = tree.get_root()->add_new<DirectionalLight3D>();

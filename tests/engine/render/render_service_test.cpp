@@ -66,6 +66,38 @@ TEST(RenderService, RootPassCarriesTheContentScaledCanvasRect) {
     EXPECT_EQ(pass.stretch_rect, Rect2(250, 0, 500, 500));
 }
 
+TEST(RenderService, CanvasLayersMapOntoTheSameStretchAsThe3DPicture) {
+    // A 540 by 960 interface in a 540 by 720 window: the canvas corners land on the stretch rectangle's.
+    struct Case {
+        Window::ContentScaleAspect aspect;
+        Vector2 far_corner;  // of the canvas rectangle shown
+        Rect2 stretch;
+    };
+    const Case cases[] = {
+        {Window::ContentScaleAspect::Keep, Vector2(540, 960), Rect2(67.5f, 0, 405, 720)},
+        {Window::ContentScaleAspect::Expand, Vector2(720, 960), Rect2(0, 0, 540, 720)},
+        {Window::ContentScaleAspect::Ignore, Vector2(540, 960), Rect2(0, 0, 540, 720)},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Window* root = tree.get_root();
+        root->set_size(Vector2i(540, 720));
+        root->set_content_scale_size(Vector2i(540, 960));
+        root->set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
+        root->set_content_scale_aspect(c.aspect);
+        auto* sub = root->add_new<SubViewport>();
+        sub->set_size(Vector2i(100, 50));
+        RenderService& rs = RenderService::of(tree);
+        tree.step(1.0 / 60);
+        const ViewPass& pass = rs.get_last_frame().passes.back();
+        EXPECT_EQ(pass.stretch_rect, c.stretch);
+        EXPECT_EQ(pass.canvas_transform.xform(Vector2()), c.stretch.position);
+        EXPECT_EQ(pass.canvas_transform.xform(c.far_corner), c.stretch.end());
+        // A sub-viewport's canvas fills its own picture pixel for pixel.
+        EXPECT_EQ(rs.get_last_frame().passes.front().canvas_transform, CanvasTransform());
+    }
+}
+
 TEST(RenderService, NullBackEndCaptureHasTheViewportSize) {
     SceneTree tree;
     tree.get_root()->set_size(Vector2i(64, 32));
