@@ -47,9 +47,9 @@ public:
     void set_active(bool active) { _active = active; }
 
     /// Sets a parameter; an unknown path is an error.
-    void set(std::string_view path, const Variant& value);
+    virtual void set(std::string_view path, const Variant& value);
     /// A parameter's value (false or 0 until set); nil and an error for an unknown path.
-    Variant get(std::string_view path) const;
+    virtual Variant get(std::string_view path) const;
     /// A condition's value (false until set).
     bool get_condition(std::string_view name) const;
     /// A blend parameter's value (0 until set).

@@ -6,6 +6,7 @@
 #include "engine/scene/resource_loader.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
+#include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
@@ -33,14 +34,18 @@ void add_singletons(eng::SceneTree& tree) {
     auto* audio = tree.add_singleton(std::make_unique<AudioManager>());
     eng::start(audio->await_initialize());
     tree.add_singleton(std::make_unique<DevManager>());
+    // Levels ask it for the quality when they become ready.
+    auto* graphics = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
+    eng::start(graphics->await_initialize());
     // Its scene carries the time-control indicator.
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }
 
-// The first level opens through the manager once no save document can load before the platform is known.
+// The first level opens through the manager once the platform is known (no save document loads before)
+// and the graphics settings are initialised (the level environment reads them when it becomes ready).
 eng::Coro<> open_first_level(std::shared_ptr<LevelInfo> level_info) {
     while (SocialPlatformManager* social = SocialPlatformManager::instance.get()) {
-        if (social->is_initialized) break;
+        if (social->is_initialized && GraphicSettingsManager::instance.get()) break;
         co_await eng::next_frame();
     }
     LevelManager* manager = LevelManager::instance.get();

@@ -1,28 +1,17 @@
 // The icons of the volume rows, drawn in code: a loudspeaker for the effects, a note for the music and a
 // double arrow for the panning, white on clear so that menus can tint them.
 #include <cmath>
-#include <functional>
 #include <memory>
 
-#include "engine/render/image.h"
-#include "engine/render/image_texture.h"
 #include "engine/scene/resource_registration.h"
+#include "game/elements/icons/icon_drawing.h"
 
 namespace {
 
-constexpr int SIZE = 64;
+using icon_drawing::icon;
+using icon_drawing::in_disc;
+
 constexpr float PI = 3.14159265f;
-
-// Paints every pixel whose centre lies inside the shape.
-void paint(eng::Image& image, const std::function<bool(float, float)>& inside) {
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x)
-            if (inside(x + 0.5f, y + 0.5f)) image.set_pixel(x, y, eng::Color::WHITE);
-}
-
-bool in_disc(float x, float y, float cx, float cy, float r) {
-    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-}
 
 // Part of a ring around (cx, cy) within `half_angle` of the +x direction.
 bool in_arc(float x, float y, float cx, float cy, float r, float width, float half_angle) {
@@ -34,12 +23,6 @@ bool in_arc(float x, float y, float cx, float cy, float r, float width, float ha
 bool in_arrow_head(float x, float y, float tip_x, float cy, float length, float half_height) {
     const float along = (x - tip_x) / length;
     return along >= 0.0f && along <= 1.0f && std::abs(y - cy) <= along * half_height;
-}
-
-std::shared_ptr<eng::Resource> icon(const std::function<bool(float, float)>& inside) {
-    auto image = eng::Image::create(SIZE, SIZE);
-    paint(*image, inside);
-    return eng::ImageTexture::create_from_image(std::move(image));
 }
 
 std::shared_ptr<eng::Resource> loudspeaker() {

@@ -2,5 +2,11 @@
 
 PromptEntry PromptEntry::CreateButton(std::string text, int entry_id, bool bad_button, bool check,
                                       bool toggled, std::shared_ptr<eng::Texture2D> icon) {
-    return PromptEntry{std::move(text), entry_id, bad_button, check, toggled, std::move(icon)};
+    const auto style = check        ? PromptEntry::EntryStyle::ButtonCheck
+                       : bad_button ? PromptEntry::EntryStyle::ButtonBad
+                                    : PromptEntry::EntryStyle::ButtonGood;
+    PromptEntry entry(style, std::move(text), entry_id);
+    entry.toggled = toggled;
+    entry.icon = std::move(icon);
+    return entry;
 }

@@ -1,5 +1,7 @@
 #include "game/modules/prompt_system/prompt_window.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -79,8 +81,24 @@ void PromptWindow::_build_controls() {
     auto* buttons = column->add_new<eng::HBoxContainer>();
     auto checks = std::make_shared<eng::ButtonGroup>();
     checks->set_allow_unpress(true);
+    // Entries go into the innermost open box.
+    std::vector<eng::Container*> boxes = {buttons};
     for (const PromptEntry& entry : _entries) {
-        auto* button = buttons->add_new<eng::Button>("Entry", entry.text);
+        if (entry.style == PromptEntry::EntryStyle::HBoxBegin ||
+            entry.style == PromptEntry::EntryStyle::VBoxBegin) {
+            eng::BoxContainer* box =
+                entry.style == PromptEntry::EntryStyle::VBoxBegin
+                    ? static_cast<eng::BoxContainer*>(boxes.back()->add_new<eng::VBoxContainer>())
+                    : boxes.back()->add_new<eng::HBoxContainer>();
+            box->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+            boxes.push_back(box);
+            continue;
+        }
+        if (entry.style == PromptEntry::EntryStyle::BoxEnd) {
+            if (boxes.size() > 1) boxes.pop_back();
+            continue;
+        }
+        auto* button = boxes.back()->add_new<eng::Button>("Entry", entry.text);
         button->set_icon(entry.icon);
         button->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
         const int id = entry.entry_id;

@@ -18,6 +18,22 @@ constexpr float SLIDER_ICON_SIZE = 120.0f;
 
 std::optional<std::uint64_t> UIFactory::_last_slider_sound_msec;
 
+std::unique_ptr<eng::Button> UIFactory::get_button(std::string text, eng::Callable<void()> pressed,
+                                                   bool magenta, std::shared_ptr<eng::Texture2D> icon) {
+    auto button = std::make_unique<eng::Button>(std::move(text));
+    button->set_autowrap_mode(eng::AutowrapMode::WordSmart);
+    button->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    if (icon) button->set_text_alignment(eng::HorizontalAlignment::Left);
+    button->set_icon(std::move(icon));
+    if (magenta) button->set_theme_type_variation("button_magenta");
+    button->pressed.connect(button.get(), [pressed = std::move(pressed)] {
+        if (AudioManager* audio = AudioManager::instance.get())
+            audio->post_one_shot_event(ZK::EVENTS::PLAY_UI_BUTTON_PRESSED);
+        if (pressed.is_valid()) pressed.call();
+    });
+    return button;
+}
+
 std::unique_ptr<eng::Label> UIFactory::get_label(std::string text, bool autorap_and_expand, bool centered) {
     auto label = std::make_unique<eng::Label>(std::move(text));
     if (centered) label->set_horizontal_alignment(eng::HorizontalAlignment::Center);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/callable.h"
+#include "engine/ui/button.h"
 #include "engine/ui/h_slider.h"
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
@@ -33,6 +34,12 @@ public:
     /// Real-time milliseconds that must pass between two slider sounds, across every slider.
     static constexpr std::uint64_t SLIDER_SOUND_INTERVAL_MSEC = 50;
 
+    /// A button of `text` (a translation key) with the interface's press sound and word wrapping, expanding
+    /// sideways; `pressed` is called on every press when valid; `magenta` gives the "button_magenta"
+    /// look; with an icon the text is aligned left.
+    static std::unique_ptr<eng::Button> get_button(std::string text = "", eng::Callable<void()> pressed = {},
+                                                   bool magenta = false,
+                                                   std::shared_ptr<eng::Texture2D> icon = nullptr);
     /// A label of `text` (a translation key): wrapping between words and expanding sideways when
     /// `autorap_and_expand`, its text centred when `centered`.
     static std::unique_ptr<eng::Label> get_label(std::string text = "", bool autorap_and_expand = true,

@@ -14,6 +14,8 @@ public:
     virtual double get_timer() const = 0;
     /// The `score_max_seconds` of the current level description; none while no description is current.
     virtual std::optional<double> get_score_max_seconds() const = 0;
+    /// Whether the root has ended the game (cleared or lost): no level steps any more.
+    virtual bool is_game_finished() const { return false; }
 
     /// The level has been cleared; emitted once.
     eng::Signal<> level_clear;

@@ -7,6 +7,7 @@
 #include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "game/modules/dev_manager/dev_manager.h"
+#include "game/systems/game/gameplay_root.h"
 #include "game/systems/level/commands/cmd.h"
 #include "game/systems/level/commands/cmd_callable.h"
 #include "game/systems/level/level_camera_controller.h"
@@ -128,6 +129,8 @@ void Level::_exit_tree() {
 
 void Level::_process(double delta) {
     if (!_level_ready) return;
+    // Once the gameplay root has ended the game (cleared or lost), no level steps again.
+    if (const GameplayRoot* root = GameplayRoot::current.get(); root && root->is_game_finished()) return;
     if (DevManager::get_shortcut_just_pressed(DevManager::ShortcutCommand::FinishLevel)) {
         set_level_finished();
         return;

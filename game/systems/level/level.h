@@ -50,6 +50,8 @@ public:
     class CMD_Wait_Signal;
     class CMD_Wait_Callable;
     class CMD_Show_Level_Info;
+    class CMD_Music_Event;
+    class CMD_Level_Environment;
 
     /// A command as queues and composites hold it: shared, so one command may sit in several places.
     using CmdRef = std::shared_ptr<CMD>;

@@ -82,3 +82,11 @@ std::shared_ptr<Level::CMD_Wait_Callable> cmd_wait_callable(eng::Callable<eng::V
 std::shared_ptr<Level::CMD_Show_Level_Info> cmd_show_level_info(std::shared_ptr<LevelInfo> info) {
     return std::make_shared<Level::CMD_Show_Level_Info>(std::move(info));
 }
+
+std::shared_ptr<Level::CMD_Music_Event> cmd_music_event(eng::SoundId event_id) {
+    return std::make_shared<Level::CMD_Music_Event>(event_id);
+}
+
+std::shared_ptr<Level::CMD_Level_Environment> cmd_level_environment(std::string state) {
+    return std::make_shared<Level::CMD_Level_Environment>(std::move(state));
+}

@@ -12,6 +12,8 @@
 #include "game/systems/level/commands/cmd_await_async_callable.h"
 #include "game/systems/level/commands/cmd_branch.h"
 #include "game/systems/level/commands/cmd_callable.h"
+#include "game/systems/level/commands/cmd_level_environment.h"
+#include "game/systems/level/commands/cmd_music_event.h"
 #include "game/systems/level/commands/cmd_nop.h"
 #include "game/systems/level/commands/cmd_parallel.h"
 #include "game/systems/level/commands/cmd_parallel_complete.h"
@@ -90,3 +92,7 @@ std::shared_ptr<Level::CMD_Wait_Callable> cmd_wait_callable(
     Level::CMD_Wait_Callable::Operator op = Level::CMD_Wait_Callable::EQUAL);
 /// Shows the name sign of `info` on the heads-up display and finishes.
 std::shared_ptr<Level::CMD_Show_Level_Info> cmd_show_level_info(std::shared_ptr<LevelInfo> info);
+/// Posts the music event `event_id` and finishes.
+std::shared_ptr<Level::CMD_Music_Event> cmd_music_event(eng::SoundId event_id);
+/// Sets the state `state` of the main level environment and finishes.
+std::shared_ptr<Level::CMD_Level_Environment> cmd_level_environment(std::string state);

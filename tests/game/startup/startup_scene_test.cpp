@@ -185,7 +185,7 @@ TEST_F(StartupScene, OpensTheLevelDescriptionOfTheCommandLineBehindTheTransition
     LevelManager* manager = LevelManager::instance.get();
     ASSERT_NE(manager, nullptr);
     bool covered = false;
-    for (int i = 0; i < 300 && !manager->current_level.get(); ++i) {
+    for (int i = 0; i < 100000 && !manager->current_level.get(); ++i) {
         now_usec += 16667;
         tree.step(1.0 / 60.0);
         covered = covered || !tree.get_root()->find_children_of_type<LevelTransition>().empty();

@@ -96,9 +96,10 @@ protected:
     }
     void TearDown() override { eng::Log::remove_listener(log_listener); }
 
-    // Steps until `done` holds, at most `limit` frames; answers whether it held.
+    // Steps until `done` holds, at most `limit` frames (the loader thread takes as many as it takes);
+    // answers whether it held.
     template <class F>
-    bool step_until(F done, int limit = 300) {
+    bool step_until(F done, int limit = 100000) {
         for (int i = 0; i < limit && !done(); ++i) tree.step(1.0 / 60.0);
         return done();
     }

@@ -21,6 +21,9 @@ public:
     HudRecorder() { current.set(this, this); }
     std::vector<std::string> shown;
     void show_level_info(const std::shared_ptr<LevelInfo>& info) override { shown.push_back(info->lvl_id); }
+    void hide() override {}
+    void set_seconds_in_game(double) override {}
+    void set_timer_range(double) override {}
 };
 
 std::shared_ptr<LevelInfo> level_named(const std::string& id) {
