@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "bench/game/bench_level.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/systems/pooling/current_level_provider.h"
@@ -18,20 +19,6 @@ constexpr int FPS = 60;
 constexpr int SPAWNS_PER_SECOND = 2000;
 // How many frames a spawned instance stays in the scene before it hands itself back.
 constexpr int LIFE_FRAMES = 30;
-
-class BenchLevel : public Object, public CurrentLevelProvider {
-public:
-    explicit BenchLevel(Node* level) : _level(level) {
-        _elements = level->add_new<Node3D>("elements");
-        current.set(this, this);
-    }
-    Node* get_current_level() override { return _level; }
-    Node3D* get_topmost_node() override { return _elements; }
-
-private:
-    Node* _level;
-    Node3D* _elements;
-};
 
 struct SpawnLoop {
     SceneTree tree;

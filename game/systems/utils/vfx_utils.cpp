@@ -35,18 +35,12 @@ eng::Vector3 random_point(const eng::AABB& box) {
     return box.position + box.size * eng::Vector3(eng::randf(), eng::randf(), eng::randf());
 }
 
-// Reports a missing scene, naming the node that would have received its instance.
-void warn_null_vfx(const eng::Node* receiver) {
-    eng::push_warning(
-        eng::str("[VFX-Utils] trying to make null vfx in '", receiver ? receiver->get_name() : "", "'"));
-}
-
 // Makes one instance of a scene drawn from `vfxs` under `parent` (the "elements" node when null), not placed.
 eng::Node3D* make_one(const VFX_Utils::Scenes& vfxs, eng::Node* parent, bool pooled) {
     eng::Node* receiver = parent ? parent : InstantiateUtils::get_topmost_instantiate_node();
     const std::shared_ptr<eng::PackedScene> scene = vfxs.empty() ? nullptr : eng::pick(vfxs);
     if (!scene) {
-        warn_null_vfx(receiver);
+        VFX_Utils::warn_null_vfx(receiver);
         return nullptr;
     }
     return spawn<eng::Node3D>(scene, {.parent = receiver, .pooled = pooled});
@@ -139,6 +133,11 @@ void free_pillar_holder(eng::Node* holder) {
 }
 
 }  // namespace
+
+void VFX_Utils::warn_null_vfx(const eng::Node* receiver) {
+    eng::push_warning(
+        eng::str("[VFX-Utils] trying to make null vfx in '", receiver ? receiver->get_name() : "", "'"));
+}
 
 eng::AABB VFX_Utils::get_global_box(const eng::Node3D& region) {
     eng::AABB local;

@@ -87,6 +87,9 @@ public:
     /// Starts the death sequence of `make_boss_explosion` and returns its tween.
     static std::shared_ptr<eng::Tween> start_boss_explosion(eng::Node3D& boss, eng::Node3D& region);
 
+    /// Reports a scene that is missing, naming the node that would have received its instance.
+    static void warn_null_vfx(const eng::Node* receiver);
+
     /// The world box of a node that has a box: its local box carried through its global transform; a
     /// node without one gives an empty box at its position.
     static eng::AABB get_global_box(const eng::Node3D& region);
