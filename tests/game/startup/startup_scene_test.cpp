@@ -47,6 +47,7 @@
 #include "game/systems/stage/stage_screen_measure.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
+#include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
 #include "game/tests/level_runner.h"
@@ -87,6 +88,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              StageMeasure::SCENE_PATH,
                                              ScoreScene::SCENE_PATH,
                                              VFXCreateShot::SCENE_PATH,
+                                             EffectsScene::SCENE_PATH,
                                              VFX_PillarOfLight::SCENE_PATH,
                                              vfx_explosion::SCENE_PATH,
                                              vfx_explosion::BOSS_SCENE_PATH,
