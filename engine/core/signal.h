@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -117,7 +119,14 @@ public:
             };
             detail::call_prefix<taken>(call, args...);
         };
-        return add(target, key, std::move(h), flags, nullptr);
+        const std::uint64_t id = add(target, key, std::move(h), flags, nullptr);
+        if constexpr (sizeof...(Bound) == 0 && sizeof(M) <= sizeof(MethodBytes)) {
+            Entry& e = *_entries.back();
+            e.object = const_cast<void*>(static_cast<const void*>(target));
+            std::memcpy(e.method.data(), &method, sizeof(M));
+            e.call_method = &call_method<T, M, taken>;
+        }
+        return id;
     }
     /// Connects a callable; its owner is the connection's target and its identity refuses duplicates.
     template <class R, class... P>
@@ -218,6 +227,7 @@ public:
     void remove_waiter(std::uint64_t id) { disconnect(id); }
 
 private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Entry {
         std::uint64_t id = 0;
         Weak<Object> target;
@@ -227,6 +237,10 @@ private:
         HandlerKey key;
         Handler fn;
         SignalWaiter* waiter = nullptr;
+        // A member connection without bound values is also called straight, without `fn`'s closure.
+        void (*call_method)(const Entry&, const Args&...) = nullptr;
+        void* object = nullptr;
+        MethodBytes method{};
     };
     using Entries = std::vector<std::unique_ptr<Entry>>;
 
@@ -257,6 +271,15 @@ private:
                 detail::call_prefix<std::size_t(k)>(f, args...);
             };
         }
+    }
+
+    template <class T, class M, std::size_t taken>
+    static void call_method(const Entry& e, const Args&... args) {
+        M method;
+        std::memcpy(&method, e.method.data(), sizeof(M));
+        T* target = static_cast<T*>(e.object);
+        auto call = [&](const auto&... emitted) { (target->*method)(emitted...); };
+        detail::call_prefix<taken>(call, args...);
     }
 
     static bool live(const Entry& e) { return !e.dead && (!e.has_target || e.target.get()); }
@@ -308,6 +331,8 @@ private:
         std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !live(*e); });
     }
 
+    static constexpr std::size_t kFetchAhead = 4;
+
     Entries _entries;
     EmitScope* _scope = nullptr;
     std::uint64_t _next_id = 0;
@@ -338,7 +363,9 @@ void Signal<Args...>::emit(const Args&... args) {
     EmitScope scope(this);
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Entries are heap nodes: a handler that connects may grow the list without moving this one.
+        // Entries are heap nodes: a handler that connects may grow the list without moving this one. The
+        // ones a little ahead are fetched while this one's handler runs.
+        if (i + kFetchAhead < count) __builtin_prefetch(_entries[i + kFetchAhead].get());
         Entry* e = _entries[i].get();
         if (!live(*e)) {
             if (!e->dead) {
@@ -362,7 +389,10 @@ void Signal<Args...>::emit(const Args&... args) {
                 });
             continue;
         }
-        e->fn(args...);
+        if (e->call_method)
+            e->call_method(*e, args...);
+        else
+            e->fn(args...);
         if (!scope.alive) return;
     }
 }

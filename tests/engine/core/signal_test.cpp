@@ -19,7 +19,34 @@ struct Listener : Object {
     void on_bound(int v, int extra) { got.push_back(v * 100 + extra); }
 };
 
+struct Counted {
+    int base_calls = 0;
+    virtual ~Counted() = default;
+    virtual void count(int v) { base_calls += v; }
+};
+
+// A listener whose method lives in a second base and is virtual, so its member pointer carries both an
+// offset and a table slot; and a const method.
+struct Tally : Object, Counted {
+    int calls = 0;
+    mutable int peeks = 0;
+    void count(int v) override { calls += v; }
+    void peek() const { ++peeks; }
+};
+
 }  // namespace
+
+TEST(Signal, MemberHandlersReachOverridesSecondBasesAndConstMethods) {
+    Signal<int, std::string> sig;
+    Tally tally;
+    sig.connect(&tally, &Counted::count);
+    sig.connect(&tally, &Tally::peek);
+    sig.emit(5, "x");
+    sig.emit(2, "y");
+    EXPECT_EQ(tally.calls, 7);
+    EXPECT_EQ(tally.base_calls, 0);
+    EXPECT_EQ(tally.peeks, 2);
+}
 
 TEST(Signal, HandlersMayTakeFewerArgumentsThanEmitted) {
     Signal<int, std::string> sig;
