@@ -50,6 +50,7 @@
 #include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
+#include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
@@ -100,7 +101,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelManager::SCENE_PATH,
                                              LevelTransition::SCENE_PATH,
                                              LevelTransition::FADEOUT_SCENE_PATH,
-                                             LevelTransition::SIDESLIDE_SCENE_PATH};
+                                             LevelTransition::SIDESLIDE_SCENE_PATH,
+                                             LevelFlowScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
