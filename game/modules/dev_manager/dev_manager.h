@@ -19,6 +19,8 @@ public:
     static constexpr const char* SETTING_LOG_SAVE = "DEV_MANAGER.LOG_SAVE";
     /// Whether the developer keyboard shortcuts work.
     static constexpr const char* SETTING_DEV_SHORTCUTS_ENABLED = "DEV_MANAGER.DEV_SHORTCUTS_ENABLED";
+    /// Whether the social buttons and the pause menu's social section show without a sign-in.
+    static constexpr const char* SETTING_INTEGRATIONS_UI_ENABLED = "DEV_MANAGER.INTEGRATIONS_UI_ENABLED";
     /// Whether the stage controller draws its developer grid.
     static constexpr const char* SETTING_STAGE_VISUALS_ENABLED = "DEV_MANAGER.STAGE_VISUALS_ENABLED";
 

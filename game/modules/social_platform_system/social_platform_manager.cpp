@@ -3,10 +3,12 @@
 #include <cassert>
 
 #include "engine/core/log.h"
+#include "engine/io/os.h"
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
+#include "game/modules/social_platform_system/social_platform_google_play_games.h"
 
 namespace {
 
@@ -33,7 +35,35 @@ std::shared_ptr<eng::Resource> make_leaderboards_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+constexpr std::string_view ACHIEVEMENT_NAMES[] = {
+    "ACH_NONE",       "ACH_BEAT_LVL_1",      "ACH_BEAT_LVL_2",  "ACH_BEAT_LVL_3", "ACH_BEAT_LVL_4",
+    "ACH_BEAT_LVL_5", "ACH_BEAT_LVL_ARCADE", "ACH_START",       "ACH_ENDING",     "ACH_USE_STAR_1",
+    "ACH_GET_STAR_9", "ACH_GET_STAR_12",     "ACH_GET_STAR_18",
+};
+constexpr std::string_view LEADERBOARD_NAMES[] = {
+    "HS_NONE", "HS_LVL_1", "HS_LVL_2", "HS_LVL_3", "HS_LVL_4", "HS_LVL_5", "HS_LVL_ARCADE", "HS_RICHEST",
+};
+
+template <std::size_t N>
+std::string_view name_in(const std::string_view (&names)[N], int value) {
+    return value >= 0 && std::size_t(value) < N ? names[value] : std::string_view();
+}
+
 }  // namespace
+
+std::string_view SocialPlatformManager::achievement_name(int achievement_id) {
+    return name_in(ACHIEVEMENT_NAMES, achievement_id);
+}
+
+std::string_view SocialPlatformManager::leaderboard_name(int leaderboard_id) {
+    return name_in(LEADERBOARD_NAMES, leaderboard_id);
+}
+
+std::unique_ptr<SocialPlatformSystem> SocialPlatformManager::make_platform_backend() {
+    // It finds its platform singleton "PlayGames" when it initialises.
+    if (eng::OS::has_feature("android")) return std::make_unique<SocialPlatformGooglePlayGames>();
+    return nullptr;
+}
 
 SocialPlatformManager::SocialPlatformManager() {
     set_name("SocialPlatformManager");
@@ -54,8 +84,9 @@ void SocialPlatformManager::_exit_tree() {
 
 eng::Coro<> SocialPlatformManager::initialize() {
     eng::print("[SOCIAL PLATFORM MANAGER] - WILL INITIALIZE");
-    if (_backend_factory) {
-        if (std::unique_ptr<SocialPlatformSystem> made = _backend_factory()) {
+    {
+        if (std::unique_ptr<SocialPlatformSystem> made =
+                _backend_factory ? _backend_factory() : make_platform_backend()) {
             made->set_process_mode(ProcessMode::Always);
             SocialPlatformSystem* backend = add_child(std::move(made));
             _social_platform_system = backend;
