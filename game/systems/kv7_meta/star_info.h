@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/render/texture_2d.h"
 #include "engine/scene/resource.h"
+
+class LevelInfo;
 
 /// A star that a level can award (listed in the level description's `star_list`). The resource holds
 /// the design values; whether the star is won is stored per save slot through `LevelProgress`.
@@ -12,6 +17,11 @@ class StarInfo : public eng::ResourceClones<StarInfo> {
 public:
     /// What wins the star.
     enum class StarType { LevelComplete, TargetTime, TargetScore };
+
+    /// The icons of won and not won stars, and of score targets.
+    static constexpr std::string_view ICON_STAR = "res://elements/icons/icon_star";
+    static constexpr std::string_view ICON_STAR_EMPTY = "res://elements/icons/icon_star_empty";
+    static constexpr std::string_view ICON_SCORE = "res://elements/icons/icon_score";
 
     /// What wins the star.
     StarType type = StarType::LevelComplete;
@@ -32,6 +42,12 @@ public:
     /// Records the star as won; true only when it was newly won. Without a progress source it reports an
     /// error and answers false.
     bool set_unlocked() const;
+
+    /// The score icon for `TargetScore`, none otherwise.
+    std::shared_ptr<eng::Texture2D> get_icon() const;
+    /// How to win the star, translated: beat the level's first boss ("The Boss" without a level or a
+    /// boss), finish within the target time, or the target score.
+    std::string get_instruction(const LevelInfo* level) const;
 
     /// Points with "." before every group of three digits: 1500 "1.500", 1234567 "1.234.567", -1 "-1".
     static std::string get_score_text(std::int64_t score);

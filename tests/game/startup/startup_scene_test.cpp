@@ -17,6 +17,7 @@
 #include "engine/scene/resource_registration.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
+#include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
@@ -52,6 +53,7 @@
 #include "game/tests/health_scene.h"
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
+#include "game/tests/meta_progression.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/sound_palette.h"
@@ -102,7 +104,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelTransition::SCENE_PATH,
                                              LevelTransition::FADEOUT_SCENE_PATH,
                                              LevelTransition::SIDESLIDE_SCENE_PATH,
-                                             LevelFlowScene::SCENE_PATH};
+                                             LevelFlowScene::SCENE_PATH,
+                                             CoinsChangerTag::SCENE_PATH,
+                                             MetaProgressionScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

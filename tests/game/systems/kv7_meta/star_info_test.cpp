@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/resource_loader.h"
+#include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
+#include "game/systems/level/level_info.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/progress_recorder.h"
 
@@ -36,6 +39,36 @@ TEST(StarInfo, IsNamedAfterItsFileUnlessGivenAnIdentifierAndHasOneTarget) {
     EXPECT_EQ(star.type, StarInfo::StarType::LevelComplete);
     EXPECT_EQ(star.get_target_score(), 180);
     EXPECT_DOUBLE_EQ(star.get_target_time(), 180.0);
+}
+
+TEST(StarInfo, InstructionsSayHowToWinTheStar) {
+    LevelInfo no_boss;
+    LevelInfo with_boss;
+    auto boss = std::make_shared<TextFlowZapSpeaker>();
+    boss->id = "pirulito";
+    with_boss.zap_speaker_bosses = {boss};
+    using Type = StarInfo::StarType;
+    const struct {
+        Type type;
+        int target;
+        const LevelInfo* level;
+        std::string text;
+    } cases[] = {
+        {Type::LevelComplete, 180, nullptr, "Encontre e derrote The Boss"},
+        {Type::LevelComplete, 180, &no_boss, "Encontre e derrote The Boss"},
+        {Type::LevelComplete, 180, &with_boss, "Encontre e derrote zap_char_pirulito_name"},
+        {Type::TargetTime, 180, nullptr, "Finish in less than 03:00"},
+        {Type::TargetTime, 95, &with_boss, "Finish in less than 01:35"},
+        {Type::TargetScore, 25000, nullptr, "25.000"},
+    };
+    for (const auto& c : cases) {
+        StarInfo star;
+        star.type = c.type;
+        star._target_value_int = c.target;
+        EXPECT_EQ(star.get_instruction(c.level), c.text);
+        EXPECT_EQ(star.get_icon(),
+                  c.type == Type::TargetScore ? eng::load<eng::Texture2D>(StarInfo::ICON_SCORE) : nullptr);
+    }
 }
 
 TEST(StarInfo, IsWonOnceInTheSlotAndReportsAMissingSlot) {

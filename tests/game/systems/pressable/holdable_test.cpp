@@ -15,14 +15,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A price tag over a purse of coins.
+// A price tag over a purse of coins of its own.
 class PurseTag : public CoinsChangerTag {
 public:
     int coins = 0;
     int amount = 0;
     Lines* heard = nullptr;
 
-    void set_change_amount(int change) override { amount = change; }
+    // Kept as the tag keeps it, since the tag shows its amount again whenever it enters the tree.
+    void set_change_amount(int change) override { amount = _change_amount = change; }
     void start_interacting() override { heard->push_back("interacting"); }
     void stop_interacting() override { heard->push_back("not interacting"); }
     bool check_enough_coins() override {
