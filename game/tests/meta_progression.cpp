@@ -21,10 +21,11 @@ namespace {
 constexpr int MARGIN = 12;
 constexpr int TEXT_SIZE = 13;
 constexpr int STAR_SIZE = 20;
+constexpr int LEVEL_WIDTH = 80;
 constexpr int TAG_PRICE = -150;
-// The tag stands in the lower half of the upright screen, under the panels.
+// The tag stands low on the right of the upright screen, beside the document's text.
 const eng::Vector3 EYE(0.0f, 4.0f, 6.0f);
-const eng::Vector3 TAG_POSITION(0.0f, -1.2f, 0.0f);
+const eng::Vector3 TAG_POSITION(1.2f, 0.0f, 3.0f);
 const eng::Color BACKGROUND(0.12f, 0.1f, 0.16f);
 const eng::Color TEXT(0.92f, 0.92f, 0.92f);
 
@@ -81,12 +82,14 @@ UpgradeInfoDisplay* add_upgrade_display(eng::Node* parent) {
     auto* levels = column->add_new<eng::HBoxContainer>();
     display->_container_progress_displays = levels;
     auto* level = levels->add_new<UpdateProgressDisplay>();
+    // Copies take this size too, so the row lays them out side by side.
+    level->set_custom_minimum_size(eng::Vector2(LEVEL_WIDTH, 2 * STAR_SIZE));
     auto* level_column = level->add_new<eng::VBoxContainer>();
     level->_label_progress_text = add_label(level_column, "");
     auto* stars = level_column->add_new<eng::HBoxContainer>();
     level->_container_stars = stars;
     add_star_image(stars);
-    display->set_custom_minimum_size(eng::Vector2(0, 80));
+    display->set_custom_minimum_size(eng::Vector2(0, 90));
     return display;
 }
 
@@ -144,12 +147,15 @@ std::unique_ptr<eng::Node> MetaProgressionScene::build() {
     column->set_offset(eng::Control::SIDE_LEFT, MARGIN);
     column->set_offset(eng::Control::SIDE_TOP, MARGIN);
     using Type = MetaInfoDisplay::InfoType;
-    add_meta_row(column, "coins: ", Type::CoinsAmount);
-    add_meta_row(column, "stars won: ", Type::UnlockedStarsCount);
-    add_meta_row(column, "stars allocated: ", Type::AllocatedStarsCount);
-    add_meta_row(column, "stars unused: ", Type::UnusedStarsCount);
-    add_meta_row(column, "unlock stage: ", Type::UpgradeUnlockStage);
-    add_meta_row(column, "play time: ", Type::Playtime);
+    auto* values = column->add_new<eng::HBoxContainer>("Values");
+    auto* left = values->add_new<eng::VBoxContainer>("Left");
+    auto* right = values->add_new<eng::VBoxContainer>("Right");
+    add_meta_row(left, "coins: ", Type::CoinsAmount);
+    add_meta_row(left, "stars won: ", Type::UnlockedStarsCount);
+    add_meta_row(left, "unlock stage: ", Type::UpgradeUnlockStage);
+    add_meta_row(right, "stars allocated: ", Type::AllocatedStarsCount);
+    add_meta_row(right, "stars unused: ", Type::UnusedStarsCount);
+    add_meta_row(right, "play time: ", Type::Playtime);
     for (std::size_t i = 0; i < root->_level->star_list.size(); ++i)
         root->_star_displays.push_back(add_star_display(column));
     root->_set_display = add_set_display(column);
@@ -216,12 +222,14 @@ void MetaProgressionScene::rename() {
     meta->set_slot_name(meta->get_slot_name() == "Maria" ? "" : "Maria");
 }
 
-void MetaProgressionScene::_process(double) {
-    const Kv7MetaManager* meta = Kv7MetaManager::instance.get();
+void MetaProgressionScene::_process(double delta) {
+    Kv7MetaManager* meta = Kv7MetaManager::instance.get();
     const GameSave* save = meta ? meta->get_current_save() : nullptr;
+    // What the player does every frame of play.
+    if (save) meta->process_playtime(delta);
     std::string text = save ? save->get_file_name() + " (" + meta->get_slot_name() + ")\n" : "no slot yet\n";
     for (const char* key : DOCUMENT_KEYS)
-        if (save) text += eng::str(key, " = ", save->get_data(key, "(absent)"), "\n");
+        if (save && save->has_data(key)) text += eng::str(key, " = ", save->get_data(key), "\n");
     if (eng::Label* label = _document.get(); label && label->get_text() != text) label->set_text(text);
 }
 
