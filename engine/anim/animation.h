@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/anim/method_track.h"
 #include "engine/anim/value_track.h"
 #include "engine/core/property.h"
+#include "engine/scene/property_names.h"
 #include "engine/scene/resource.h"
 
 namespace eng {
@@ -48,6 +50,17 @@ public:
         _tracks.push_back(std::move(track));
         return ref;
     }
+    /// Adds a track on the property called `name` of the node at `path`, of whichever class the node turns
+    /// out to be. A name no class has for a V is one error line, and the track writes nothing.
+    template <class V>
+    ValueTrack<Object, V>& add_value_track(std::string path, std::string_view name,
+                                           Interpolation interpolation = Interpolation::Linear) {
+        const NamedProperty* found = detail::find_named_property(name, typeid(V));
+        if (!found)
+            return add_value_track(std::move(path), &reach_nothing, detail::no_property<V>, interpolation);
+        return add_value_track(std::move(path), found->reach,
+                               *static_cast<const Property<Object, V>*>(found->handle), interpolation);
+    }
     /// Adds a track of calls on the node at `path`.
     MethodTrack& add_method_track(std::string path);
 
@@ -57,6 +70,8 @@ public:
     const AnimationTrack& get_track(int index) const { return *_tracks[static_cast<std::size_t>(index)]; }
 
 private:
+    static Object* reach_nothing(Node&) { return nullptr; }
+
     std::vector<std::unique_ptr<AnimationTrack>> _tracks;
     double _length;
     bool _loop = false;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/property.h"
 #include "engine/core/signal.h"
 #include "engine/math/easing.h"
+#include "engine/scene/property_names.h"
 
 namespace eng {
 
@@ -62,6 +65,16 @@ public:
     &tween_property(const std::shared_ptr<D>& object, const Property<C, V>& property,
                     const std::type_identity_t<V>& to, double duration) {
         return tween_property<C, V>(object.get(), property, to, duration);
+    }
+    /// Moves the property called `name` of `object` to `to` over `duration` seconds. A name the object's
+    /// class does not have for a V is one error line: the step then takes its time and writes nothing.
+    template <class V>
+    PropertyTweener<Object, V>& tween_property(Object* object, std::string_view name, const V& to,
+                                               double duration) {
+        std::optional<Property<Object, V>> found;
+        if (object) found = find_property<V>(*object, name);
+        return append<PropertyTweener<Object, V>>(object, found.value_or(detail::no_property<V>), to,
+                                                  duration, _trans, _ease);
     }
     /// Calls `method` every step with a value going from `from` to `to` over `duration` seconds.
     template <class V>

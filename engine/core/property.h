@@ -3,8 +3,8 @@
 namespace eng {
 
 /// A typed handle on one property of class C: its getter, its setter (setters run, with their side
-/// effects) and a name for logs. Build handles from captureless lambdas as `inline constexpr` values;
-/// tweens and animation tracks address properties only through them.
+/// effects) and a name. Build handles from captureless lambdas as `inline constexpr` values; tweens and
+/// animation tracks address properties only through them, or through the names `PropertyNames` gives them.
 ///
 /// Each class declares its handles in its own header, in a namespace of `prop` that says whose they are:
 /// `prop::` for Node3D, `prop::ui::` for Control, `prop::material::` for materials.

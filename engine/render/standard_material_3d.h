@@ -7,6 +7,7 @@
 #include "engine/math/vector3.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_2d.h"
+#include "engine/scene/property_names.h"
 
 namespace eng {
 
@@ -102,5 +103,10 @@ inline constexpr Property<StandardMaterial3D, float> emission_energy{
     [](StandardMaterial3D& m, const float& e) { m.set_emission_energy(e); }, "emission_energy_multiplier"};
 
 }  // namespace prop::material
+
+/// StandardMaterial3D's handles by name.
+inline const PropertyNames<prop::material::albedo, prop::material::alpha, prop::material::emission,
+                           prop::material::emission_energy>
+    standard_material_3d_property_names;
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/math/transform3d.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/node.h"
+#include "engine/scene/property_names.h"
 
 namespace eng {
 
@@ -226,5 +227,13 @@ inline constexpr Property<Node3D, bool> visible{[](const Node3D& n) { return n.i
                                                 "visible"};
 
 }  // namespace prop
+
+/// Node3D's handles by name.
+inline const PropertyNames<prop::position, prop::position_x, prop::position_y, prop::position_z,
+                           prop::global_position, prop::rotation, prop::rotation_x, prop::rotation_y,
+                           prop::rotation_z, prop::rotation_degrees, prop::rotation_degrees_x,
+                           prop::rotation_degrees_y, prop::rotation_degrees_z, prop::quaternion, prop::scale,
+                           prop::scale_x, prop::scale_y, prop::scale_z, prop::transform, prop::visible>
+    node_3d_property_names;
 
 }  // namespace eng

@@ -19,6 +19,7 @@
 #include "engine/render/blend_mode.h"
 #include "engine/render/canvas_transform.h"
 #include "engine/scene/node.h"
+#include "engine/scene/property_names.h"
 #include "engine/ui/theme.h"
 
 namespace eng {
@@ -461,5 +462,11 @@ inline constexpr Property<Control, float> rotation{[](const Control& c) { return
                                                    "rotation"};
 
 }  // namespace prop::ui
+
+/// Control's handles by name.
+inline const PropertyNames<prop::ui::modulate, prop::ui::modulate_a, prop::ui::self_modulate,
+                           prop::ui::visible, prop::ui::position, prop::ui::size, prop::ui::scale,
+                           prop::ui::rotation>
+    control_property_names;
 
 }  // namespace eng

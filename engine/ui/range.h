@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/property.h"
+#include "engine/scene/property_names.h"
 #include "engine/ui/control.h"
 
 namespace eng {
@@ -65,5 +66,8 @@ inline constexpr Property<Range, double> value{[](const Range& r) { return r.get
                                                [](Range& r, const double& v) { r.set_value(v); }, "value"};
 
 }  // namespace prop::ui
+
+/// Range's handles by name.
+inline const PropertyNames<prop::ui::value> range_property_names;
 
 }  // namespace eng

@@ -11,6 +11,7 @@ namespace {
 constexpr eng::Property<CameraShaker, eng::Vector3> kCurrentForce{
     [](const CameraShaker& s) { return s.current_force; },
     [](CameraShaker& s, const eng::Vector3& v) { s.current_force = v; }, "current_force"};
+const eng::PropertyNames<kCurrentForce> camera_shaker_property_names;
 
 }  // namespace
 

@@ -74,4 +74,12 @@ namespace prop {
 inline constexpr eng::Property<Node3DShaker, float> shake_amplitude_ratio{
     [](const Node3DShaker& s) { return s.shake_amplitude_ratio; },
     [](Node3DShaker& s, const float& v) { s.set_shake_amplitude_ratio(v); }, "shake_amplitude_ratio"};
+/// The node shaker's distance before the ratio.
+inline constexpr eng::Property<Node3DShaker, float> shake_amplitude{
+    [](const Node3DShaker& s) { return s.shake_amplitude; },
+    [](Node3DShaker& s, const float& v) { s.set_shake_amplitude(v); }, "shake_amplitude"};
 }  // namespace prop
+
+/// The node shaker's fields that scenes set and tween by name.
+inline const eng::PropertyNames<prop::shake_amplitude_ratio, prop::shake_amplitude>
+    node_3d_shaker_property_names;

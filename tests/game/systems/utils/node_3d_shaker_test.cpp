@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/image_texture.h"
+#include "engine/scene/property_names.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 
@@ -101,6 +102,17 @@ TEST_F(Node3DShakerTest, TweenersStartFromTheRatioWhenTheyAreMade) {
     by_handle->tween_property(shaker, prop::shake_amplitude_ratio, 0.25f, 0.0);
     tree.step_frames(1);
     EXPECT_EQ(shaker->shake_amplitude_ratio, 0.25f);
+}
+
+TEST_F(Node3DShakerTest, ItsUsersSetAndTweenItsFieldsByName) {
+    EXPECT_TRUE(eng::set_property(*shaker, "shake_amplitude", 2.0));
+    EXPECT_EQ(shaker->shake_amplitude, 2.0f);
+    auto tween = tree.create_tween();
+    tween->tween_property(shaker, "shake_amplitude_ratio", 0.0f, 0.5);
+    tree.step_frames(15);
+    EXPECT_NEAR(shaker->shake_amplitude_ratio, 0.5f, 1e-4f);
+    tree.step_frames(15);
+    EXPECT_EQ(eng::get_property(*shaker, "shake_amplitude_ratio"), eng::Variant(0.0));
 }
 
 }  // namespace
