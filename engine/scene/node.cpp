@@ -369,6 +369,10 @@ void Node::propagate_enter_tree(SceneTree* tree) {
     _viewport = as_viewport ? as_viewport : (_parent ? _parent->_viewport : nullptr);
     update_process_owner();
     tree->node_entered(this);
+    if (!_scene_connected) {
+        _scene_connected = true;
+        _connect_scene();
+    }
     _enter_tree();
     tree_entered.emit();
     if (_parent) _parent->child_entered_tree.emit(this);

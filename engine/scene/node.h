@@ -38,6 +38,12 @@ class Tween;
 /// Duplicating: a node class derives through `Clones<Self, Base>` so `duplicate()` copies it through its
 /// copy constructor. Fields pointing into the node's own subtree must be looked up again in `_ready`,
 /// since a copy's pointers would still refer to the original's children.
+///
+/// Scene connections: a signal copies as empty, so a copy has none of the original's connections. The
+/// connections a node's scene relies on among the nodes of its own subtree (a row's buttons to the row)
+/// are made in its `_connect_scene`, which runs once per instance, just before the node first enters a
+/// tree, parents before children. A copy is a new instance, so it makes its own, to its own nodes.
+/// Connections to nodes outside the subtree are made by whoever places the copy.
 class Node : public Object {
 public:
     /// How a node behaves while the tree is paused.
@@ -204,7 +210,8 @@ public:
     /// Whether this node comes after `other` in tree order.
     bool is_greater_than(const Node* other) const;
 
-    /// A deep copy of the subtree: fields and groups copied, connections not.
+    /// A deep copy of the subtree: fields and groups copied, connections not (its scene connections a copy
+    /// makes again in `_connect_scene`).
     std::unique_ptr<Node> duplicate() const;
 
     // ---------------------------------------------------------------- processing
@@ -259,6 +266,9 @@ protected:
     virtual void _input(const InputEvent& event);
     virtual void _unhandled_input(const InputEvent& event);
     virtual void _notification(int /*what*/) {}
+    /// Connects the signals of this node's subtree that its scene relies on (once per instance, before its
+    /// first `_enter_tree`; see the class comment).
+    virtual void _connect_scene() {}
 
     /// A copy of this node alone; `Clones` implements it.
     virtual std::unique_ptr<Node> _clone() const;
@@ -315,6 +325,7 @@ private:
     bool _input_unused = false;
     bool _unhandled_input_unused = false;
     bool _ready_done = false;
+    bool _scene_connected = false;
     bool _queued = false;
     bool _freeing = false;
     bool _unique_name = false;

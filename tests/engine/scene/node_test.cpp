@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/input_event.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/hbox_container.h"
+#include "engine/ui/vbox_container.h"
 #include "tests/support/log_capture.h"
 
 using namespace eng;
@@ -229,4 +234,61 @@ TEST_F(NodeFixture, ProcessModesFollowPauseAndInheritance) {
     EXPECT_FALSE(world->can_process());
     menu->set_process_mode(Node::ProcessMode::Disabled);
     EXPECT_FALSE(item->can_process());
+}
+
+namespace {
+
+// A row of choices as a menu builds it: the row wires its buttons to its own `chosen` in _connect_scene,
+// so every copy of the row tells the presses of its own buttons.
+class ChoiceRow : public Clones<ChoiceRow, HBoxContainer> {
+public:
+    Signal<int> chosen;
+    int wirings = 0;
+
+protected:
+    void _connect_scene() override {
+        ++wirings;
+        const std::vector<Node*> buttons = get_children();
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (auto* button = dynamic_cast<Button*>(buttons[i]))
+                button->pressed.connect(this, [this, i] { chosen.emit(int(i)); });
+    }
+};
+
+void tap_centre_of(SceneTree& tree, const Control& control) {
+    const Vector2 at = control.get_global_rect().get_center();
+    tree.push_input(InputEventScreenTouch(0, at, true));
+    tree.push_input(InputEventScreenTouch(0, at, false));
+}
+
+}  // namespace
+
+TEST(NodeScene, ADuplicatedButtonRowTellsThePressesOfItsOwnButtons) {
+    SceneTree tree;
+    auto* menu = tree.get_root()->add_new<VBoxContainer>("Menu");
+    menu->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
+    auto row = std::make_unique<ChoiceRow>();
+    for (const char* text : {"Easy", "Normal", "Hard"}) row->add_new<Button>("Button", text);
+    const std::unique_ptr<ChoiceRow> original(static_cast<ChoiceRow*>(row.release()));
+    std::vector<std::string> log;
+    std::vector<ChoiceRow*> rows;
+    for (int r = 0; r < 3; ++r) {
+        std::unique_ptr<Node> copy = original->duplicate();
+        auto* placed = menu->add_child(std::unique_ptr<ChoiceRow>(static_cast<ChoiceRow*>(copy.release())));
+        placed->chosen.connect([&log, r](int choice) { log.push_back(str("row ", r, " chose ", choice)); });
+        rows.push_back(placed);
+    }
+    Gui::of(tree).flush_layout();
+    tap_centre_of(tree, *static_cast<Control*>(rows[1]->get_child(2)));
+    tap_centre_of(tree, *static_cast<Control*>(rows[2]->get_child(0)));
+    EXPECT_EQ(log, (std::vector<std::string>{"row 1 chose 2", "row 2 chose 0"}));
+    EXPECT_EQ(original->wirings, 0);  // never in a tree: the template row made no connections
+
+    // Once per instance: a row that leaves and enters again keeps its one wiring.
+    rows[1]->reparent(menu);
+    Gui::of(tree).flush_layout();
+    log.clear();
+    tap_centre_of(tree, *static_cast<Control*>(rows[1]->get_child(1)));
+    EXPECT_EQ(log, (std::vector<std::string>{"row 1 chose 1"}));
+    EXPECT_EQ(rows[1]->wirings, 1);
 }
