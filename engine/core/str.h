@@ -13,6 +13,9 @@ namespace eng {
 /// The readable name of a type, for messages ("eng::Node3D").
 std::string type_name_of(const std::type_info& type);
 
+/// Whether `text` matches `pattern`, where each `*` stands for any run of characters ("*Wave*").
+bool matches_pattern(std::string_view text, std::string_view pattern);
+
 /// Text of a number the way the game prints it: integers plainly, whole floats without a fraction
 /// ("1", "-3"), others in their shortest round-trip form ("0.5", "0.1").
 std::string num_to_string(double value);

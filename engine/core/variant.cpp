@@ -41,6 +41,8 @@ Variant::Variant(Array v) : _v(std::make_shared<Array>(std::move(v))) {}
 
 Variant::Variant(Dictionary v) : _v(std::make_shared<Dictionary>(std::move(v))) {}
 
+Variant::Variant(VariantCallable v) : _v(std::make_shared<const VariantCallable>(std::move(v))) {}
+
 bool Variant::as_bool() const {
     switch (get_type()) {
         case Type::Nil:
@@ -65,6 +67,8 @@ bool Variant::as_bool() const {
             return !std::get<std::shared_ptr<Array>>(_v)->empty();
         case Type::Dictionary:
             return !std::get<std::shared_ptr<Dictionary>>(_v)->empty();
+        case Type::Callable:
+            return as_callable().is_valid();
     }
     return false;
 }
@@ -138,6 +142,8 @@ std::string Variant::as_string() const {
             }
             return out + (first ? "}" : " }");
         }
+        case Type::Callable:
+            return str("<Callable ", as_callable().get_method(), ">");
     }
     return "";
 }
@@ -166,6 +172,11 @@ const Dictionary& Variant::as_dictionary() const {
     return get_type() == Type::Dictionary ? *std::get<std::shared_ptr<Dictionary>>(_v) : kNoDictionary;
 }
 
+const VariantCallable& Variant::as_callable() const {
+    static const VariantCallable kNoCallable;
+    return get_type() == Type::Callable ? *std::get<std::shared_ptr<const VariantCallable>>(_v) : kNoCallable;
+}
+
 Array* Variant::edit_array() {
     return get_type() == Type::Array ? std::get<std::shared_ptr<Array>>(_v).get() : nullptr;
 }
@@ -190,6 +201,8 @@ bool operator==(const Variant& a, const Variant& b) {
             return a.as_array() == b.as_array();
         case T::Dictionary:
             return a.as_dictionary() == b.as_dictionary();
+        case T::Callable:
+            return a.as_callable() == b.as_callable();
         default:
             return a._v == b._v;
     }
@@ -213,8 +226,8 @@ std::optional<int> Variant::compare(const Variant& a, const Variant& b) {
 }
 
 const char* Variant::type_name(Type type) {
-    static constexpr const char* kNames[] = {"Nil",     "bool",  "int",    "float", "String",    "Vector2",
-                                             "Vector3", "Color", "Object", "Array", "Dictionary"};
+    static constexpr const char* kNames[] = {"Nil",     "bool",  "int",    "float", "String",     "Vector2",
+                                             "Vector3", "Color", "Object", "Array", "Dictionary", "Callable"};
     return kNames[static_cast<int>(type)];
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/callable.h"
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -19,14 +20,30 @@ class Variant;
 class Dictionary;
 /// A list of dynamic values.
 using Array = std::vector<Variant>;
+/// A function a variant can hold: it takes nothing and answers a dynamic value.
+using VariantCallable = Callable<Variant()>;
 
 /// A dynamic value for the few places that need one (the global variable bus, dynamic comparisons in
-/// level commands, argument maps of game services). Arrays and dictionaries are shared by reference,
-/// as in a scripting language: copying the variant shares the container.
+/// level commands, argument maps of game services, tables whose entries are scenes, nodes or functions).
+/// Arrays and dictionaries are shared by reference, as in a scripting language: copying the variant shares
+/// the container.
 class Variant {
 public:
     /// The kinds of value a variant holds.
-    enum class Type { Nil, Bool, Int, Float, String, Vector2, Vector3, Color, Object, Array, Dictionary };
+    enum class Type {
+        Nil,
+        Bool,
+        Int,
+        Float,
+        String,
+        Vector2,
+        Vector3,
+        Color,
+        Object,
+        Array,
+        Dictionary,
+        Callable
+    };
 
     Variant() = default;
     Variant(std::nullptr_t) {}
@@ -46,12 +63,13 @@ public:
     Variant(Object* v) : _v(Weak<Object>(v)) {}
     Variant(Array v);
     Variant(Dictionary v);
+    Variant(VariantCallable v);
 
     Type get_type() const { return static_cast<Type>(_v.index()); }
     bool is_nil() const { return get_type() == Type::Nil; }
     bool is_number() const { return get_type() == Type::Int || get_type() == Type::Float; }
 
-    /// Truth value: false for nil, false, 0, "", empty containers and dead objects.
+    /// Truth value: false for nil, false, 0, "", empty containers, dead objects and invalid callables.
     bool as_bool() const;
     /// The integer value (floats truncate, saturating at the 64-bit limits, NaN giving 0; bools are 0/1;
     /// numeric strings parse); 0 otherwise.
@@ -69,6 +87,8 @@ public:
     const Array& as_array() const;
     /// The dictionary to read (an empty one for other kinds).
     const Dictionary& as_dictionary() const;
+    /// The callable (a null one for other kinds).
+    const VariantCallable& as_callable() const;
     /// The array to change, shared with every copy of the variant; null for other kinds.
     Array* edit_array();
     /// The dictionary to change, shared with every copy of the variant; null for other kinds.
@@ -85,7 +105,8 @@ public:
 
 private:
     using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vector2, Vector3,
-                                 Color, Weak<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>>;
+                                 Color, Weak<Object>, std::shared_ptr<Array>, std::shared_ptr<Dictionary>,
+                                 std::shared_ptr<const VariantCallable>>;
     Storage _v;
 };
 

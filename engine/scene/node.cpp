@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/log.h"
+#include "engine/core/str.h"
 #include "engine/scene/deletion_queue.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -313,10 +314,10 @@ std::string Node::get_path_to(const Node* target) const {
     return out.empty() ? "." : out;
 }
 
-Node* Node::find_child(std::string_view name, bool recursive) const {
+Node* Node::find_child(std::string_view pattern, bool recursive) const {
     Node* found = nullptr;
     visit_descendants(recursive, [&](Node* n) {
-        if (n->_name == name) found = n;
+        if (matches_pattern(n->_name, pattern)) found = n;
         return found == nullptr;
     });
     return found;

@@ -169,8 +169,9 @@ public:
     const std::string& get_scene_file_path() const { return _scene_file_path; }
     void set_scene_file_path(std::string path) { _scene_file_path = std::move(path); }
 
-    /// The first child with this name (descendant with `recursive`), or null.
-    Node* find_child(std::string_view name, bool recursive = true) const;
+    /// The first child (descendant with `recursive`) whose name matches `pattern`, where `*` stands for
+    /// any run of characters ("*Wave*"), or null.
+    Node* find_child(std::string_view pattern, bool recursive = true) const;
     /// The first descendant of a type, depth-first, processing or not.
     template <class T>
     T* find_child_of_type(bool recursive = true) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace eng;
 
@@ -97,6 +99,29 @@ TEST(Variant, ObjectReferenceGoesNullWithTheObject) {
     o.reset();
     EXPECT_EQ(v.as_object(), nullptr);
     EXPECT_FALSE(v.as_bool());
+}
+
+TEST(Variant, CallableEntriesOfAMixedTableAreCalledForTheirResult) {
+    // A table whose entries are values or functions that make one when asked, as a row of altars' contents.
+    auto owner = std::make_unique<Object>();
+    const VariantCallable make_three = VariantCallable::bind(
+        owner.get(), [] { return Variant(3); }, "make_three");
+    const Array entries{Variant(7), Variant(make_three), Variant()};
+    std::vector<std::int64_t> made;
+    for (const Variant& entry : entries)
+        made.push_back(entry.get_type() == Variant::Type::Callable ? entry.as_callable().call().as_int()
+                                                                   : entry.as_int());
+    EXPECT_EQ(made, (std::vector<std::int64_t>{7, 3, 0}));
+
+    const Variant held(make_three);
+    EXPECT_EQ(held, Variant(make_three));
+    EXPECT_FALSE(held == Variant(VariantCallable([] { return Variant(3); })));
+    EXPECT_EQ(held.as_string(), "<Callable make_three>");
+    EXPECT_EQ(Variant::type_name(held.get_type()), std::string("Callable"));
+    EXPECT_TRUE(held.as_bool());
+    EXPECT_TRUE(Variant(1).as_callable().is_null());
+    owner.reset();
+    EXPECT_FALSE(held.as_bool());  // its owner is gone
 }
 
 TEST(Dictionary, KeepsInsertionOrderAndReplacesInPlace) {

@@ -179,6 +179,22 @@ TEST_F(NodeFixture, InternalChildrenAreSkippedByChildQueries) {
     EXPECT_EQ(a->find_child("hidden"), nullptr);
 }
 
+TEST_F(NodeFixture, FindChildTakesAPatternWithStars) {
+    Node* shot = root->add_child(branch("Shot", {"Graphic", "SineWave", "Wave", "WaveTrail"}));
+    struct Case {
+        const char* pattern;
+        const char* found;  // null: none
+    };
+    const Case cases[] = {
+        {"*Wave*", "SineWave"}, {"Wave*", "Wave"},      {"*Trail", "WaveTrail"}, {"W*e*l", "WaveTrail"},
+        {"*", "Graphic"},       {"Graphic", "Graphic"}, {"*wave*", nullptr},     {"Wav", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Node* found = shot->find_child(c.pattern, false);
+        EXPECT_EQ(found ? found->get_name() : "(none)", c.found ? c.found : "(none)") << c.pattern;
+    }
+}
+
 TEST_F(NodeFixture, MoveChildAndSiblingsKeepIndexesAndSignalTheOrder) {
     Node* a = root->add_child(branch("A", {"x", "y", "z"}));
     int order_changes = 0;
