@@ -99,14 +99,6 @@ eng::PlayGamesPlugin* SocialPlatformGooglePlayGames::signed_in_plugin() const {
     return _clients_created && _is_authenticated ? _plugin.get() : nullptr;
 }
 
-const std::string* SocialPlatformGooglePlayGames::service_id(const std::map<int, std::string>& ids, int value,
-                                                             const char* what) const {
-    auto it = ids.find(value);
-    if (it != ids.end()) return &it->second;
-    eng::push_warning(eng::str(PREFIX, "No service identifier for ", what, " ", value));
-    return nullptr;
-}
-
 void SocialPlatformGooglePlayGames::authenticate() {
     if (eng::PlayGamesPlugin* plugin = _clients_created ? _plugin.get() : nullptr) plugin->sign_in();
 }
@@ -114,14 +106,14 @@ void SocialPlatformGooglePlayGames::authenticate() {
 void SocialPlatformGooglePlayGames::unlock_achievement(int achievement_id, bool) {
     eng::PlayGamesPlugin* plugin = signed_in_plugin();
     if (!plugin) return;
-    if (const std::string* id = service_id(_achievement_id_map, achievement_id, "achievement"))
+    if (const std::string* id = service_id(_achievement_id_map, achievement_id, "achievement", PREFIX))
         plugin->unlock_achievement(*id);
 }
 
 void SocialPlatformGooglePlayGames::reveal_achievement(int achievement_id) {
     eng::PlayGamesPlugin* plugin = signed_in_plugin();
     if (!plugin) return;
-    if (const std::string* id = service_id(_achievement_id_map, achievement_id, "achievement"))
+    if (const std::string* id = service_id(_achievement_id_map, achievement_id, "achievement", PREFIX))
         plugin->reveal_achievement(*id);
 }
 
@@ -132,7 +124,7 @@ void SocialPlatformGooglePlayGames::show_all_achievements() {
 void SocialPlatformGooglePlayGames::submit_score(int leaderboard_id, std::int64_t score) {
     eng::PlayGamesPlugin* plugin = signed_in_plugin();
     if (!plugin) return;
-    if (const std::string* id = service_id(_leaderboard_id_map, leaderboard_id, "leaderboard"))
+    if (const std::string* id = service_id(_leaderboard_id_map, leaderboard_id, "leaderboard", PREFIX))
         plugin->submit_score(*id, score);
 }
 
@@ -143,7 +135,7 @@ void SocialPlatformGooglePlayGames::show_all_leaderboards() {
 void SocialPlatformGooglePlayGames::show_leaderboard(int leaderboard_id) {
     eng::PlayGamesPlugin* plugin = signed_in_plugin();
     if (!plugin) return;
-    if (const std::string* id = service_id(_leaderboard_id_map, leaderboard_id, "leaderboard"))
+    if (const std::string* id = service_id(_leaderboard_id_map, leaderboard_id, "leaderboard", PREFIX))
         plugin->show_leaderboard(*id);
 }
 

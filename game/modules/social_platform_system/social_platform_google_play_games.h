@@ -57,8 +57,6 @@ private:
 
     // The plugin when its clients exist and the player is signed in, else null.
     eng::PlayGamesPlugin* signed_in_plugin() const;
-    // The service identifier of an enumerator, or null (with a warning) when it has none.
-    const std::string* service_id(const std::map<int, std::string>& ids, int value, const char* what) const;
     void _on_user_authenticated(bool authenticated);
     void _on_game_loaded(const std::shared_ptr<const eng::PlayGamesSnapshot>& snapshot);
     void _on_game_saved(bool is_saved, const std::string& name, const std::string& description);

@@ -8,6 +8,7 @@
 #include "engine/render/image_texture.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
+#include "game/modules/social_platform_system/social_platform_game_center.h"
 #include "game/modules/social_platform_system/social_platform_google_play_games.h"
 
 namespace {
@@ -60,8 +61,9 @@ std::string_view SocialPlatformManager::leaderboard_name(int leaderboard_id) {
 }
 
 std::unique_ptr<SocialPlatformSystem> SocialPlatformManager::make_platform_backend() {
-    // It finds its platform singleton "PlayGames" when it initialises.
+    // Each finds its platform singleton ("PlayGames", "GameCenter") on first use.
     if (eng::OS::has_feature("android")) return std::make_unique<SocialPlatformGooglePlayGames>();
+    if (eng::OS::has_feature("ios")) return std::make_unique<SocialPlatformGameCenter>();
     return nullptr;
 }
 

@@ -58,7 +58,7 @@ public:
 
     /// Creates this platform's back-end and waits for its first sign-in answer; emits `initialized`.
     eng::Coro<> initialize();
-    /// The platform's back-end by feature tag: Play Games on "android", else none.
+    /// The platform's back-end by feature tag: Play Games on "android", Game Center on "ios", else none.
     static std::unique_ptr<SocialPlatformSystem> make_platform_backend();
     /// The enumerator name of an achievement or a leaderboard ("" for a value outside the enumeration).
     static std::string_view achievement_name(int achievement_id);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
@@ -39,4 +41,8 @@ public:
 protected:
     /// Prints a progress line of the back-end.
     void _print_debug(const std::string& text) const;
+    /// The service identifier of an enumerator `value` of `ids`, or null, with one warning line that
+    /// begins with `prefix`, when it has none.
+    static const std::string* service_id(const std::map<int, std::string>& ids, int value, const char* what,
+                                         std::string_view prefix);
 };

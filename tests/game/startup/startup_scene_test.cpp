@@ -54,6 +54,7 @@
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/meta_progression.h"
+#include "game/tests/platform_services_scene.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/sound_palette.h"
@@ -106,7 +107,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelTransition::SIDESLIDE_SCENE_PATH,
                                              LevelFlowScene::SCENE_PATH,
                                              CoinsChangerTag::SCENE_PATH,
-                                             MetaProgressionScene::SCENE_PATH};
+                                             MetaProgressionScene::SCENE_PATH,
+                                             PlatformServicesScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
