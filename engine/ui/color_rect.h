@@ -23,4 +23,13 @@ private:
     Color _color = Color::WHITE;
 };
 
+namespace prop::ui {
+
+/// Fill colour of a colour rectangle.
+inline constexpr Property<ColorRect, Color> color{[](const ColorRect& r) { return r.get_color(); },
+                                                  [](ColorRect& r, const Color& v) { r.set_color(v); },
+                                                  "color"};
+
+}  // namespace prop::ui
+
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/player/player.h"
+#include "game/elements/ui/hud/hud.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/systems/environment/level_environment.h"
@@ -27,7 +28,6 @@
 #include "game/systems/kv7_meta/star_info.h"
 #include "game/systems/level/level.h"
 #include "game/systems/level/level_commands.h"
-#include "game/systems/level/level_hud.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_set.h"
@@ -44,27 +44,6 @@ constexpr double LEVEL_SECONDS = 3.0;
 // The tally goes on by itself, so a run without a mouse keeps changing level.
 constexpr double TALLY_SECONDS = 4.0;
 const eng::Vector3 EYE(0.0f, 9.0f, 9.0f);
-
-// The display of the test levels: the level's sign and the timer.
-class FlowHud : public eng::Clones<FlowHud, eng::CanvasLayer>, public LevelHud {
-public:
-    void show_level_info(const std::shared_ptr<LevelInfo>& info) override {
-        if (eng::Label* sign = _sign.get()) sign->set_text(info->lvl_id);
-        if (Game* game = Game::instance.get()) game->release_timer();
-    }
-    void hide() override { set_visible(false); }
-    void set_seconds_in_game(double seconds) override {
-        if (eng::Label* timer = _timer.get()) timer->set_text(Game::get_time_text_from_sec(seconds));
-    }
-    void set_timer_range(double) override {}
-
-    eng::Weak<eng::Label> _sign;
-    eng::Weak<eng::Label> _timer;
-
-protected:
-    void _enter_tree() override { current.set(this, this); }
-    void _exit_tree() override { current.clear(this); }
-};
 
 // The tally of both menus: its lines in a column, and a button that goes on (after a clear: to the other
 // level; after a death: the same level again).
@@ -144,12 +123,9 @@ std::unique_ptr<eng::Node> build_pack() {
     auto* game = pack->add_new<Game>();
     game->_level_clear_scene = std::make_shared<eng::PackedScene>(build_tally);
     game->_game_over_scene = game->_level_clear_scene;
-    auto* hud = pack->add_new<FlowHud>();
-    auto* column = hud->add_new<eng::VBoxContainer>();
-    column->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopWide);
-    hud->_sign = column->add_new<eng::Label>("Sign", "");
-    hud->_timer = column->add_new<eng::Label>("Timer", "00:00");
-    column->add_new<eng::Label>("Keys", "Esc: pause   D: die   1-4: quality");
+    pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
+    auto* keys = pack->add_new<eng::Label>("Keys", "Esc: pause   D: die   1-4: quality");
+    keys->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::BottomLeft, 16);
     return pack;
 }
 

@@ -20,6 +20,7 @@
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
+#include "game/elements/ui/hud/hud.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
@@ -97,6 +98,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              vfx_explosion::SCENE_PATH,
                                              vfx_explosion::BOSS_SCENE_PATH,
                                              ScoreHUD::SCENE_PATH,
+                                             HUD::SCENE_PATH,
                                              ScoreDisplayLetter::SCENE_PATH,
                                              ScoreShow::SCENE_PATH,
                                              UnpositionedScoreShow::SCENE_PATH,
