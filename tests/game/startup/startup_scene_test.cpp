@@ -21,6 +21,10 @@
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
 #include "game/elements/ui/hud/hud.h"
+#include "game/elements/ui/menus/credits_menu/credits_endgame.h"
+#include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
+#include "game/elements/ui/menus/credits_menu/credits_info.h"
+#include "game/elements/ui/menus/credits_menu/credits_section_display.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
@@ -110,7 +114,12 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelFlowScene::SCENE_PATH,
                                              CoinsChangerTag::SCENE_PATH,
                                              MetaProgressionScene::SCENE_PATH,
-                                             PlatformServicesScene::SCENE_PATH};
+                                             PlatformServicesScene::SCENE_PATH,
+                                             CreditsEntryDisplay::SCENE_PATH,
+                                             CreditsSectionDisplay::SCENE_PATH,
+                                             CreditsMenu::IN_PAUSE_SCENE_PATH,
+                                             CreditsEndgame::SCENE_PATH,
+                                             CreditsInfo::RECORD_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
