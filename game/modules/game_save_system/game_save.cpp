@@ -196,8 +196,9 @@ void GameSave::_keep_damaged(const std::string& text, const std::string& why) {
 
 void GameSave::_on_damaged_kept(const std::string& why, const std::string& kept_as) {
     _data.clear();
-    PromptWindow::new_prompt("Load Failed: " + _filename,
-                             why + "\nIt was kept as " + kept_as + "; the game goes on without it.");
+    PromptWindow::new_prompt(
+        "Load Failed: " + _filename,
+        PromptWindow::escape_markup(why + "\nIt was kept as " + kept_as + "; the game goes on without it."));
     _log("[GameSave] LOAD FAILED: " + _filename);
     _log_state(" _is_dirty TRUE");
     _is_dirty = true;
@@ -217,7 +218,7 @@ void GameSave::_on_load_failure(const std::string& error) {
     _is_loading = false;
     _is_data_ready = false;
     _data.clear();
-    PromptWindow::new_prompt("Load Failed: " + _filename, error);
+    PromptWindow::new_prompt("Load Failed: " + _filename, PromptWindow::escape_markup(error));
     _log("[GameSave] LOAD FAILED: " + _filename);
 }
 
@@ -260,7 +261,7 @@ void GameSave::_on_save_failure(const std::string& error) {
     _log("[GameSave] " + _filename + " _is_dirty TRUE");
     --_is_saving;
     _is_dirty = true;
-    PromptWindow::new_prompt("Save Failed: " + _filename, error);
+    PromptWindow::new_prompt("Save Failed: " + _filename, PromptWindow::escape_markup(error));
     _log("[GameSave] SAVE FAILED: " + _filename);
 }
 

@@ -51,7 +51,8 @@ void PromptConflictResolver::resolve_file_conflicts(const std::vector<FileInfoRe
         std::static_pointer_cast<PromptConflictResolver>(shared_from_this());
     PromptWindow::new_prompt_advanced(
         "File Conflict!",
-        "File '" + file_name + "' has conflicted, choose which file to keep from the following options",
+        "File '" + PromptWindow::escape_markup(file_name) +
+            "' has conflicted, choose which file to keep from the following options",
         [weak_self, file_infos, file_name, on_conflict_resolved_callback](int entry_id) {
             std::shared_ptr<PromptConflictResolver> self = weak_self.lock();
             if (!self || entry_id < 0 || std::size_t(entry_id) >= file_infos.size()) return;

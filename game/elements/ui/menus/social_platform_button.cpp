@@ -14,7 +14,7 @@ void SocialPlatformButton::set_enable_icon(bool enable) {
 }
 
 void SocialPlatformButton::_ready() {
-    Button::_ready();
+    ExtendedButton::_ready();
     SocialPlatformManager* manager = SocialPlatformManager::instance.get();
     // A sign-in that completes later does not show a button already in place.
     const bool shown = DevManager::get_setting(DevManager::SETTING_INTEGRATIONS_UI_ENABLED) ||

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/render/texture_2d.h"
-#include "engine/ui/button.h"
+#include "game/modules/ui_factory/extended_button.h"
 
-/// What the achievements and leaderboard buttons share: shown only when the developer's integrations
-/// setting is on or the player is signed in (decided once, when ready), with the games service's text and
-/// icon when asked for.
-class SocialPlatformButton : public eng::Clones<SocialPlatformButton, eng::Button> {
+/// What the achievements and leaderboard buttons share, on a speaking button: shown only when the developer's
+/// integrations setting is on or the player is signed in (decided once, when ready), with the games service's
+/// text and icon when asked for.
+class SocialPlatformButton : public eng::Clones<SocialPlatformButton, ExtendedButton> {
 public:
     /// Whether the button shows the service's text; refreshes at once.
     bool get_enable_text() const { return _enable_text; }

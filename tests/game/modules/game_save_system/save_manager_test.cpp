@@ -205,7 +205,8 @@ TEST_F(SaveManagerTest, ASlotConflictAsksThePlayerShowingDeviceAndUtcTimes) {
     EXPECT_EQ(prompt->get_entries()[1].text, "iPad\n2026-12-30\n01:02:03");
 
     prompt->press_entry(1);
-    tree.step_frames(2);
+    // Long enough for the prompt's closing turn.
+    tree.step_frames(30);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(kept, copies[1]);
     EXPECT_EQ(slot_2_loads, 1);

@@ -11,6 +11,7 @@
 #include "engine/events/input_event.h"
 #include "engine/render/image_texture.h"
 #include "engine/scene/viewport.h"
+#include "game/modules/prompt_system/prompt_window.h"
 #include "tests/support/audio_world.h"
 
 namespace {
@@ -99,6 +100,50 @@ TEST_F(UIFactoryTest, TheValueIsSpokenWhenADragEnds) {
     world.tree.push_input(eng::InputEventScreenTouch(0, at(75), false));
     ASSERT_EQ(spoken->get_spoken().size(), 1u);
     EXPECT_EQ(spoken->get_spoken()[0].text, "75");
+}
+
+TEST_F(UIFactoryTest, ButtonsAndCheckBoxesCarryTheDefaultSoundsAndTheirCallbacks) {
+    int presses = 0;
+    std::vector<bool> states;
+    std::unique_ptr<ExtendedButton> button = UIFactory::get_button(
+        "b", [&] { ++presses; }, true);
+    std::unique_ptr<ExtendedCheckBox> box = UIFactory::get_check_box(
+        "c", [&](bool on) { states.push_back(on); }, true);
+    for (ExtendedFeedback* widget :
+         {static_cast<ExtendedFeedback*>(button.get()), static_cast<ExtendedFeedback*>(box.get())}) {
+        EXPECT_EQ(widget->sfx_id_press, UIFactory::DEFAULT_SFX_BUTTON_PRESS);
+        EXPECT_EQ(widget->sfx_id_untoggle, UIFactory::DEFAULT_SFX_BUTTON_UNTOGLE);
+    }
+    EXPECT_EQ(button->get_theme_type_variation(), "button_magenta");
+    button->pressed.emit();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(box->is_pressed());
+    EXPECT_TRUE(states.empty()) << "the default is set silently";
+    box->set_pressed(false);
+    EXPECT_EQ(states, (std::vector<bool>{false}));
+}
+
+TEST_F(UIFactoryTest, AColourSelectorOpensThePromptAndRedrawsItsIconAfterTheSetter) {
+    eng::Color stored(0.5f, 0.5f, 0.5f);
+    std::vector<std::string> order;
+    ExtendedButton* selector = world.tree.get_root()->add_child(UIFactory::get_button_color_selector(
+        "menu_color", "title", "text", {eng::Color(0, 1, 0)}, [] { return eng::Color(1, 0, 0); },
+        [&] { return stored; },
+        [&](eng::Color chosen) {
+            order.push_back("set");
+            stored = chosen;
+        }));
+    EXPECT_EQ(selector->get_theme_color("icon_normal_color"), stored);
+    selector->pressed.emit();
+    auto prompts = world.tree.get_root()->find_children_of_type<PromptWindow>(false);
+    ASSERT_EQ(prompts.size(), 1u);
+    for (eng::Button* button : prompts[0]->find_children_of_type<eng::Button>())
+        if (button->get_text() == "menu_select_color_default") button->pressed.emit();
+    for (eng::Button* button : prompts[0]->find_children_of_type<eng::Button>())
+        if (button->get_text() == "menu_confirm") button->pressed.emit();
+    EXPECT_EQ(order, (std::vector<std::string>{"set"}));
+    EXPECT_EQ(stored, eng::Color(1, 0, 0));
+    EXPECT_EQ(selector->get_theme_color("icon_hover_pressed_color"), eng::Color(1, 0, 0));
 }
 
 TEST(UIFactory, LabelsWrapExpandAndCentreAsAsked) {
