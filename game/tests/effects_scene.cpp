@@ -1,7 +1,9 @@
 #include "game/tests/effects_scene.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/render/animated_sprite_3d.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/noise_texture_2d.h"
@@ -11,7 +13,9 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "game/elements/player/player.h"
+#include "game/elements/vfx/lights/light_gradient_tween.h"
 #include "game/elements/vfx/particles_over_speed.h"
+#include "game/elements/vfx/vfx_smoke_pillar/vfx_smoke_pillar.h"
 #include "game/systems/graphics/scaled_mesh_line.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/utils/node_3d_shaker.h"
@@ -33,6 +37,7 @@ constexpr float CLICK_DAMAGE = 1.5f;
 constexpr float HIT_RADIUS = 0.6f;
 constexpr int PROP_EXPLOSIONS = 12;
 constexpr double PROP_SECONDS = 1.5;
+constexpr double LAMP_SECONDS = 6.0;
 
 eng::MeshInstance3D* add_box(eng::Node3D& parent, const char* name, eng::Vector3 size, eng::Color color) {
     auto mesh = std::make_shared<eng::BoxMesh>();
@@ -109,6 +114,34 @@ void add_follower(EffectsScene& root) {
     root.follower = emitter;
 }
 
+void add_smoke(EffectsScene& root) {
+    auto* pillar = root.add_child(
+        eng::load<eng::PackedScene>(VFX_Smoke_Pillar::SCENE_PATH)->instantiate_as<VFX_Smoke_Pillar>());
+    pillar->set_position(eng::Vector3(0.0f, 0.0f, -3.5f));
+    root.smoke = pillar;
+}
+
+// A lamp that glows up from a dim red through orange to a bright yellow over its run.
+void add_lamp(EffectsScene& root) {
+    auto* lamp = root.add_new<LightGradientTween>("Lamp");
+    lamp->set_position(eng::Vector3(3.5f, 1.2f, 2.5f));
+    lamp->set_range(6.0f);
+    lamp->gradientBegin = std::make_shared<eng::Gradient>();
+    lamp->gradientBegin->set_color(0, eng::Color(0.5f, 0.05f, 0.02f));
+    lamp->gradientBegin->add_point(0.5f, eng::Color(1.0f, 0.45f, 0.1f));
+    lamp->gradientBegin->set_color(2, eng::Color(1.0f, 0.95f, 0.6f));
+    lamp->gradientBeginForce = std::make_shared<eng::Curve>();
+    lamp->gradientBeginForce->add_point(eng::Vector2(0.0f, 0.2f), 0.0f, 2.8f);
+    lamp->gradientBeginForce->add_point(eng::Vector2(1.0f, 3.0f), 2.8f, 0.0f);
+    lamp->animationTime = LAMP_SECONDS;
+    auto bulb = std::make_shared<eng::SphereMesh>();
+    bulb->set_radius(0.2f);
+    bulb->set_height(0.4f);
+    auto glass = std::make_shared<eng::StandardMaterial3D>(eng::Color(1.0f, 0.9f, 0.6f));
+    glass->set_shading_mode(eng::Material::ShadingMode::Unshaded);
+    lamp->add_new<eng::MeshInstance3D>("Bulb", bulb)->set_material_override(glass);
+}
+
 std::unique_ptr<eng::Node> build_scene() {
     auto root = std::make_unique<EffectsScene>();
     root->set_name("Effects");
@@ -123,6 +156,8 @@ std::unique_ptr<eng::Node> build_scene() {
     add_prop(*root);
     add_line(*root);
     add_follower(*root);
+    add_smoke(*root);
+    add_lamp(*root);
     return root;
 }
 
@@ -170,6 +205,15 @@ void EffectsScene::_unhandled_input(const eng::InputEvent& event) {
     if (key->keycode == eng::Key::B) play_boss_death();
     if (key->keycode == eng::Key::E) {
         if (ShakeAndExplode* exploding = prop.get()) eng::start(exploding->explode());
+    }
+    if (key->keycode == eng::Key::S) {
+        if (VFX_Smoke_Pillar* pillar = smoke.get()) {
+            // Its background says where it is: rising or up, it sinks; else it rises.
+            const auto* background = dynamic_cast<eng::AnimatedSprite3D*>(
+                pillar->get_node_or_null("LookAtCameraParentY/Background"));
+            const std::string state = background ? background->get_animation() : "off";
+            eng::start(state == "on" || state == "oning" ? pillar->end() : pillar->start());
+        }
     }
 }
 

@@ -9,10 +9,12 @@
 
 class ParticlesOverSpeed;
 class ShakeAndExplode;
+class VFX_Smoke_Pillar;
 
 /// A scene that shows the effects at work, and is its own current level for the pool: a click spawns a
 /// hit cluster where the mouse points, key B plays a boss's death on a box, key E shakes and explodes a
-/// prop, an emitter follows the mouse by its speed and a line spans two bobbing balls.
+/// prop, key S raises and lowers a smoke pillar, an emitter follows the mouse by its speed, a lamp runs its
+/// colour gradient and a line spans two bobbing balls.
 class EffectsScene : public eng::Clones<EffectsScene, eng::Node3D>, public CurrentLevelProvider {
 public:
     /// Where the scene is registered.
@@ -22,6 +24,7 @@ public:
     eng::Weak<eng::Node3D> boss_box;         ///< its region
     eng::Weak<ShakeAndExplode> prop;         ///< the prop key E explodes
     eng::Weak<ParticlesOverSpeed> follower;  ///< the emitter that follows the mouse
+    eng::Weak<VFX_Smoke_Pillar> smoke;       ///< the pillar key S raises and lowers
 
     // See CurrentLevelProvider::get_current_level
     eng::Node* get_current_level() override { return this; }

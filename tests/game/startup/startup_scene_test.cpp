@@ -28,6 +28,7 @@
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
+#include "game/elements/vfx/vfx_smoke_pillar/vfx_smoke_pillar.h"
 #include "game/modules/dev_manager/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
@@ -99,6 +100,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              VFXCreateShot::SCENE_PATH,
                                              EffectsScene::SCENE_PATH,
                                              VFX_PillarOfLight::SCENE_PATH,
+                                             VFX_Smoke_Pillar::SCENE_PATH,
                                              vfx_explosion::SCENE_PATH,
                                              vfx_explosion::BOSS_SCENE_PATH,
                                              ScoreHUD::SCENE_PATH,
