@@ -11,6 +11,7 @@
 #include "game/systems/level/commands/cmd.h"
 #include "game/systems/level/commands/cmd_callable.h"
 #include "game/systems/level/level_camera_controller.h"
+#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
 #include "game/systems/stage/level_stage_controller.h"
 
@@ -56,6 +57,10 @@ LevelCameraController* Level::cam() const {
 
 LevelStageController* Level::stage() const {
     return LevelStageController::instance.get();
+}
+
+LevelObjectsController* Level::objs() const {
+    return LevelObjectsController::instance.get();
 }
 
 void Level::play_level() {
