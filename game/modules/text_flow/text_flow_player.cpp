@@ -224,6 +224,8 @@ void TextFlowPlayer::run_pieces(double delta) {
         }
         const bool takes_time = _cmd_start();
         if (replaced() || takes_time) return;
+        // A piece that takes no time ends when it is stepped, whatever a refused line left in the timer.
+        _cmd_execution_timer = 0;
     }
 }
 
