@@ -30,6 +30,7 @@ constexpr const char* kUsage =
     "  --user-dir DIR    folder for settings and saves\n"
     "  --level PATH      start in the level description at PATH\n"
     "  --scene PATH      start in the scene at PATH instead of the start-up scene\n"
+    "  --dev-tools on|off  turn the developer tools on or off (kept for later runs)\n"
     "  --help            print this text\n";
 
 struct Options {
@@ -39,6 +40,7 @@ struct Options {
     std::string user_dir;
     std::string level;
     std::string scene;
+    std::optional<bool> dev_tools;
 };
 
 std::optional<long> parse_count(std::string_view text) {
@@ -72,6 +74,14 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
                 error = "--frames needs a whole number of frames, not '" + std::string(*v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--dev-tools") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "on" && *v != "off") {
+                error = "--dev-tools needs on or off, not '" + std::string(*v) + "'";
+                return std::nullopt;
+            }
+            o.dev_tools = *v == "on";
         } else if (arg == "--user-dir" || arg == "--level" || arg == "--scene") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -125,7 +135,7 @@ int main(int argc, char** argv) {
     eng::TranslationServer::load_project_translations();
 
     eng::SceneTree tree;
-    kv7::StartupOptions startup{options->user_dir, options->level, options->scene};
+    kv7::StartupOptions startup{options->user_dir, options->level, options->scene, options->dev_tools};
     if (!kv7::install_startup_scene(tree, startup)) return 2;
 
     if (options->headless) {

@@ -4,7 +4,7 @@
 
 #include "engine/coro/await_frame.h"
 #include "engine/scene/resource_loader.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/modules/menu_system/menu.h"
@@ -19,9 +19,17 @@ namespace kv7 {
 
 namespace {
 
+// The developer manager initialises from the settings document, which nothing else waits for; the
+// command line's choice applies once it has.
+eng::Coro<> initialize_developer_tools(DevManager* dev, std::optional<bool> tools) {
+    co_await dev->await_initialize();
+    if (tools && *tools) dev->enable_developer_tools();
+    if (tools && !*tools) dev->disable_developer_tools();
+}
+
 // The global singletons live for the whole run, before any level. The social platform manager must be
 // initialised on every platform: no save document loads before it is.
-void add_singletons(eng::SceneTree& tree) {
+void add_singletons(eng::SceneTree& tree, std::optional<bool> dev_tools) {
     // First, so that everything drawn above the level comes after it.
     tree.add_singleton_node(eng::load<eng::PackedScene>(LevelManager::SCENE_PATH)->instantiate());
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
@@ -33,7 +41,8 @@ void add_singletons(eng::SceneTree& tree) {
     // It asks the save manager for the settings, so it comes after it.
     auto* audio = tree.add_singleton(std::make_unique<AudioManager>());
     eng::start(audio->await_initialize());
-    tree.add_singleton(std::make_unique<DevManager>());
+    auto* dev = tree.add_singleton(std::make_unique<DevManager>());
+    eng::start(initialize_developer_tools(dev, dev_tools), dev);
     // Levels ask it for the quality when they become ready.
     auto* graphics = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
     eng::start(graphics->await_initialize());
@@ -66,7 +75,7 @@ bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) 
             return false;
         }
     }
-    add_singletons(tree);
+    add_singletons(tree, options.dev_tools);
     if (!options.scene.empty() && !first_level) {
         if (!eng::ResourceLoader::exists(options.scene)) {
             std::fprintf(stderr, "kv7: no scene at '%s'\n", options.scene.c_str());

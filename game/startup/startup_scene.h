@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene_tree.h"
@@ -11,6 +12,8 @@ struct StartupOptions {
     std::string user_dir;  ///< folder for settings and saves ("" for the default)
     std::string level;     ///< level description to open first ("" for the normal start)
     std::string scene;     ///< scene to run instead of the start-up scene ("" for none)
+    /// Turns the developer tools on or off once they have initialised (none: the stored master switch).
+    std::optional<bool> dev_tools;
 };
 
 /// Builds the start-up scene in `tree`. Returns false (after printing why) when the options cannot be met.

@@ -16,7 +16,7 @@
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/colors/kv7_colors.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_set.h"
 #include "game/tests/test_scene_light.h"

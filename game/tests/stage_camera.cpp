@@ -17,7 +17,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/player/player.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/stage/constant_piece_creator.h"
 #include "game/systems/stage/level_stage_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/coro/await_frame.h"
 #include "engine/io/json.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/prompt_system/prompt_window.h"
 

@@ -4,12 +4,16 @@
 #include <cassert>
 #include <unordered_set>
 
+#include "engine/core/log.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
+#include "engine/ui/button.h"
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/modules/game_save_system/game_save.h"
+#include "game/modules/prompt_system/prompt_window.h"
 
 namespace {
 
@@ -134,6 +138,68 @@ MenuAggregator* MenuAggregator::get_aggregator(std::span<const std::string> path
         _reorder_aggregators_container();
     }
     return section->get_aggregator(path.subspan(1));
+}
+
+std::optional<int> MenuAggregator::read_option_position(const GameSave* save, const std::string& key,
+                                                        int option_count) {
+    if (!save || key.empty() || !save->has_data(key)) return std::nullopt;
+    const eng::Variant stored = save->get_json_parsed_data(key);
+    if (!stored.is_number()) return std::nullopt;
+    const double position = stored.as_float();
+    if (!(position >= 0 && position < option_count)) return std::nullopt;
+    return int(position);
+}
+
+eng::Control* MenuAggregator::create_prompt_button(std::vector<std::string> prompt_options,
+                                                   std::string prompt_title, std::string prompt_text,
+                                                   std::string front_label, std::string button_label,
+                                                   GameSave* save, std::string save_id,
+                                                   eng::Callable<void(int)> selected_index_callback,
+                                                   std::shared_ptr<eng::Texture2D> icon) {
+    const bool stores = save && !save_id.empty();
+    const int option_count = int(prompt_options.size());
+    const auto position = [document = eng::Weak<GameSave>(stores ? save : nullptr), save_id, option_count] {
+        const GameSave* stored = document.get();
+        if (stored && stored->has_data(save_id) && !read_option_position(stored, save_id, option_count))
+            eng::push_warning(
+                "[MENU AGGREGATOR] Stored option is not one of the options, showing the first: " + save_id);
+        return read_option_position(stored, save_id, option_count).value_or(0);
+    };
+    const int initial = position();
+
+    auto made = std::make_unique<eng::Button>(!button_label.empty() ? button_label
+                                              : option_count > 0    ? prompt_options[std::size_t(initial)]
+                                                                    : "");
+    made->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    made->set_icon(std::move(icon));
+    eng::Button* button = made.get();
+    eng::Weak<eng::Button> shown(button);
+    button->pressed.connect(button, [=, document = eng::Weak<GameSave>(stores ? save : nullptr)] {
+        const int current = position();
+        std::vector<PromptEntry> entries;
+        for (int i = 0; i < option_count; ++i)
+            entries.push_back(PromptEntry::CreateButton(prompt_options[std::size_t(i)], i, false, true,
+                                                        document.get() && i == current));
+        PromptWindow::new_prompt_advanced(
+            prompt_title, prompt_text,
+            [=](int chosen) {
+                if (chosen >= 0 && chosen < option_count) {
+                    if (GameSave* target = document.get()) target->set_data(save_id, std::to_string(chosen));
+                    if (eng::Button* label = shown.get())
+                        label->set_text(prompt_options[std::size_t(chosen)]);
+                }
+                if (selected_index_callback.is_valid()) selected_index_callback.call(chosen);
+            },
+            std::move(entries));
+    });
+    if (selected_index_callback.is_valid()) selected_index_callback.call(initial);
+
+    if (front_label.empty()) return add_element(std::move(made));
+    auto row = std::make_unique<eng::HBoxContainer>();
+    auto* label = row->add_new<eng::Label>("FrontLabel", front_label);
+    label->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    row->add_child(std::move(made));
+    return add_element(std::move(row));
 }
 
 void MenuAggregator::_reorder_aggregators_container() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/callable.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/ui/vbox_container.h"
@@ -15,6 +17,7 @@ namespace eng {
 class Container;
 class Texture2D;
 }  // namespace eng
+class GameSave;
 
 /// One titled section of a menu: its own elements (any controls) and its nested sections, each list kept in
 /// descending priority with a stable order among equals. Sections are addressed by paths of ids such as
@@ -58,6 +61,23 @@ public:
     MenuAggregator* get_aggregator(std::span<const std::string> path);
     /// `get_aggregator` over a list of ids.
     MenuAggregator* get_aggregator(std::initializer_list<std::string> path);
+    /// Adds a button that shows the chosen option (`button_label` instead, while one is given) and opens a
+    /// prompt of the options as check entries, the current one marked. The choice is the position stored
+    /// under `save_id` in `save` as decimal text (0 when absent, not a whole number or outside the
+    /// options; without a document or key nothing is stored); a close with a choice stores it, shows it
+    /// and calls `selected_index_callback` with it, a close without one calls it with -1. The callback is
+    /// also called once at creation with the stored position. With a `front_label` the button sits in a
+    /// row after that label; the button or the row is added with priority 0 and returned.
+    eng::Control* create_prompt_button(std::vector<std::string> prompt_options, std::string prompt_title,
+                                       std::string prompt_text = "", std::string front_label = "",
+                                       std::string button_label = "", GameSave* save = nullptr,
+                                       std::string save_id = "",
+                                       eng::Callable<void(int)> selected_index_callback = {},
+                                       std::shared_ptr<eng::Texture2D> icon = nullptr);
+    /// The option position stored under `key` in `save`: a JSON number cut to a whole number, when it
+    /// lies within `option_count` options; none when absent, not a number or outside them.
+    static std::optional<int> read_option_position(const GameSave* save, const std::string& key,
+                                                   int option_count);
 
     /// Emitted on every assignment of the priority.
     eng::Signal<> priority_changed;

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/resource.h"
 #include "engine/text/translation_server.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/str.h"
 #include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/game/gameplay_root.h"
 #include "game/systems/level/commands/cmd.h"
 #include "game/systems/level/commands/cmd_callable.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/player/player.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/game/gameplay_root.h"
 

@@ -29,7 +29,8 @@
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
 #include "game/elements/vfx/vfx_smoke_pillar/vfx_smoke_pillar.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/debug_callback_box.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
@@ -121,7 +122,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              CreditsSectionDisplay::SCENE_PATH,
                                              CreditsMenu::IN_PAUSE_SCENE_PATH,
                                              CreditsEndgame::SCENE_PATH,
-                                             CreditsInfo::RECORD_PATH};
+                                             CreditsInfo::RECORD_PATH,
+                                             DebugCallbackBox::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
@@ -186,6 +188,19 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_FALSE(LevelManager::instance.get()->is_visible()) << "until the first transition";
     ASSERT_NE(Kv7MetaManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<Kv7MetaManager>(), Kv7MetaManager::instance.get());
+}
+
+TEST_F(StartupScene, TheDeveloperToolsInitialiseBesideTheStartAndFollowTheCommandLine) {
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {.dev_tools = true}));
+    tree.step_frames(3);
+    DevManager* dev = DevManager::instance.get();
+    ASSERT_NE(dev, nullptr);
+    EXPECT_TRUE(dev->is_initialized());
+    EXPECT_TRUE(dev->tools_enabled());
+    ASSERT_NE(dev->get_dev_page(), nullptr);
+    EXPECT_EQ(Menu::instance.get()->get_aggregator({"Credits"})->get_priority(), 5);
+    EXPECT_EQ(Menu::instance.get()->get_aggregator({"Info"})->get_priority(), 6);
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 TEST_F(StartupScene, TheMetaManagerWorksOnTheDebugSlotOnceItHasLoaded) {

@@ -15,7 +15,7 @@
 #include "engine/scene/viewport.h"
 #include "engine/ui/label.h"
 #include "game/elements/colors/kv7_colors.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "tests/support/log_capture.h"
 
 namespace {

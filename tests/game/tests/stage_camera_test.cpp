@@ -12,7 +12,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/stage/level_stage_controller.h"
 #include "tests/support/log_capture.h"

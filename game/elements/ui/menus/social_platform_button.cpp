@@ -1,6 +1,6 @@
 #include "game/elements/ui/menus/social_platform_button.h"
 
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 
 void SocialPlatformButton::set_enable_text(bool enable) {

@@ -10,10 +10,36 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/modules/file_system/file_manager.h"
+#include "game/modules/game_save_system/game_save.h"
+#include "game/modules/prompt_system/prompt_window.h"
+#include "tests/game/modules/game_save_system/memory_file_system.h"
+#include "tests/support/log_capture.h"
 
 namespace {
+
+// The prompt that has not answered yet, or null.
+PromptWindow* open_prompt(eng::SceneTree& tree) {
+    for (PromptWindow* prompt : tree.get_root()->find_children_of_type<PromptWindow>(false))
+        if (!prompt->has_reported()) return prompt;
+    return nullptr;
+}
+
+// Whether the prompt's check entry of `text` is checked.
+bool entry_checked(PromptWindow& prompt, const std::string& text) {
+    for (eng::Button* button : prompt.find_children_of_type<eng::Button>())
+        if (button->get_text() == text) return button->is_pressed();
+    return false;
+}
+
+// Checks the prompt's check entry of `text`, as a finger would.
+void check_entry(PromptWindow& prompt, const std::string& text) {
+    for (eng::Button* button : prompt.find_children_of_type<eng::Button>())
+        if (button->get_text() == text) button->set_pressed(true);
+}
 
 class MenuAggregatorTest : public ::testing::Test {
 protected:
@@ -127,6 +153,67 @@ TEST_F(MenuAggregatorTest, SetInfoShowsTextsAndIconBeforeThePriorityReorders) {
     EXPECT_EQ(names_in(*root, "Sections"), (std::vector<std::string>{"General", "Other"}));
     section->set_title("");
     EXPECT_FALSE(section->get_node<eng::Label>("Header/Texts/Title")->is_visible());
+}
+
+TEST_F(MenuAggregatorTest, AnOptionButtonShowsTheStoredChoiceAndStoresTheNextOne) {
+    auto files = std::make_shared<MemoryFileSystem>();
+    FileManager::set_main_system(files);
+    LogCapture log;
+    const std::vector<std::string> options = {"Low", "Medium", "High"};
+    struct Case {
+        const char* stored;  // null: absent
+        int shown;
+        std::size_t warnings;
+    };
+    for (Case c :
+         {Case{nullptr, 0, 0}, Case{"2", 2, 0}, Case{"7", 0, 1}, Case{"abc", 0, 1}, Case{"-1", 0, 1}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        log.problems.clear();
+        files->files["game_settings"] = c.stored ? std::string(R"({"QUALITY":")") + c.stored + "\"}" : "{}";
+        auto* save = tree.get_root()->add_new<GameSave>();
+        eng::start(save->load_from_file("game_settings"));
+        tree.step_frames(1);
+        std::vector<int> calls;
+        eng::Control* row = root->create_prompt_button(options, "Quality", "Pick one", "Graphics", "", save,
+                                                       "QUALITY", [&calls](int i) { calls.push_back(i); });
+        auto* button = row->find_child_of_type<eng::Button>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->get_text(), options[std::size_t(c.shown)]);
+        EXPECT_EQ(calls, std::vector<int>{c.shown}) << "called once at creation";
+        EXPECT_EQ(log.problems.size(), c.warnings);
+
+        button->pressed.emit();
+        PromptWindow* prompt = open_prompt(tree);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_TRUE(entry_checked(*prompt, options[std::size_t(c.shown)])) << "the current one is marked";
+        prompt->press_close();
+        EXPECT_EQ(calls.back(), -1) << "closed without a choice";
+        EXPECT_EQ(button->get_text(), options[std::size_t(c.shown)]);
+        button->pressed.emit();
+        prompt = open_prompt(tree);
+        ASSERT_NE(prompt, nullptr);
+        check_entry(*prompt, "Medium");
+        prompt->press_close();
+        EXPECT_EQ(save->get_data("QUALITY"), "1");
+        EXPECT_EQ(button->get_text(), "Medium");
+        EXPECT_EQ(calls.back(), 1);
+        tree.step_frames(1);
+    }
+    FileManager::reset();
+}
+
+TEST_F(MenuAggregatorTest, AnOptionButtonClosedWithoutAChoiceOnlyReportsIt) {
+    std::vector<int> calls;
+    eng::Control* button = root->create_prompt_button({"A", "B"}, "Title", "", "", "Fixed", nullptr, "",
+                                                      [&calls](int i) { calls.push_back(i); });
+    EXPECT_EQ(static_cast<eng::Button*>(button)->get_text(), "Fixed");
+    static_cast<eng::Button*>(button)->pressed.emit();
+    PromptWindow* prompt = open_prompt(tree);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->get_selected_id(), -1) << "without a document nothing starts marked";
+    prompt->press_close();
+    EXPECT_EQ(calls, (std::vector<int>{0, -1}));
+    EXPECT_EQ(static_cast<eng::Button*>(button)->get_text(), "Fixed");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/text/translation_server.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 
 namespace {
 

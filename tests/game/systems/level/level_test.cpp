@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_set.h"
 #include "tests/support/command_trace.h"

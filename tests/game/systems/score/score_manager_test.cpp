@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/resource_loader.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "tests/game/systems/score/score_world.h"
 #include "tests/support/audio_world.h"
 #include "tests/support/log_capture.h"

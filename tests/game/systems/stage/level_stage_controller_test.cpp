@@ -9,7 +9,7 @@
 #include "engine/render/label_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/stage_pieces.h"
 

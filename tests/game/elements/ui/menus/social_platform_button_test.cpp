@@ -12,7 +12,7 @@
 #include "engine/services/fake_play_games_plugin.h"
 #include "game/elements/ui/menus/achievements_button.h"
 #include "game/elements/ui/menus/leaderboard_button.h"
-#include "game/modules/dev_manager/dev_manager.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/social_platform_system/social_platform_google_play_games.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "tests/support/log_capture.h"
