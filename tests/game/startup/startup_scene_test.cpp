@@ -25,6 +25,8 @@
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
 #include "game/elements/ui/menus/credits_menu/credits_info.h"
 #include "game/elements/ui/menus/credits_menu/credits_section_display.h"
+#include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
+#include "game/elements/ui/menus/level_clear_menu/game_over_line_stars_all.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
@@ -58,6 +60,7 @@
 #include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
+#include "game/tests/level_end_scene.h"
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/meta_progression.h"
@@ -123,7 +126,12 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              CreditsMenu::IN_PAUSE_SCENE_PATH,
                                              CreditsEndgame::SCENE_PATH,
                                              CreditsInfo::RECORD_PATH,
-                                             DebugCallbackBox::SCENE_PATH};
+                                             DebugCallbackBox::SCENE_PATH,
+                                             GameOverMenu::LEVEL_CLEAR_SCENE_PATH,
+                                             GameOverMenu::GAME_OVER_SCENE_PATH,
+                                             GameOverMenu::RESUME_LINE_PATH,
+                                             GameOverLineStarsAll::SCENE_PATH,
+                                             LevelEndScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

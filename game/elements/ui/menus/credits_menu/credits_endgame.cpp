@@ -84,11 +84,11 @@ void CreditsEndgame::_process(double delta) {
 
 namespace {
 
-constexpr float LIST_WIDTH = 680.0f;
+constexpr float LIST_WIDTH = 500.0f;
 // Empty room above the first section, so the list starts in the lower half of the screen.
-constexpr float LIST_LEAD = 360.0f;
+constexpr float LIST_LEAD = 480.0f;
 constexpr float SCENE_SCROLL_SPEED = 70.0f;
-constexpr float SHADE_ALPHA = 0.6f;
+constexpr float SHADE_ALPHA = 0.88f;
 constexpr float BUTTON_WIDTH = 72.0f;
 constexpr float BUTTONS_MARGIN = 24.0f;
 

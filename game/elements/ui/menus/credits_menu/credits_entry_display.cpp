@@ -23,7 +23,7 @@ void CreditsEntryDisplay::set_entry_info(const CreditsEntryInfo& info, const Cre
 namespace {
 
 constexpr float PICTURE_SIZE = 64.0f;
-constexpr float TEXTS_WIDTH = 420.0f;
+constexpr float TEXTS_WIDTH = 300.0f;
 constexpr int NAME_FONT_SIZE = 24;
 constexpr int ROLE_FONT_SIZE = 18;
 constexpr int INFORMATION_FONT_SIZE = 15;
