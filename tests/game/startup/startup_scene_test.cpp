@@ -64,6 +64,7 @@
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
 #include "game/tests/meta_progression.h"
+#include "game/tests/objects_waves.h"
 #include "game/tests/platform_services_scene.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
@@ -120,6 +121,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelFlowScene::SCENE_PATH,
                                              CoinsChangerTag::SCENE_PATH,
                                              MetaProgressionScene::SCENE_PATH,
+                                             ObjectsWavesScene::SCENE_PATH,
+                                             ObjectsWavesScene::BOX_PATH,
+                                             ObjectsWavesScene::ALTAR_PATH,
                                              PlatformServicesScene::SCENE_PATH,
                                              CreditsEntryDisplay::SCENE_PATH,
                                              CreditsSectionDisplay::SCENE_PATH,
