@@ -8,6 +8,7 @@
 
 #include "engine/core/str.h"
 #include "engine/coro/coro.h"
+#include "engine/io/os.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/commands/cmd_wait_objs_group.h"
 #include "game/systems/level/level_commands.h"
@@ -208,6 +209,40 @@ TEST_F(LevelObjectsControllerTest, CommandsCreateWhereTheirPositionPointsWhenThe
     const eng::Node* grid_made = objs->get_child(-1);
     EXPECT_TRUE(static_cast<const eng::Node3D*>(grid_made)->get_global_position().is_equal_approx(
         eng::Vector3(2.0f, 0.0f, -13.0f)));
+}
+
+TEST_F(LevelObjectsControllerTest, GroupNodesAreNamedAfterTheirGroupOnlyInEditorBuilds) {
+    for (bool editor : {true, false}) {
+        eng::OS::set_feature_override("editor", editor);
+        const std::string group = editor ? "named" : "plain";
+        EXPECT_EQ(objs->get_group_node(group)->get_name(), editor ? "named_group" : "") << group;
+    }
+    eng::OS::clear_feature_overrides();
+}
+
+TEST_F(LevelObjectsControllerTest, AGroupWaitWithTimeEndsOnTheFirstOrOnBothOfThem) {
+    struct Case {
+        bool both;
+        int empty_after_steps;  // the group's object goes after this many 0.1 s steps
+        int finishing_step;
+    };
+    const Case cases[] = {{false, 99, 6}, {false, 2, 3}, {true, 2, 6}, {true, 8, 9}};
+    for (const Case& c : cases) {
+        Crate* crate = make("timed");
+        Level::CmdRef wait =
+            c.both ? objs->cmd_wait_group_and_time("timed", 0.5) : objs->cmd_wait_group_or_time("timed", 0.5);
+        wait->_prepare();
+        int step = 0;
+        while (step < 20 && !wait->_cmd_process(step == 0 ? 0.0 : 0.1)) {
+            if (++step == c.empty_after_steps) {
+                crate->queue_free();
+                world.tree.step_frames(1);
+            }
+        }
+        EXPECT_EQ(step + 1, c.finishing_step) << (c.both ? "and" : "or") << " " << c.empty_after_steps;
+        objs->free_group_elements("timed");
+        world.tree.step_frames(1);
+    }
 }
 
 TEST(EnemyGroup, AllKilledWhenTheLastMemberDiesAndFinishedWhenTheLastLeaves) {
