@@ -57,6 +57,7 @@
 #include "game/systems/stage/stage_screen_measure.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
+#include "game/tests/dev_manager_scene.h"
 #include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
@@ -135,7 +136,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              GameOverMenu::GAME_OVER_SCENE_PATH,
                                              GameOverMenu::RESUME_LINE_PATH,
                                              GameOverLineStarsAll::SCENE_PATH,
-                                             LevelEndScene::SCENE_PATH};
+                                             LevelEndScene::SCENE_PATH,
+                                             DevManagerScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

@@ -319,7 +319,7 @@ void DevManager::_set_debug_ui(bool shown) {
     }
     if (_level_list.get_live()) return;
     if (!eng::ResourceLoader::exists(level_selection_menu)) {
-        eng::push_warning("[DEV MANAGER] No developer level list at " + level_selection_menu);
+        eng::print("[DEV MANAGER] No developer level list yet at " + level_selection_menu);
         return;
     }
     eng::Node* container = get_node_or_null(LEVEL_LIST);

@@ -241,7 +241,8 @@ TEST_F(DevManagerTest, DebugUiShowsTheOverlayWithANewLevelListEachTime) {
     dev->level_selection_menu = "res://tests/dev_manager/no_such_list";
     dev->set_setting(DevManager::SETTING_DEBUG_UI_ENABLED, true);
     EXPECT_EQ(dev->get_level_list(), nullptr);
-    EXPECT_EQ(log.problems.size(), 1u);
+    EXPECT_EQ(log.count("[DEV MANAGER] No developer level list yet at res://tests/dev_manager/no_such_list"),
+              1);
 }
 
 // ---------------------------------------------------------------------------------------------------------
