@@ -12,13 +12,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 
-/// Makes `container` hold `count` displays of type D: the displays among its children are kept in child
-/// order, those beyond the count are freed from the last, and `scene` is instantiated for the missing ones.
-/// Returns the displays in order; fewer when the scene is missing or makes no D (one error line).
-template <class D>
-std::vector<D*> reconcile_credits_displays(eng::Control& container,
-                                           const std::shared_ptr<eng::PackedScene>& scene, std::size_t count,
-                                           std::string_view what) {
+/// Makes `container` hold `count` displays of type D, display i filled by `fill(display, i)`: the displays
+/// among its children are kept in child order, those beyond the count are freed from the last, and `scene`
+/// is instantiated for the missing ones, each filled before it joins the container so that its layout is
+/// worked out once. Without the scene (or when it makes no D) fewer are shown, after one error line.
+template <class D, class Fill>
+void reconcile_credits_displays(eng::Control& container, const std::shared_ptr<eng::PackedScene>& scene,
+                                std::size_t count, std::string_view what, Fill fill) {
     std::vector<D*> displays;
     for (D* display : container.find_children_of_type<D>(false))
         if (!display->is_queued_for_deletion()) displays.push_back(display);
@@ -26,15 +26,16 @@ std::vector<D*> reconcile_credits_displays(eng::Control& container,
         displays.back()->queue_free();
         displays.pop_back();
     }
-    while (displays.size() < count) {
+    for (std::size_t i = 0; i < displays.size(); ++i) fill(*displays[i], i);
+    for (std::size_t i = displays.size(); i < count; ++i) {
         std::unique_ptr<D> made = scene ? scene->instantiate_as<D>() : nullptr;
         if (!made) {
             eng::push_error(eng::str("[CREDITS] No ", what, " scene to show the credits with"));
-            break;
+            return;
         }
-        displays.push_back(container.add_child(std::move(made)));
+        fill(*made, i);
+        container.add_child(std::move(made));
     }
-    return displays;
 }
 
 /// Gives every control of the list `color` as its own tint.

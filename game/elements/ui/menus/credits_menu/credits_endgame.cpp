@@ -7,7 +7,6 @@
 #include "engine/math/math_funcs.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
-#include "engine/ui/button.h"
 #include "engine/ui/button_group.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/hbox_container.h"
@@ -15,6 +14,8 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/ui/menus/credits_menu/credits_info.h"
 #include "game/elements/ui/menus/credits_menu/credits_section_display.h"
+#include "game/modules/ui_factory/extended_button.h"
+#include "game/modules/ui_factory/ui_factory.h"
 #include "game/systems/switchable/switch_animations.h"
 
 namespace {
@@ -92,9 +93,11 @@ constexpr float SHADE_ALPHA = 0.88f;
 constexpr float BUTTON_WIDTH = 72.0f;
 constexpr float BUTTONS_MARGIN = 24.0f;
 
-eng::Button* add_speed_button(eng::Control& row, const char* name, const char* text,
-                              const std::shared_ptr<eng::ButtonGroup>& group) {
-    auto* button = row.add_new<eng::Button>(name, text);
+ExtendedButton* add_speed_button(eng::Control& row, const char* name, const char* text,
+                                 const std::shared_ptr<eng::ButtonGroup>& group) {
+    std::unique_ptr<ExtendedButton> made = UIFactory::get_button(text);
+    made->set_name(name);
+    ExtendedButton* button = row.add_child(std::move(made));
     button->set_toggle_mode(true);
     button->set_button_group(group);
     button->set_custom_minimum_size(eng::Vector2(BUTTON_WIDTH, 0));

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/ui/label.h"
-#include "engine/ui/margin_container.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
 
 class CreditsEntryInfo;
 class CreditsSectionInfo;
 
-/// Shows one entry of the credits; as a margin container it takes the size of its parts. Every part is
-/// optional.
-class CreditsEntryDisplay : public eng::Clones<CreditsEntryDisplay, eng::MarginContainer> {
+/// Shows one entry of the credits; as a panel it takes the size of its parts and can tint its own panel.
+/// Every part is optional.
+class CreditsEntryDisplay : public eng::Clones<CreditsEntryDisplay, eng::PanelContainer> {
 public:
     /// The entry display of the game's credits lists.
     static constexpr std::string_view SCENE_PATH =

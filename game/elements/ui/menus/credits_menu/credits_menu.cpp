@@ -18,10 +18,11 @@ void CreditsMenu::set_credits_info(std::shared_ptr<CreditsInfo> info) {
     eng::Control* container = _sections_container.get();
     if (!_credits_info || !container) return;
     const std::vector<std::shared_ptr<CreditsSectionInfo>>& sections = _credits_info->sections_list;
-    std::vector<CreditsSectionDisplay*> displays = reconcile_credits_displays<CreditsSectionDisplay>(
-        *container, _scene_credits_section, sections.size(), "section display");
-    for (std::size_t i = 0; i < displays.size(); ++i)
-        if (sections[i]) displays[i]->set_section_info(*sections[i]);
+    reconcile_credits_displays<CreditsSectionDisplay>(
+        *container, _scene_credits_section, sections.size(), "section display",
+        [&sections](CreditsSectionDisplay& display, std::size_t i) {
+            if (sections[i]) display.set_section_info(*sections[i]);
+        });
 }
 
 namespace {

@@ -19,10 +19,11 @@ void CreditsSectionDisplay::set_section_info(const CreditsSectionInfo& info) {
     show_credits_picture(section_image.get(), info.section_image);
     eng::Control* container = section_entry_container.get();
     if (!container) return;
-    std::vector<CreditsEntryDisplay*> displays = reconcile_credits_displays<CreditsEntryDisplay>(
-        *container, scene_section_entry, info.entries_list.size(), "entry display");
-    for (std::size_t i = 0; i < displays.size(); ++i)
-        if (info.entries_list[i]) displays[i]->set_entry_info(*info.entries_list[i], info);
+    reconcile_credits_displays<CreditsEntryDisplay>(
+        *container, scene_section_entry, info.entries_list.size(), "entry display",
+        [&info](CreditsEntryDisplay& display, std::size_t i) {
+            if (info.entries_list[i]) display.set_entry_info(*info.entries_list[i], info);
+        });
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/anim/animation.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
-#include "engine/ui/button.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/hbox_container.h"
@@ -13,6 +12,8 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
 #include "game/elements/ui/menus/leaderboard_button.h"
+#include "game/modules/ui_factory/extended_button.h"
+#include "game/modules/ui_factory/ui_factory.h"
 #include "game/systems/level/level_transition.h"
 #include "game/systems/switchable/switch_animations.h"
 #include "game/systems/ui/level_info_display.h"
@@ -94,11 +95,11 @@ void add_performance(GameOverMenu& menu, eng::Control& column) {
     menu._performance_label = performance;
 }
 
-eng::Button* add_button(eng::Control& row, const char* name, const char* text, const char* variation) {
-    auto* button = row.add_new<eng::Button>(name, text);
+ExtendedButton* add_button(eng::Control& row, const char* name, const char* text, bool magenta) {
+    std::unique_ptr<ExtendedButton> button = UIFactory::get_button(text, {}, magenta);
+    button->set_name(name);
     button->set_custom_minimum_size(eng::Vector2(BUTTON_WIDTH, BUTTON_HEIGHT));
-    if (variation) button->set_theme_type_variation(variation);
-    return button;
+    return row.add_child(std::move(button));
 }
 
 void add_column(GameOverMenu& menu, eng::Control& center, Kind kind) {
@@ -131,20 +132,23 @@ void add_column(GameOverMenu& menu, eng::Control& center, Kind kind) {
     buttons->set_alignment(eng::BoxContainer::Alignment::Center);
     buttons->add_theme_constant_override("separation", 12);
     buttons->set_pivot_offset(eng::Vector2(COLUMN_WIDTH / 2, 26));
-    menu._retry_button = add_button(*buttons, "Retry", "menu_gameover_retry", "button_magenta");
+    menu._retry_button = add_button(*buttons, "Retry", "menu_gameover_retry", true);
     if (kind == Kind::LevelClear) {
         auto* leaderboards = buttons->add_new<LeaderboardButton>("Leaderboards");
         leaderboards->set_enable_text(true);
         leaderboards->set_custom_minimum_size(eng::Vector2(BUTTON_WIDTH, BUTTON_HEIGHT));
         menu._leaderboards_button = leaderboards;
     }
-    menu._continue_button = add_button(*buttons, "Continue", "menu_gameover_continue", nullptr);
+    menu._continue_button = add_button(*buttons, "Continue", "menu_gameover_continue", false);
 }
 
 // The press that reveals: the whole screen while the lines are shown, hidden once the buttons come on.
 void add_skip_and_next(GameOverMenu& menu) {
-    auto* skip = menu.add_new<eng::Button>("Skip", "");
-    skip->set_flat(true);
+    std::unique_ptr<ExtendedButton> made = UIFactory::get_button();
+    made->set_name("Skip");
+    made->set_flat(true);
+    made->_tts_hover_disabled = true;
+    ExtendedButton* skip = menu.add_child(std::move(made));
     skip->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
     menu._skip_button = skip;
     eng::Label* next = add_label(menu, "NextSign", "menu_gameover_next", 20);
