@@ -41,11 +41,18 @@ WaitHost* Node::get_wait_host() const {
 
 // ------------------------------------------------------------------ hierarchy
 
-void Node::insert_child(std::unique_ptr<Node> child, std::size_t at, bool internal) {
+Node::InternalMode Node::mode_at(int index) const {
+    if (index < _internal_count) return InternalMode::Front;
+    if (index >= back_start()) return InternalMode::Back;
+    return InternalMode::Disabled;
+}
+
+void Node::insert_child(std::unique_ptr<Node> child, std::size_t at, InternalMode internal) {
     Node* c = child.get();
     c->_parent = this;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
-    if (internal) ++_internal_count;
+    if (internal == InternalMode::Front) ++_internal_count;
+    if (internal == InternalMode::Back) ++_internal_back_count;
     reindex_children(at);
     c->_parent_changed();
     if (_tree) {
@@ -57,21 +64,22 @@ void Node::insert_child(std::unique_ptr<Node> child, std::size_t at, bool intern
     }
 }
 
-Node* Node::add_child_node(std::unique_ptr<Node> child, bool internal) {
+Node* Node::add_child_node(std::unique_ptr<Node> child, InternalMode internal) {
     assert(child && "adding a null child");
     assert(!child->_parent && "the child has a parent already");
     assert(child.get() != this);
     Node* c = child.get();
-    std::size_t at = internal ? static_cast<std::size_t>(_internal_count) : _children.size();
-    insert_child(std::move(child), at, internal);
+    int at = back_start();
+    if (internal == InternalMode::Front) at = _internal_count;
+    if (internal == InternalMode::Back) at = static_cast<int>(_children.size());
+    insert_child(std::move(child), static_cast<std::size_t>(at), internal);
     return c;
 }
 
 Node* Node::add_sibling(std::unique_ptr<Node> sibling) {
     assert(_parent && "add_sibling needs a parent");
     Node* s = sibling.get();
-    bool internal = _index < _parent->_internal_count;
-    _parent->insert_child(std::move(sibling), static_cast<std::size_t>(_index) + 1, internal);
+    _parent->insert_child(std::move(sibling), static_cast<std::size_t>(_index) + 1, _parent->mode_at(_index));
     return s;
 }
 
@@ -89,9 +97,11 @@ std::unique_ptr<Node> Node::take_child(Node* child) {
     it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == child; });
     if (it == _children.end()) return nullptr;
     std::size_t at = static_cast<std::size_t>(it - _children.begin());
+    const InternalMode mode = mode_at(static_cast<int>(at));
     std::unique_ptr<Node> owned = std::move(*it);
     _children.erase(it);
-    if (static_cast<int>(at) < _internal_count) --_internal_count;
+    if (mode == InternalMode::Front) --_internal_count;
+    if (mode == InternalMode::Back) --_internal_back_count;
     reindex_children(at);
     owned->_parent = nullptr;
     owned->_index = -1;
@@ -155,7 +165,8 @@ void Node::reparent(Node* new_parent, bool keep_global_transform) {
 }
 
 int Node::get_child_count(bool include_internal) const {
-    return static_cast<int>(_children.size()) - (include_internal ? 0 : _internal_count);
+    return static_cast<int>(_children.size()) -
+           (include_internal ? 0 : _internal_count + _internal_back_count);
 }
 
 Node* Node::get_child(int index, bool include_internal) const {
@@ -169,8 +180,8 @@ Node* Node::get_child(int index, bool include_internal) const {
 std::vector<Node*> Node::get_children(bool include_internal) const {
     std::vector<Node*> out;
     out.reserve(_children.size());
-    for (std::size_t i = include_internal ? 0 : static_cast<std::size_t>(_internal_count);
-         i < _children.size(); ++i)
+    const std::size_t end = include_internal ? _children.size() : static_cast<std::size_t>(back_start());
+    for (std::size_t i = include_internal ? 0 : static_cast<std::size_t>(_internal_count); i < end; ++i)
         out.push_back(_children[i].get());
     return out;
 }
@@ -185,9 +196,16 @@ void Node::move_child(Node* child, int to_index) {
         push_error("move_child: not a child of this node.");
         return;
     }
-    bool internal = child->_index < _internal_count;
-    int first = internal ? 0 : _internal_count;
-    int count = internal ? _internal_count : static_cast<int>(_children.size()) - _internal_count;
+    const InternalMode mode = mode_at(child->_index);
+    int first = _internal_count;
+    int count = back_start() - _internal_count;
+    if (mode == InternalMode::Front) {
+        first = 0;
+        count = _internal_count;
+    } else if (mode == InternalMode::Back) {
+        first = back_start();
+        count = _internal_back_count;
+    }
     if (to_index < 0) to_index += count;
     to_index = std::clamp(to_index, 0, count - 1) + first;
     int from = child->_index;
@@ -328,7 +346,8 @@ void Node::visit_descendants(bool recursive, const std::function<bool(Node*)>& v
 }
 
 bool Node::visit_descendants_impl(bool recursive, const std::function<bool(Node*)>& visit) const {
-    for (std::size_t i = static_cast<std::size_t>(_internal_count); i < _children.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(_internal_count);
+         i < static_cast<std::size_t>(back_start()); ++i) {
         Node* c = _children[i].get();
         if (!visit(c)) return false;
         if (recursive && !c->visit_descendants_impl(true, visit)) return false;
@@ -356,8 +375,7 @@ std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy
     if (copy_root && get_owner() == original_root) copy->_owner = root;
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const Node* child = _children[i].get();
-        copy->add_child_node(child->duplicate_impl(original_root, root),
-                             static_cast<int>(i) < _internal_count);
+        copy->add_child_node(child->duplicate_impl(original_root, root), mode_at(static_cast<int>(i)));
     }
     return copy;
 }

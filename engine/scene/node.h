@@ -85,11 +85,23 @@ public:
     /// The nearest viewport at or above the node (valid inside the tree).
     Viewport* get_viewport() const { return _viewport; }
 
+    /// Where an internal child sits: before the other children or after them. Internal children are
+    /// skipped by child queries.
+    enum class InternalMode : std::uint8_t { Disabled, Front, Back };
     /// Adds a child at the end (internal children sit before the others and are skipped by child queries).
-    Node* add_child_node(std::unique_ptr<Node> child, bool internal = false);
+    Node* add_child_node(std::unique_ptr<Node> child, bool internal = false) {
+        return add_child_node(std::move(child), internal ? InternalMode::Front : InternalMode::Disabled);
+    }
+    /// Adds a child among the others (at their end) or as an internal child before or after them.
+    Node* add_child_node(std::unique_ptr<Node> child, InternalMode internal);
     /// Adds a child and returns it with its own type.
     template <class T>
     T* add_child(std::unique_ptr<T> child, bool internal = false) {
+        return static_cast<T*>(add_child_node(std::move(child), internal));
+    }
+    /// Adds a child with the given internal mode and returns it with its own type.
+    template <class T>
+    T* add_child(std::unique_ptr<T> child, InternalMode internal) {
         return static_cast<T*>(add_child_node(std::move(child), internal));
     }
     /// Builds a child in place and adds it. A leading text is the child's name, set before it enters the
@@ -137,6 +149,10 @@ public:
     std::vector<Node*> get_children(bool include_internal = false) const;
     /// The node's index among its parent's children (-1 without parent).
     int get_index(bool include_internal = false) const;
+    /// Whether the node is an internal child of its parent, and where (Disabled without a parent).
+    InternalMode get_internal_mode() const {
+        return _parent ? _parent->mode_at(_index) : InternalMode::Disabled;
+    }
     /// Moves a child to an index among the normal children (negative counts from the end).
     void move_child(Node* child, int to_index);
 
@@ -289,7 +305,11 @@ private:
     void visit_descendants(bool recursive, const std::function<bool(Node*)>& visit) const;
     bool visit_descendants_impl(bool recursive, const std::function<bool(Node*)>& visit) const;
     Node* find_unique(std::string_view name) const;
-    void insert_child(std::unique_ptr<Node> child, std::size_t at, bool internal);
+    void insert_child(std::unique_ptr<Node> child, std::size_t at, InternalMode internal);
+    // Which part of the children the child at `index` belongs to.
+    InternalMode mode_at(int index) const;
+    // The index of the first child after the other children (the first internal one at the back).
+    int back_start() const { return static_cast<int>(_children.size()) - _internal_back_count; }
     std::unique_ptr<Node> take_child(Node* child);
     void propagate_enter_tree(SceneTree* tree);
     void propagate_ready();
@@ -304,7 +324,8 @@ private:
     std::string _name;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
-    int _internal_count = 0;
+    int _internal_count = 0;       // internal children before the others
+    int _internal_back_count = 0;  // internal children after the others
     int _index = -1;
     SceneTree* _tree = nullptr;
     Viewport* _viewport = nullptr;

@@ -46,9 +46,13 @@ void Container::run_sort() {
 
 std::vector<Control*> Container::get_sortable_children() const {
     std::vector<Control*> out;
-    for (int i = 0, n = get_child_count(); i < n; ++i) {
-        auto* c = dynamic_cast<Control*>(get_child(i));
-        if (c && c->is_visible() && c->_parent_container == this) out.push_back(c);
+    // Internal children at the back are laid out after the others; those at the front are the container's
+    // own parts (scroll bars, pop-ups).
+    for (Node* child : get_children(true)) {
+        auto* c = dynamic_cast<Control*>(child);
+        if (c && c->get_internal_mode() != InternalMode::Front && c->is_visible() &&
+            c->_parent_container == this)
+            out.push_back(c);
     }
     return out;
 }

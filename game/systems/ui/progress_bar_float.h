@@ -3,9 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/variant.h"
 #include "engine/math/color.h"
 #include "engine/ui/control.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/texture_progress_bar.h"
 #include "game/systems/switchable/switch_oning_offing_animation_player.h"
 
 /// One bar of a continuous row (`ProgressBarFloatMultiple`): it holds up to its capacity of the row's
@@ -17,17 +19,26 @@ public:
         std::optional<double> max_value;            ///< capacity
         std::optional<eng::Color> color_base;       ///< tint of the base controls
         std::optional<eng::Color> color_highlight;  ///< tint of the highlight controls
-    };
 
-    eng::Weak<eng::ProgressBar> _progress_bar;                          ///< shows the fill, or none
-    std::vector<eng::Weak<eng::Control>> _to_set_color_base;            ///< tinted with the base colour
-    std::vector<eng::Weak<eng::Control>> _to_set_color_highlight;       ///< tinted with the highlight
-    std::vector<eng::Weak<eng::Control>> _to_set_size_y;                ///< as tall as the capacity asks
-    float _size_per_fill_y = 5.0f;                                      ///< pixels of height per unit
+        /// The data of a map with the keys below; an entry of another kind counts as missing.
+        static BarData from_map(const eng::Dictionary& map);
+    };
+    /// Keys of a bar's data map.
+    static constexpr const char* PROP_MAX_VALUE = "max_value";
+    static constexpr const char* PROP_COLOR_BASE = "color_base";
+    static constexpr const char* PROP_COLOR_HIGHLIGHT = "color_highlight";
+
+    eng::Weak<eng::ProgressBar> _progress_bar;                     ///< shows the fill, or none
+    eng::Weak<eng::TextureProgressBar> _texture_progress_bar;      ///< shows the fill in pictures, or none
+    std::vector<eng::Weak<eng::Control>> _to_set_color_base;       ///< tinted with the base colour
+    std::vector<eng::Weak<eng::Control>> _to_set_color_highlight;  ///< tinted with the highlight
+    std::vector<eng::Weak<eng::Control>> _to_set_size_y;           ///< as tall as the capacity asks
+    float _size_per_fill_y = 5.0f;                                 ///< pixels of height per unit
     eng::Weak<Switch_Oning_Offing_AnimationPlayer> _animation_on_off;   ///< on while the bar is on
     eng::Weak<Switch_Oning_Offing_AnimationPlayer> _animation_charged;  ///< on while the bar is full
 
-    /// Turns the bar on or off, takes the data's look and capacity, then the fill; answers the part of
+    /// Turns the bar on or off, takes the data's look (the picture bar's under and over tints too) and
+    /// capacity, then the fill; answers the part of
     /// `fill` the bar took.
     double set_bar_data(bool on, const BarData& data, double fill = 0.0);
     /// Takes what it can hold of `fill` (0 up to its capacity) and answers it.

@@ -179,6 +179,39 @@ TEST_F(NodeFixture, InternalChildrenAreSkippedByChildQueries) {
     EXPECT_EQ(a->find_child("hidden"), nullptr);
 }
 
+TEST_F(NodeFixture, InternalChildrenAtTheBackStayAfterTheOthersThroughAddsMovesAndCopies) {
+    Node* a = root->add_new<Probe>("A");
+    a->add_child(probe("front"), true);
+    a->add_child(probe("back"), Node::InternalMode::Back);
+    a->add_new<Probe>("one");
+    Node* two = a->add_new<Probe>("two");
+    two->add_sibling(probe("three"));
+    a->get_child(-1, true)->add_sibling(probe("back2"));
+    const auto names = [](const Node& n) {
+        std::vector<std::string> out;
+        for (Node* c : n.get_children(true)) out.push_back(c->get_name());
+        return out;
+    };
+    EXPECT_EQ(names(*a), (std::vector<std::string>{"front", "one", "two", "three", "back", "back2"}));
+    EXPECT_EQ(a->get_child_count(), 3);
+    EXPECT_EQ(a->get_child(-1)->get_name(), "three");
+    EXPECT_EQ(a->get_child(-1, true)->get_internal_mode(), Node::InternalMode::Back);
+    a->move_child(two, -1);
+    a->move_child(a->get_child(-1, true), 0);
+    EXPECT_EQ(names(*a), (std::vector<std::string>{"front", "one", "three", "two", "back2", "back"}));
+    a->remove_child(a->get_child(-2, true));
+    EXPECT_EQ(names(*a->duplicate()), (std::vector<std::string>{"front", "one", "three", "two", "back"}));
+    EXPECT_EQ(a->duplicate()->get_child(-1, true)->get_internal_mode(), Node::InternalMode::Back);
+}
+
+TEST_F(NodeFixture, ABoxLaysOutItsBackInternalChildrenAfterTheOthers) {
+    auto* box = root->add_new<HBoxContainer>("Box");
+    auto* made = box->add_child(std::make_unique<Button>("made"), Node::InternalMode::Back);
+    auto* own = box->add_new<Button>("Own", "own");
+    tree.step_frames(1);
+    EXPECT_LT(own->get_position().x, made->get_position().x);
+}
+
 TEST_F(NodeFixture, FindChildTakesAPatternWithStars) {
     Node* shot = root->add_child(branch("Shot", {"Graphic", "SineWave", "Wave", "WaveTrail"}));
     struct Case {

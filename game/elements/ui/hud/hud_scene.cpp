@@ -1,7 +1,11 @@
 #include <memory>
+#include <string>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_player.h"
+#include "engine/audio/sound_event.h"
+#include "engine/audio/sound_switch.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/ui/color_rect.h"
@@ -10,7 +14,9 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/vbox_container.h"
+#include "game/elements/colors/kv7_colors.h"
 #include "game/elements/ui/hud/hud.h"
+#include "game/elements/ui/hud/hud_coins.h"
 #include "game/elements/ui/hud/hud_timer.h"
 #include "game/systems/score/score_hud.h"
 #include "game/systems/switchable/switch_animations.h"
@@ -19,9 +25,11 @@ namespace {
 
 // Lengths of the display's own animations, in seconds.
 struct HudAnimationTimes {
-    double sign_in = 0.35;   ///< the level sign fades in
-    double sign_hold = 2.2;  ///< and stays
-    double sign_out = 0.6;   ///< then fades out
+    double sign_in = 0.35;          ///< the level sign fades in
+    double sign_hold = 2.2;         ///< and stays
+    double sign_out = 0.6;          ///< then fades out
+    double coins_pop = 0.3;         ///< the amount or the coin pops
+    double coins_not_enough = 0.5;  ///< the coin flashes red
 };
 constexpr HudAnimationTimes TIMES;
 
@@ -30,6 +38,9 @@ constexpr float BOSS_BAR_WIDTH = 360.0f;
 constexpr float BOSS_ICON_SIZE = 48.0f;
 constexpr float SIGN_WIDTH = 420.0f;
 constexpr float SIGN_HEIGHT = 90.0f;
+constexpr float COINS_WIDTH = 120.0f;
+constexpr const char* ICON_COIN = "res://elements/icons/icon_coin";
+const eng::Color COIN_GOLD(1.0f, 0.82f, 0.2f);
 
 template <class T>
 T* ignoring_mouse(T* control) {
@@ -118,6 +129,60 @@ void add_level_sign(HUD& hud) {
     hud._level_to_set_sign_color = band;
 }
 
+std::shared_ptr<eng::Animation> pop(const std::string& path, double length, eng::Color flash) {
+    auto animation = std::make_shared<eng::Animation>(length);
+    animation->add_value_track(path, eng::prop::ui::scale)
+        .insert_key(0, eng::Vector2(1.3f, 1.3f))
+        .insert_key(length, eng::Vector2(1, 1));
+    animation->add_value_track(path, eng::prop::ui::self_modulate)
+        .insert_key(0, flash)
+        .insert_key(length, eng::Color::WHITE);
+    return animation;
+}
+
+// The coin icon, the amount and the difference under it, at the top right.
+void add_coins(HUD& hud) {
+    auto* box = ignoring_mouse(hud.add_new<eng::HBoxContainer>("Coins"));
+    box->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopRight, int(MARGIN));
+    box->set_position(box->get_position() + eng::Vector2(-COINS_WIDTH, 40));
+    box->set_pivot_offset(eng::Vector2(COINS_WIDTH / 2, 16));
+    auto* icon = ignoring_mouse(box->add_new<eng::TextureRect>("CoinIcon"));
+    icon->set_texture(eng::load<eng::Texture2D>(ICON_COIN));
+    icon->set_custom_minimum_size(eng::Vector2(32, 32));
+    icon->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
+    icon->set_pivot_offset(eng::Vector2(16, 16));
+    icon->set_modulate(COIN_GOLD);
+    auto* column = ignoring_mouse(box->add_new<eng::VBoxContainer>("Amounts"));
+    auto* amount = ignoring_mouse(column->add_new<eng::Label>("Amount", "0"));
+    amount->add_theme_font_size_override("font_size", 24);
+    auto* adder = ignoring_mouse(column->add_new<eng::Label>("Adder", ""));
+    adder->add_theme_font_size_override("font_size", 16);
+    auto* coins = hud.add_new<HUDCoins>("HUDCoins");
+    auto* on_off = coins->add_new<Switch_Oning_Offing_AnimationPlayer>("OnOff");
+    SwitchAnimations::add_control_fade(*on_off, "../Coins");
+    auto* adder_animations = coins->add_new<eng::AnimationPlayer>("AdderAnimations");
+    adder_animations->add_animation("gained",
+                                    pop("../Coins/Amounts/Adder", TIMES.coins_pop, KV7Colors::GREENISH_BLUE));
+    adder_animations->add_animation("spent",
+                                    pop("../Coins/Amounts/Adder", TIMES.coins_pop, KV7Colors::RED_LIGHT));
+    auto* coin_animations = coins->add_new<eng::AnimationPlayer>("CoinAnimations");
+    coin_animations->add_animation("gained",
+                                   pop("../Coins/CoinIcon", TIMES.coins_pop, KV7Colors::GREENISH_BLUE));
+    coin_animations->add_animation("spent", pop("../Coins/CoinIcon", TIMES.coins_pop, eng::Color::WHITE));
+    coin_animations->add_animation("not_enough",
+                                   pop("../Coins/CoinIcon", TIMES.coins_not_enough, KV7Colors::RED_LIGHT));
+    coins->_label_coins = amount;
+    coins->_label_adder = adder;
+    coins->_on_off_animation = on_off;
+    coins->_adder_animations = adder_animations;
+    coins->_coin_animations = coin_animations;
+    coins->_sfx_coins_switch_up = std::make_shared<eng::SoundSwitch>("UI_COINSCOUNT", "INCREASE");
+    coins->_sfx_coins_switch_down = std::make_shared<eng::SoundSwitch>("UI_COINSCOUNT", "DECREASE");
+    coins->_sfx_play_coins = std::make_shared<eng::SoundEvent>("PLAY_UI_COINS_COUNT");
+    coins->_sfx_stop_coins = std::make_shared<eng::SoundEvent>("STOP_UI_COINS_COUNT");
+    coins->_sfx_not_enough = std::make_shared<eng::SoundEvent>("PLAY_UI_COINS_NOTENOUGH");
+}
+
 std::unique_ptr<eng::Node> build_scene() {
     auto hud = std::make_unique<HUD>();
     hud->set_name("HUD");
@@ -127,6 +192,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_timer(*hud);
     add_boss_bar(*hud);
     add_level_sign(*hud);
+    add_coins(*hud);
     // The overlays cover everything else of the display.
     hud->alpha = add_overlay(*hud, "Alpha");
     hud->add = add_overlay(*hud, "Add");

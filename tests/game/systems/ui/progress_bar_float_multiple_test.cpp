@@ -73,4 +73,26 @@ TEST_F(ProgressBarFloatMultipleTest, ACapacitySetsTheBarsMaximumAndHeight) {
     EXPECT_EQ(bars[1]->_to_set_size_y[0].get()->get_custom_minimum_size().y, 5.0f);
 }
 
+TEST_F(ProgressBarFloatMultipleTest, DataMapsGiveTheBarsTheirLookAndPictureBarsFollow) {
+    ProgressBarFloat* first = row->get_bars().front();
+    auto* pictures = first->add_new<eng::TextureProgressBar>("Pictures");
+    pictures->set_step(0.0);
+    first->_texture_progress_bar = pictures;
+    const eng::Dictionary map{{ProgressBarFloat::PROP_MAX_VALUE, 4},
+                              {ProgressBarFloat::PROP_COLOR_BASE, eng::Color(1, 0, 0)},
+                              {ProgressBarFloat::PROP_COLOR_HIGHLIGHT, eng::Color(0, 0, 1)}};
+    row->set_data(2, 2, {ProgressBarFloat::BarData::from_map(map), ProgressBarFloat::BarData::from_map({})},
+                  5.0);
+    EXPECT_EQ(fills(), (std::vector<double>{4.0, 1.0}));
+    EXPECT_EQ(pictures->get_max(), 4.0);
+    EXPECT_EQ(pictures->get_value(), 4.0);
+    EXPECT_EQ(pictures->get_tint_under(), eng::Color(1, 0, 0));
+    EXPECT_EQ(pictures->get_tint_over(), eng::Color(0, 0, 1));
+    // The copy's picture bar is its own.
+    const ProgressBarFloat* copy = row->get_bars()[1];
+    ASSERT_NE(copy->_texture_progress_bar.get(), nullptr);
+    EXPECT_NE(copy->_texture_progress_bar.get(), pictures);
+    EXPECT_EQ(copy->_texture_progress_bar.get()->get_value(), 1.0);
+}
+
 }  // namespace

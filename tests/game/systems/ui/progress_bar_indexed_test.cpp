@@ -5,10 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/image_texture.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/texture_rect.h"
 #include "game/systems/switchable/switch_animations.h"
 #include "game/systems/ui/progress_bar_indexed_element_switch_animation.h"
+#include "game/systems/ui/progress_bar_indexed_element_texture.h"
 
 namespace {
 
@@ -68,6 +71,31 @@ TEST(ProgressBarIndexed, SwitchElementsLightUpToTheFillAndLeaveAfterTurningOff) 
     row->set_values(2, 1, false);
     tree.step_frames(30);
     EXPECT_EQ(shown(*row), (std::vector<bool>{true, true, false}));
+}
+
+TEST(ProgressBarIndexed, TextureElementsShowTheFilledPictureUpToTheFill) {
+    eng::SceneTree tree;
+    auto* row = tree.get_root()->add_new<ProgressBarIndexed>();
+    auto* container = row->add_new<eng::Control>("Elements");
+    row->_elements_container = container;
+    auto* element = container->add_new<ProgressBarIndexedElementTexture>("Element");
+    element->_texture_rect = element->add_new<eng::TextureRect>("Picture");
+    element->_texture_filled = std::make_shared<eng::ImageTexture>();
+    element->_texture_empty = std::make_shared<eng::ImageTexture>();
+    tree.step_frames(1);
+    row->set_values(4, 1, true);
+    std::vector<ProgressBarIndexedElement*> elements = row->get_elements();
+    ASSERT_EQ(elements.size(), 4u);
+    const auto picture = [&](std::size_t i) {
+        auto* shown = static_cast<ProgressBarIndexedElementTexture*>(elements[i]);
+        return shown->_texture_rect.get()->get_texture();
+    };
+    EXPECT_EQ(picture(0), element->_texture_filled);
+    EXPECT_EQ(picture(1), element->_texture_empty);
+    EXPECT_EQ(picture(3), element->_texture_empty);
+    row->set_values(2, 2, true);
+    EXPECT_EQ(picture(1), element->_texture_filled);
+    EXPECT_EQ(shown(*row), (std::vector<bool>{true, true, false, false}));
 }
 
 }  // namespace
