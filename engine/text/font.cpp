@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -57,6 +58,13 @@ std::array<std::string, 4>& default_paths() {
     };
     return paths;
 }
+
+// Faces the default faces ask, in order, for characters they lack: emoji and other symbols. Symbola draws
+// them smoothly; Unifont's upper planes cover the newer ones it lacks. One not installed is skipped.
+constexpr const char* kSymbolFallbacks[] = {
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+    "/usr/share/fonts/opentype/unifont/unifont_upper.otf",
+};
 
 std::atomic<std::uint64_t> next_glyph_id{1};
 
@@ -202,7 +210,12 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::get_default(Style style) {
-    return load(get_default_path(style));
+    std::shared_ptr<Font> font = load(get_default_path(style));
+    std::lock_guard lock(defaults_mutex());
+    if (font->is_valid() && font->get_fallbacks().empty())
+        for (const char* path : kSymbolFallbacks)
+            if (std::filesystem::exists(path)) font->add_fallback(load(path));
+    return font;
 }
 
 void Font::set_default_path(Style style, std::string path) {

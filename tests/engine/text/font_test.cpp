@@ -58,6 +58,18 @@ TEST(Font, DefaultFacesAreDejaVuAndSharedByPath) {
     EXPECT_GT(bold->get_string_width("Hello world", 20), regular->get_string_width("Hello world", 20));
 }
 
+TEST(Font, TheDefaultFaceDrawsEmojiThroughTheSymbolFacesAddedOnce) {
+    auto font = Font::get_default();
+    for (char32_t emoji : {U'\U0001F7E2', U'\U0001F534', U'\U0001F6A7'}) {
+        EXPECT_TRUE(font->has_char(emoji)) << std::hex << std::uint32_t(emoji);
+        EXPECT_TRUE(font->get_glyph(emoji, 20).found);
+        EXPECT_GT(font->get_glyph(emoji, 20).size.x, 0);
+    }
+    const std::size_t fallbacks = font->get_fallbacks().size();
+    EXPECT_EQ(fallbacks, 2u);
+    EXPECT_EQ(Font::get_default()->get_fallbacks().size(), fallbacks);
+}
+
 TEST(Font, DefaultPathCanBeOverridden) {
     const std::string old = Font::get_default_path(Font::Style::Regular);
     Font::set_default_path(Font::Style::Regular, kMono);
