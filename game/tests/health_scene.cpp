@@ -145,9 +145,11 @@ void HealthScene::_physics_process(double) {
     DamageArea* area = spikes.get();
     const Player* player = Player::instance.get();
     if (!area || !player) return;
-    const PlayerToken* finger = nullptr;
+    PlayerToken* finger = nullptr;
     for (const Player::Touch& touch : player->currentTouches)
         if (touch->touchIndex == 0) finger = touch->instance.get();
+    // The spikes are the finger's: they never hurt the finger that carries them.
+    area->negate_body = {finger};
     area->set_global_position(finger ? finger->get_global_position() + eng::Vector3(0, CUBE_SIZE / 2, 0)
                                      : AWAY);
 }

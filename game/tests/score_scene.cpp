@@ -170,9 +170,11 @@ void ScoreScene::_physics_process(double /*delta*/) {
     DamageArea* area = blade.get();
     const Player* player = Player::instance.get();
     if (!area || !player) return;
-    const PlayerToken* finger = nullptr;
+    PlayerToken* finger = nullptr;
     for (const Player::Touch& touch : player->currentTouches)
         if (touch->touchIndex == 0) finger = touch->instance.get();
+    // The blade is the finger's: it never cuts the finger that carries it.
+    area->negate_body = {finger};
     area->set_global_position(finger ? finger->get_global_position() : AWAY);
 }
 

@@ -29,7 +29,8 @@ TEST_F(PlayerTokenTest, EndingTakesItOutOfTheGameAndFreesIt) {
     token->end_token();
     EXPECT_FALSE(token->is_in_game());
     token->set_position(eng::Vector3(50, 0, 0));
-    tree.step_frames(1);
+    // It fades for 0.1 s before it frees itself.
+    tree.step_frames(8);
     EXPECT_EQ(alive.get(), nullptr);
     EXPECT_TRUE(pulses.empty());
 }

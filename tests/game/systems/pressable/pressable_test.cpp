@@ -262,7 +262,8 @@ TEST_F(PressableTest, ALiftedFingerEndsItsPressAndNeverStartsTheNextOne) {
     EXPECT_EQ(heard_of("released"), Lines{"over:released"});
     EXPECT_FALSE(under->is_pressed());
     EXPECT_TRUE(cube->is_alive());
-    step();
+    // The lifted finger's body fades for 0.1 s before it frees itself.
+    step(8);
     EXPECT_EQ(body.get(), nullptr);
 }
 
