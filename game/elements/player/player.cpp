@@ -14,6 +14,7 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/elements/player/potencial_sound_cue.h"
 #include "game/elements/player/weapons/player_weapon_hold.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/pressable/pressable.h"
@@ -68,6 +69,8 @@ std::unique_ptr<eng::Node> build_scene() {
     // Moved by hand for each touch.
     cast->set_enabled(false);
     player->add_child(eng::load<eng::PackedScene>(PlayerWeaponHold::TOUCH_ONLY_SCENE_PATH)->instantiate());
+    auto* cue = player->add_new<PotencialSoundCue>("PotencialSoundCue");
+    cue->game_parameter = std::make_shared<eng::SoundParameter>("PLR_HOLDPOTENTIAL");
     // The fingers' own sounds come with the player, whichever banks the level loads.
     auto* bank = player->add_new<eng::SoundBankNode>("SFX_Player");
     bank->bank = "SFX_Player";
@@ -96,6 +99,11 @@ std::string Player::TouchData::to_string() const {
     const PlayerToken* token = instance.get();
     return eng::str(touchIndex, ":", token ? token->get_name() : "<null>", " (",
                     token ? token->get_global_position() : eng::Vector3(), ")");
+}
+
+void Player::_connect_scene() {
+    if (auto* cue = find_child_of_type<PotencialSoundCue>(false))
+        hold_potencial_change.connect(cue, &PotencialSoundCue::on_hold_potencial_change);
 }
 
 // ---- Input ----

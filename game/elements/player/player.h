@@ -260,6 +260,8 @@ public:
     eng::Signal<> try_add_equipment;               ///< at the end of every `add_weapon`
 
 protected:
+    // See Node::_connect_scene
+    void _connect_scene() override;
     // See Node::_enter_tree
     void _enter_tree() override;
     // See Node::_exit_tree

@@ -123,7 +123,7 @@ void Player::take_under_player(PlayerWeapon* weapon) {
     if (weapon->get_parent() == this) return;
     std::unique_ptr<eng::Node> owned;
     if (eng::Node* parent = weapon->get_parent()) {
-        eng::push_warning("WILL REMOVE CHILD");
+        eng::print_line("WILL REMOVE CHILD");
         owned = parent->remove_child(weapon);
     }
     add_child(std::move(owned));

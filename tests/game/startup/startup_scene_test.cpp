@@ -20,6 +20,8 @@
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
+#include "game/elements/player/player_trail_mark.h"
+#include "game/elements/player/weapons/player_weapon_hold.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -67,6 +69,8 @@
 #include "game/tests/meta_progression.h"
 #include "game/tests/objects_waves.h"
 #include "game/tests/platform_services_scene.h"
+#include "game/tests/player_fingers.h"
+#include "game/tests/player_fingers_shot.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/sound_palette.h"
@@ -88,6 +92,13 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Health::INVULNERABLE_SOUND_BASIC,
                                              Player::SCENE_PATH,
                                              PlayerToken::SCENE_PATH,
+                                             PlayerWeaponHold::TOUCH_ONLY_SCENE_PATH,
+                                             PlayerTrailMark::GROUND_SCENE_PATH,
+                                             PlayerTrailMark::WATER_SCENE_PATH,
+                                             PlayerTrailMark::CLOUD_SCENE_PATH,
+                                             PlayerFingersScene::SCENE_PATH,
+                                             PlayerFingersShot::LEVEL_1_PATH,
+                                             PlayerFingersShot::TAP_PATH,
                                              PressableButton::SCENE_PATH,
                                              Draggable::SCENE_PATH,
                                              Holdable::SCENE_PATH,
