@@ -4,16 +4,6 @@
 #include "engine/coro/await_signal.h"
 #include "game/systems/level/level_commands.h"
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\n\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1);
-}
-
-}  // namespace
-
 QuickDialogue::QuickDialogue(const QuickDialogue& other)
     : Clones(other),
       voice(other.voice),
@@ -91,7 +81,8 @@ eng::Coro<> QuickDialogue::run_sequence(std::uint64_t sequence) {
         co_await eng::next_frame();
         co_await eng::seconds(delay, {.process_always = true});
     }
-    std::vector<std::string> ids{dialogue_id.empty() ? trimmed(get_name()) : dialogue_id};
+    std::vector<std::string> ids{dialogue_id.empty() ? std::string(TextFlowPlayer::strip_edges(get_name()))
+                                                     : dialogue_id};
     ids.insert(ids.end(), dialogue_id_extra.begin(), dialogue_id_extra.end());
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (_stop || sequence != _sequences) co_return;

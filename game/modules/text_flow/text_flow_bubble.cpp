@@ -9,9 +9,9 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/text/font.h"
-#include "engine/ui/style_box_flat.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/modules/text_flow/text_flow_look.h"
 #include "game/systems/switchable/switch_animations.h"
 
 namespace {
@@ -33,11 +33,8 @@ std::unique_ptr<eng::Node> build_scene() {
     bubble->set_name("TextFlowBubble");
     auto* panel = bubble->add_new<eng::PanelContainer>("Panel");
     panel->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-    auto box = std::make_shared<eng::StyleBoxFlat>();
-    box->set_bg_color(PANEL_COLOR);
-    box->set_corner_radius(PANEL_CORNER);
-    box->set_content_margin_all(PANEL_PADDING);
-    panel->add_theme_stylebox_override("panel", box);
+    panel->add_theme_stylebox_override("panel",
+                                       text_flow_panel_box(PANEL_COLOR, PANEL_CORNER, PANEL_PADDING));
     auto* label = panel->add_new<eng::RichTextLabel>("Label", "");
     label->set_mouse_filter(eng::Control::MouseFilter::Ignore);
     label->set_fit_content(true);

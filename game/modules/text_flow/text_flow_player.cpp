@@ -15,10 +15,7 @@ constexpr std::string_view OPTION_SEPARATOR = "->";
 constexpr std::string_view DEFAULT_DURATION_MARK = "#";
 
 std::string_view trim(std::string_view text) {
-    // Every control character counts as white space, as the translation tables' line breaks do.
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
+    return TextFlowPlayer::strip_edges(text);
 }
 
 // The parts of `text` between the separators, empty ones dropped.
@@ -62,6 +59,12 @@ std::string table_message(std::string_view table, const std::string& id) {
 }  // namespace
 
 TextFlowPlayer::Speakers TextFlowPlayer::GLOBAL_SPEAKERS;
+
+std::string_view TextFlowPlayer::strip_edges(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
 
 void TextFlowPlayer::Speakers::set(eng::Object* speaker, std::string id) {
     std::shared_ptr<eng::Object> kept;
@@ -176,9 +179,13 @@ void TextFlowPlayer::set_speaker(eng::Object* speaker, std::string speaker_id) {
     _speakers.set(speaker, std::move(speaker_id));
 }
 
-eng::Object* TextFlowPlayer::get_speaker(std::string_view speaker_id) const {
+eng::Object* TextFlowPlayer::find_speaker(std::string_view speaker_id) const {
     if (eng::Object* own = _speakers.find(speaker_id)) return own;
-    if (eng::Object* global = GLOBAL_SPEAKERS.find(speaker_id)) return global;
+    return GLOBAL_SPEAKERS.find(speaker_id);
+}
+
+eng::Object* TextFlowPlayer::get_speaker(std::string_view speaker_id) const {
+    if (eng::Object* exact = find_speaker(speaker_id)) return exact;
     if (eng::Object* own = _speakers.first()) return own;
     return GLOBAL_SPEAKERS.first();
 }

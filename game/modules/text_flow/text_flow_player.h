@@ -69,6 +69,8 @@ public:
     static eng::Object* GET_GLOBAL_SPEAKER(std::string_view speaker_id);
     /// Forgets every globally registered speaker (the gameplay root does so when it becomes ready).
     static void CLEAR_GLOBAL_SPEAKERS() { GLOBAL_SPEAKERS.clear(); }
+    /// The text without the white space (every control character counts) at its ends, as pieces are read.
+    static std::string_view strip_edges(std::string_view text);
 
     // ---------------------------------------------------------------- flows
 
@@ -139,6 +141,8 @@ protected:
     /// Closes the line; the base does nothing.
     virtual void _line_finish() {}
 
+    /// The speaker registered under exactly this id: this player's own, else the global one, else null.
+    eng::Object* find_speaker(std::string_view speaker_id) const;
     /// Sets the time range of the next lines.
     void set_duration_range(float min, float max);
     /// Whether the flow plays skipped.

@@ -60,6 +60,7 @@
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/tests/dev_manager_scene.h"
+#include "game/tests/dialogue_scene.h"
 #include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
@@ -148,7 +149,14 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              GameOverMenu::RESUME_LINE_PATH,
                                              GameOverLineStarsAll::SCENE_PATH,
                                              LevelEndScene::SCENE_PATH,
-                                             DevManagerScene::SCENE_PATH};
+                                             DevManagerScene::SCENE_PATH,
+                                             TextFlowBubble::SCENE_PATH,
+                                             TextFlowZap::SCENE_PATH,
+                                             TextFlowZap::SYSTEM_SCENE_PATH,
+                                             TextFlowZapSpeakerInfoDisplay::SCENE_PATH,
+                                             TextFlowPlayerZap::SCENE_PATH,
+                                             ZapImagesInfo::RESOURCE_PATH,
+                                             DialogueScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
