@@ -20,8 +20,10 @@
 
 namespace {
 
-const eng::Vector3 EYE(0.0f, 2.5f, 9.0f);
-const eng::Vector3 LOOK_AT(-2.0f, 1.0f, 0.0f);
+// The boxes stand in the upper part of the upright screen, the phone takes the lower part.
+const eng::Vector3 EYE(-2.0f, 1.0f, 9.0f);
+const eng::Vector3 LOOK_AT(-2.0f, -2.5f, 0.0f);
+constexpr float CHAT_TOP = 0.42f;
 const eng::Color BACKGROUND(0.12f, 0.12f, 0.18f);
 const eng::Vector3 BUBBLE_OFFSET(0.0f, 0.8f, 0.0f);
 constexpr int CHAT_LAYER = 10;
@@ -112,7 +114,11 @@ std::unique_ptr<eng::Node> DialogueScene::build() {
     auto chat =
         eng::load<eng::PackedScene>(TextFlowPlayerZap::SCENE_PATH)->instantiate_as<TextFlowPlayerZap>();
     chat->zappers = {contact("zur", KV7Colors::MAGENTA), contact("nando", KV7Colors::BLUE)};
-    scene->chat = layer->add_child(std::move(chat));
+    auto* area = layer->add_new<eng::Control>("ChatArea");
+    area->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+    area->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
+    area->set_anchor(eng::Control::SIDE_TOP, CHAT_TOP);
+    scene->chat = area->add_child(std::move(chat));
     return scene;
 }
 

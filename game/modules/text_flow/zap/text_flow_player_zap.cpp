@@ -27,9 +27,9 @@ constexpr int SCROLL_END = 1000000;
 // The chat counts as at its end within this many pages of the bottom.
 constexpr double AT_END_PAGES = 1.5;
 
-// The phone at the right of the screen.
-constexpr float PHONE_WIDTH = 430;
-constexpr float PHONE_MARGIN = 24;
+// The phone fills the place it is given, within a margin.
+constexpr int PHONE_MARGIN = 12;
+constexpr float CARD_WIDTH = 400;
 constexpr float SCREEN_PADDING = 12;
 constexpr int HEADER_SIZE = 18;
 const eng::Color PHONE_COLOR(0.08f, 0.08f, 0.1f);
@@ -55,7 +55,7 @@ TextFlowZapSpeakerInfoPanel* add_speaker_panel(eng::Node* parent) {
     auto* panel = parent->add_new<TextFlowZapSpeakerInfoPanel>("SpeakerInfoPanel");
     panel->add_theme_stylebox_override("panel", text_flow_panel_box(SCREEN_COLOR, 16, SCREEN_PADDING));
     panel->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::Center);
-    panel->set_custom_minimum_size(eng::Vector2(PHONE_WIDTH - 60, 0));
+    panel->set_custom_minimum_size(eng::Vector2(CARD_WIDTH, 0));
     panel->_display = panel->add_child(eng::load<eng::PackedScene>(TextFlowZapSpeakerInfoDisplay::SCENE_PATH)
                                            ->instantiate_as<TextFlowZapSpeakerInfoDisplay>());
     panel->hide();
@@ -65,11 +65,7 @@ TextFlowZapSpeakerInfoPanel* add_speaker_panel(eng::Node* parent) {
 std::unique_ptr<eng::Node> build_scene() {
     auto chat = std::make_unique<TextFlowPlayerZap>();
     chat->set_name("TextFlowPlayerZap");
-    chat->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::RightWide);
-    chat->set_offset(eng::Control::SIDE_LEFT, -PHONE_WIDTH - PHONE_MARGIN);
-    chat->set_offset(eng::Control::SIDE_RIGHT, -PHONE_MARGIN);
-    chat->set_offset(eng::Control::SIDE_TOP, PHONE_MARGIN);
-    chat->set_offset(eng::Control::SIDE_BOTTOM, -PHONE_MARGIN);
+    chat->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect, PHONE_MARGIN);
     auto* app = chat->add_new<eng::PanelContainer>("App");
     app->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
     app->add_theme_stylebox_override("panel", text_flow_panel_box(PHONE_COLOR, 28, SCREEN_PADDING));
@@ -92,6 +88,7 @@ std::unique_ptr<eng::Node> build_scene() {
     tabs->add_new<eng::Control>("Level");
     auto* scroll = column->add_new<eng::ScrollContainer>("Scroll");
     scroll->set_v_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    scroll->set_horizontal_scroll_mode(eng::ScrollContainer::ScrollMode::Disabled);
     auto* lines = scroll->add_new<eng::VBoxContainer>("Lines");
     lines->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
     lines->add_theme_constant_override("separation", 10);
