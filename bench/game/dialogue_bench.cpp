@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/sound_engine.h"
 #include "engine/render/camera_3d.h"
@@ -54,7 +55,8 @@ void BM_StartLongFlow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartLongFlow);
 
-// One frame of 100 bubble players each showing a line: every bubble follows its speaker and is placed.
+// One frame of 100 bubble players each showing a line: every player steps its line and every bubble
+// follows its speaker and is placed (the interface's drawing of the frame is left out).
 void BM_BubbleFrame(benchmark::State& state) {
     Translations translations;
     eng::SceneTree tree;
@@ -69,8 +71,16 @@ void BM_BubbleFrame(benchmark::State& state) {
         player->random_range = [](float, float) { return 1e6f; };
         player->start_flow("bench_line");
     }
+    std::vector<TextFlowPlayerBubbles*> players;
+    for (eng::Node* child : tree.get_root()->get_children())
+        if (auto* player = dynamic_cast<TextFlowPlayerBubbles*>(child)) players.push_back(player);
     tree.step_frames(2);
-    for (auto _ : state) tree.step(1.0 / 60.0);
+    for (auto _ : state) {
+        for (TextFlowPlayerBubbles* player : players) {
+            player->step(1.0 / 60.0);
+            if (TextFlowBubble* bubble = player->_current_bubble.get()) bubble->follow();
+        }
+    }
     state.counters["bubbles"] = BUBBLE_PLAYERS;
 }
 BENCHMARK(BM_BubbleFrame);

@@ -89,9 +89,9 @@ std::unique_ptr<eng::Node> DialogueScene::build() {
     scene->set_name("DialogueScene");
     add_background_and_sun(*scene, BACKGROUND);
     scene->add_new<eng::Camera3D>("Camera")->look_at_from_position(EYE, LOOK_AT);
-    eng::Node3D* ana = add_box(scene.get(), "Ana", eng::Vector3(-5, 0.5f, 0), KV7Colors::SKY_BLUE);
+    eng::Node3D* ana = add_box(scene.get(), "Ana", eng::Vector3(-4, 0.5f, 0), KV7Colors::SKY_BLUE);
     eng::Node3D* bia = add_box(scene.get(), "Bia", eng::Vector3(-2, 0.5f, -1), KV7Colors::PINK_BRIGHT);
-    eng::Node3D* caio = add_box(scene.get(), "Caio", eng::Vector3(1, 0.5f, 0), KV7Colors::GREENISH_BLUE);
+    eng::Node3D* caio = add_box(scene.get(), "Caio", eng::Vector3(0, 0.5f, 0), KV7Colors::GREENISH_BLUE);
 
     auto* boxes = scene->add_new<TextFlowPlayerBubbles>("BoxesTalk");
     const std::pair<eng::Node3D*, SpeakerVoice> voices[] = {

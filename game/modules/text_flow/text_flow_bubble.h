@@ -57,6 +57,10 @@ public:
     /// The point the bubble follows on screen, after smoothing.
     eng::Vector2 get_smoothed_point() const { return _smoothed; }
 
+    /// Moves the bubble to its speaker on screen and places it there (each frame does so by itself once it
+    /// has started); a bubble whose followee is gone finishes instead.
+    void follow();
+
     /// The panel's width for a line of `characters` whose longest word has `longest_word` characters, at
     /// the text size factor `font_ratio`.
     float get_width(int characters, int longest_word, float font_ratio) const;
@@ -66,8 +70,6 @@ protected:
     void _process(double delta) override;
 
 private:
-    // Moves the bubble to its speaker; true when it stands on screen.
-    void follow();
     void voice(const std::string& plain, int characters);
     eng::Coro<> close();
 

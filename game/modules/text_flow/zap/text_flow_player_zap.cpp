@@ -30,6 +30,8 @@ constexpr double AT_END_PAGES = 1.5;
 // The phone fills the place it is given, within a margin.
 constexpr int PHONE_MARGIN = 12;
 constexpr float CARD_WIDTH = 400;
+constexpr float LEVEL_CARD_HEIGHT = 120;
+constexpr float LEVEL_ICON_SIZE = 64;
 constexpr float SCREEN_PADDING = 12;
 constexpr int HEADER_SIZE = 18;
 const eng::Color PHONE_COLOR(0.08f, 0.08f, 0.1f);
@@ -62,6 +64,40 @@ TextFlowZapSpeakerInfoPanel* add_speaker_panel(eng::Node* parent) {
     return panel;
 }
 
+// The card of the level being unlocked: its colour, icon, name, goal and highscore, and a contact card for
+// each of its bosses.
+LevelInfoDisplay* add_level_card(eng::Node* parent) {
+    auto* card = parent->add_new<LevelInfoDisplay>("LevelCard");
+    card->set_custom_minimum_size(eng::Vector2(0, LEVEL_CARD_HEIGHT));
+    auto* background = card->add_new<eng::ColorRect>("Background", eng::Color::WHITE);
+    background->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
+    background->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+    auto* row = card->add_new<eng::HBoxContainer>("Row");
+    row->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect, int(SCREEN_PADDING));
+    auto* icon = row->add_new<eng::TextureRect>("Icon");
+    icon->set_custom_minimum_size(eng::Vector2(LEVEL_ICON_SIZE, LEVEL_ICON_SIZE));
+    icon->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
+    icon->set_stretch_mode(eng::TextureRect::StretchMode::KeepAspectCentered);
+    auto* texts = row->add_new<eng::VBoxContainer>("Texts");
+    texts->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    auto* name = texts->add_new<eng::Label>("Name", "");
+    name->add_theme_font_size_override("font_size", HEADER_SIZE);
+    auto* goal = texts->add_new<eng::Label>("Goal", "");
+    goal->set_autowrap_mode(eng::AutowrapMode::WordSmart);
+    auto* highscore = texts->add_new<eng::Label>("Highscore", "");
+    auto* boss =
+        row->add_child(eng::load<eng::PackedScene>(TextFlowZapSpeakerInfoDisplay::SCENE_PATH)->instantiate());
+    auto* boss_card = static_cast<eng::Control*>(boss);
+    boss_card->hide();
+    card->_label_level_name = name;
+    card->_level_goal_text = goal;
+    card->_level_highscore_text = highscore;
+    card->_to_set_level_color = {background};
+    card->_trect_level_icons = {icon};
+    card->_boss_display_duplicate = boss_card;
+    return card;
+}
+
 std::unique_ptr<eng::Node> build_scene() {
     auto chat = std::make_unique<TextFlowPlayerZap>();
     chat->set_name("TextFlowPlayerZap");
@@ -85,7 +121,7 @@ std::unique_ptr<eng::Node> build_scene() {
     auto* info = header->add_new<eng::Button>("GroupInfo", "i");
     auto* tabs = column->add_new<eng::TabContainer>("LevelTabs");
     tabs->add_new<eng::Control>("Chat");
-    tabs->add_new<eng::Control>("Level");
+    chat->_level_display = add_level_card(tabs->add_new<eng::VBoxContainer>("Level"));
     auto* scroll = column->add_new<eng::ScrollContainer>("Scroll");
     scroll->set_v_size_flags(eng::Control::SIZE_EXPAND_FILL);
     scroll->set_horizontal_scroll_mode(eng::ScrollContainer::ScrollMode::Disabled);
@@ -179,6 +215,8 @@ void TextFlowPlayerZap::zap_set_levels(const std::vector<std::shared_ptr<LevelIn
         }
         break;
     }
+    if (LevelInfoDisplay* display = _level_display.get(); display && current_lvl)
+        display->set_level(current_lvl);
     Kv7MetaManager* meta = Kv7MetaManager::instance.get();
     if (!current_lvl || !current_lvl->is_arcade_mode || !meta) return;
     const std::int64_t previous = meta->get_quick_int(QUICK_INT_POST_DIAL_PREVIOUS, -1);

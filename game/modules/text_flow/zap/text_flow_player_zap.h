@@ -21,6 +21,7 @@
 #include "game/modules/text_flow/zap/text_flow_zap_speaker_info_panel.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/switchable/switch_oning_offing_animation_player.h"
+#include "game/systems/ui/level_info_display.h"
 
 /// The hub phone's group chat as a flow player: each story level's message is a flow. Opening the chat
 /// shows every message already received at once, then plays the incoming one live: the group header
@@ -52,6 +53,7 @@ public:
     eng::Weak<TextFlowZapGroupInfoPanel> _group_info_panel;
     eng::Weak<eng::Button> _group_info_button;
     eng::Weak<eng::Button> _back_button;
+    eng::Weak<LevelInfoDisplay> _level_display;  ///< the card of the hub's current level
 
     /// Arcade posts by the unlocked stars they need, in ascending order.
     std::vector<std::pair<int, std::string>> _post_dials{{0, "zap_post_first"},

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The parts of the card scene, by path.
+constexpr const char* NAME_PATH = "Row/Texts/Name";
+constexpr const char* DESCRIPTION_PATH = "Row/Texts/Description";
+constexpr const char* ICON_PATH = "Row/Icon1";
+
 constexpr int NAME_SIZE = 20;
 constexpr int TEXT_SIZE = 15;
 constexpr float PICTURE_SIZE = 64;
@@ -37,8 +42,15 @@ std::unique_ptr<eng::Node> build_scene() {
 
 }  // namespace
 
-void TextFlowZapSpeakerInfoDisplay::set_speaker(std::shared_ptr<TextFlowZapSpeaker> speaker) {
-    _speaker = std::move(speaker);
+void TextFlowZapSpeakerInfoDisplay::_ready() {
+    // A copy's parts still point at the original's children: take this card's own.
+    if (auto* name = get_node<eng::Label>(NAME_PATH)) _name_label = name;
+    if (auto* description = get_node<eng::Label>(DESCRIPTION_PATH)) _description_label = description;
+    if (auto* icon = get_node<eng::TextureRect>(ICON_PATH)) _images_icon_1 = {icon};
+}
+
+void TextFlowZapSpeakerInfoDisplay::set_speaker(const std::shared_ptr<TextFlowZapSpeaker>& speaker) {
+    _speaker = speaker;
     if (!_speaker) {
         hide();
         return;

@@ -4,7 +4,7 @@
 
 void TextFlowZapSpeakerInfoPanel::show_speaker(std::shared_ptr<TextFlowZapSpeaker> speaker) {
     if (!speaker) return;
-    if (TextFlowZapSpeakerInfoDisplay* display = _display.get()) display->set_speaker(std::move(speaker));
+    if (TextFlowZapSpeakerInfoDisplay* display = _display.get()) display->set_speaker(speaker);
     show();
 }
 

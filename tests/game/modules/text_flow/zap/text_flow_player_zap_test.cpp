@@ -228,4 +228,25 @@ TEST_F(TextFlowPlayerZapTest, OpeningReplaysTheHistoryPlaysTheIncomingMessageAnd
     EXPECT_EQ(chat->get_unlocked_messages(), (Messages{"", "zap_l1", "zap_l2"}));
 }
 
+TEST_F(TextFlowPlayerZapTest, TheLevelCardShowsTheCurrentLevelWithACardPerBoss) {
+    auto nando = std::make_shared<TextFlowZapSpeaker>();
+    nando->id = "nando";
+    auto current = level("l2");
+    current->zap_speaker_bosses = {zur, nando};
+    chat->zap_set_levels({level("l1", true), current}, current);
+    LevelInfoDisplay* card = chat->_level_display.get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->_label_level_name.get()->get_text(), "l2");
+    const std::vector<eng::Control*> bosses = card->get_bosses_displays();
+    ASSERT_EQ(bosses.size(), 2u);
+    // The second card is a copy of the first: it shows its contact on its own parts.
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* boss = dynamic_cast<TextFlowZapSpeakerInfoDisplay*>(bosses[i]);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_TRUE(boss->is_visible());
+        EXPECT_EQ(boss->get_node<eng::Label>("Row/Texts/Name")->get_text(),
+                  i == 0 ? "zap_char_zur_name" : "zap_char_nando_name");
+    }
+}
+
 }  // namespace
