@@ -1,34 +1,47 @@
 #include "bench/engine/bare_bullet_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace bench {
 
 namespace {
 
-// As the engine's characters: the safe margin, the most slides a step, the push-out steps.
+// As the engine's characters: the safe margin, the most slides a step, the
+// push-out steps, the slack left inside the margin, the reach of the contacts
+// where a motion stops, the contacts one slide looks at.
 constexpr btScalar kMargin = 0.001f;
-constexpr int kMaxSlides = 4;
+constexpr int kMaxSlides = 6;
 constexpr int kPushSteps = 4;
+constexpr btScalar kSlack = kMargin * 0.1f;
+constexpr btScalar kRestReach = kMargin + 0.002f;
+constexpr std::size_t kSlideContacts = 6;
 
-// The deepest contact of a probe with what it may meet.
-struct Deepest : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe;
+// Every broadphase object whose box meets the query's.
+struct InBox : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// The closest points of two convex shapes by GJK.
+struct Closest : btDiscreteCollisionDetectorInterface::Result {
     bool found = false;
     btScalar distance = 0;
     btVector3 normal;
-
-    Deepest(const btCollisionObject* p, btScalar threshold, int mask) : probe(p) {
-        m_closestDistanceThreshold = threshold;
-        m_collisionFilterMask = mask;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper*, int, int) override {
-        if (found && cp.getDistance() >= distance) return 0;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normal_on_b, const btVector3&, btScalar depth) override {
+        if (found && depth >= distance) return;
         found = true;
-        distance = cp.getDistance();
-        normal = w0->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-        return 0;
+        distance = depth;
+        normal = normal_on_b;
     }
 };
 
@@ -66,7 +79,8 @@ void BareBulletWorld::add_walker(btScalar radius, btVector3 at, btVector3 headin
     auto shape = std::make_unique<btSphereShape>(radius);
     btSphereShape* sphere = shape.get();
     _shapes.push_back(std::move(shape));
-    // Walkers find what they meet through their own queries; the pair cache holds them for the movers.
+    // Walkers find what they meet through their own queries; the pair cache holds
+    // them for the movers.
     btCollisionObject* object = add(sphere, btTransform(btMatrix3x3::getIdentity(), at), group, mover_group);
     _walkers.push_back({object, sphere, heading, mask});
 }
@@ -81,6 +95,10 @@ int BareBulletWorld::step(btScalar delta) {
     }
     for (Walker& w : _walkers) walk(w, delta);
     _world.computeOverlappingPairs();
+    // Contacts are found afresh each step, as overlaps must not keep points of an
+    // earlier one.
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i)
+        _dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     _dispatcher.dispatchAllCollisionPairs(_world.getPairCache(), _world.getDispatchInfo(), &_dispatcher);
     int touching = 0;
     for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
@@ -94,41 +112,80 @@ int BareBulletWorld::step(btScalar delta) {
     return touching;
 }
 
-btVector3 BareBulletWorld::push_out(const Walker& walker, const btTransform& at, btScalar margin,
-                                    bool& touched) {
-    btCollisionObject probe;
-    probe.setCollisionShape(walker.shape);
-    btVector3 push(0, 0, 0);
-    for (int i = 0; i < kPushSteps; ++i) {
-        probe.setWorldTransform(btTransform(at.getBasis(), at.getOrigin() + push));
-        Deepest deepest(&probe, margin, walker.mask);
-        _world.contactTest(&probe, deepest);
-        if (!deepest.found || deepest.distance >= 0) break;
-        touched = true;
-        push += deepest.normal * -deepest.distance;
+void BareBulletWorld::contacts(const Walker& walker, const btTransform& at, btScalar reach,
+                               std::vector<Contact>& out) {
+    out.clear();
+    btVector3 lo;
+    btVector3 hi;
+    walker.shape->getAabb(at, lo, hi);
+    const btVector3 grow(reach, reach, reach);
+    InBox in_box;
+    _broadphase.aabbTest(lo - grow, hi + grow, in_box);
+    for (btCollisionObject* other : in_box.objects) {
+        if (other == walker.object || !(other->getBroadphaseHandle()->m_collisionFilterGroup & walker.mask))
+            continue;
+        const auto* shape = static_cast<const btConvexShape*>(other->getCollisionShape());
+        btVoronoiSimplexSolver simplex;
+        btGjkEpaPenetrationDepthSolver epa;
+        btGjkPairDetector gjk(walker.shape, shape, &simplex, &epa);
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = at;
+        input.m_transformB = other->getWorldTransform();
+        const btScalar limit = walker.shape->getMargin() + shape->getMargin() + reach;
+        input.m_maximumDistanceSquared = limit * limit;
+        Closest closest;
+        gjk.getClosestPoints(input, closest, nullptr);
+        if (closest.found && closest.distance < reach)
+            out.push_back({other, closest.distance, closest.normal});
     }
-    return push;
 }
 
 void BareBulletWorld::walk(Walker& w, btScalar delta) {
     btVector3 motion = (w.heading * 3 + btVector3(0, -2, 0)) * delta;
     btTransform at = w.object->getWorldTransform();
     bool on_wall = false;
+    std::vector<Contact> found;
     for (int slide = 0; slide < kMaxSlides && motion.length2() > 1e-10f; ++slide) {
-        bool touched = false;
-        at.getOrigin() += push_out(w, at, kMargin, touched);
+        // Out of what lies deeper than the slack inside the margin.
+        bool recovered = false;
+        for (int i = 0; i < kPushSteps; ++i) {
+            contacts(w, at, kMargin, found);
+            btVector3 push(0, 0, 0);
+            for (const Contact& c : found) {
+                const btScalar lacking = (kMargin - c.distance - kSlack) - push.dot(c.normal);
+                if (lacking > 0) push += c.normal * lacking;
+            }
+            if (push.isZero()) break;
+            recovered = true;
+            at.getOrigin() += push;
+        }
+        // The nearest touch along the motion, stopped just inside the margin.
         btCollisionWorld::ClosestConvexResultCallback hit(at.getOrigin(), at.getOrigin() + motion);
         hit.m_collisionFilterMask = w.mask;
         _world.convexSweepTest(w.shape, at, btTransform(at.getBasis(), at.getOrigin() + motion), hit);
-        if (!hit.hasHit()) {
-            at.getOrigin() += motion;
-            break;
+        btScalar safe = 1;
+        if (hit.hasHit()) {
+            safe = hit.m_closestHitFraction;
+            const btScalar approach = -motion.dot(hit.m_hitNormalWorld.normalized());
+            if (approach > 0) safe = std::max(btScalar(0), safe - (kMargin - kSlack) / approach);
         }
-        at.getOrigin() += motion * hit.m_closestHitFraction;
-        const btVector3 n = hit.m_hitNormalWorld.normalized();
-        motion *= 1 - hit.m_closestHitFraction;
-        if (motion.dot(n) < 0) motion -= n * motion.dot(n);
-        if (std::abs(n.y()) < 0.7f) on_wall = true;
+        at.getOrigin() += motion * safe;
+        if (!hit.hasHit() && !recovered) break;
+        // What it rests against decides how it slides and whether it met a wall.
+        contacts(w, at, kRestReach, found);
+        std::sort(found.begin(), found.end(),
+                  [](const Contact& a, const Contact& b) { return a.distance < b.distance; });
+        if (found.size() > kSlideContacts) found.resize(kSlideContacts);
+        if (hit.hasHit() && std::none_of(found.begin(), found.end(), [&](const Contact& c) {
+                return c.object == hit.m_hitCollisionObject;
+            }))
+            found.push_back({hit.m_hitCollisionObject, 0, hit.m_hitNormalWorld.normalized()});
+        motion *= 1 - safe;
+        for (const Contact& c : found) {
+            if (motion.dot(c.normal) < 0) motion -= c.normal * motion.dot(c.normal);
+            if (std::abs(c.normal.y()) < 0.7f) on_wall = true;
+        }
+        if (found.empty()) break;
     }
     w.object->setWorldTransform(at);
     _world.updateSingleAabb(w.object);

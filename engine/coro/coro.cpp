@@ -74,14 +74,19 @@ bool chain_alive(const CoroRoot* root) {
     return true;
 }
 
-void settle(CoroRoot* root) {
-    if (root->running > 0) return;
+// Ends a chain that has finished or was ended. Out of line, like the other rare paths below, so that the
+// resumes and awaits that may call them save no registers for them.
+[[gnu::noinline]] void finish(CoroRoot* root) {
     bool done = root->handle.done();
-    if (!done && !root->cancelled) return;
     // Counted as running while torn down, so re-entrant cancels and sweeps leave it alone.
     root->running = 1;
     if (done) root->finished.emit();
     scheduler().destroy(root);
+}
+
+void settle(CoroRoot* root) {
+    if (root->running > 0) return;
+    if (root->handle.done() || root->cancelled) finish(root);
 }
 
 void run(CoroRoot* root, std::coroutine_handle<> h) {
@@ -91,6 +96,23 @@ void run(CoroRoot* root, std::coroutine_handle<> h) {
     settle(root);
 }
 
+// Whether the chain's owners are all still there; ends it if not.
+[[gnu::noinline]] bool owners_alive(CoroRoot* root, std::uint64_t owner_ends) {
+    if (!chain_alive(root)) {
+        end_chain(root);
+        settle(root);
+        return false;
+    }
+    root->owner_ends_seen = owner_ends;
+    return true;
+}
+
+[[gnu::noinline, gnu::cold]] WaitHost* no_host(CoroRoot* root, const char* awaitable) {
+    push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
+    end_chain(root);
+    return nullptr;
+}
+
 }  // namespace
 
 void resume_leaf(PromiseBase* leaf) {
@@ -98,14 +120,7 @@ void resume_leaf(PromiseBase* leaf) {
     if (root->cancelled) return;
     // An owner can have gone only if a watched object ended since the chain last looked.
     const std::uint64_t owner_ends = watched_ends();
-    if (root->owner_ends_seen != owner_ends) {
-        if (!chain_alive(root)) {
-            end_chain(root);
-            settle(root);
-            return;
-        }
-        root->owner_ends_seen = owner_ends;
-    }
+    if (root->owner_ends_seen != owner_ends && !owners_alive(root, owner_ends)) return;
     run(root, leaf->handle);
 }
 
@@ -125,13 +140,10 @@ WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
             return nullptr;
         }
     }
-    WaitHost* host = owner && root->waits_for_host ? root->waits_for_host(owner) : nullptr;
-    if (!host) host = WaitHost::get_running();
-    if (!host) {
-        push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
-        end_chain(root);
-    }
-    return host;
+    if (owner && root->waits_for_host)
+        if (WaitHost* host = root->waits_for_host(owner)) return host;
+    if (WaitHost* host = WaitHost::get_running()) return host;
+    return no_host(leaf->root, awaitable);
 }
 
 namespace {

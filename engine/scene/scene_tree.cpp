@@ -198,16 +198,28 @@ void SceneTree::advance_timers(bool physics, double scaled, double real) {
     // Timers made by a timeout handler start counting at the next advance.
     const std::size_t count = _timers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SceneTreeTimer> timer = _timers[i];
+        SceneTreeTimer* timer = _timers[i].get();
         if (timer->is_process_in_physics() != physics) continue;
         if (_paused && !timer->is_process_always()) continue;
         double left = timer->get_time_left() - (timer->is_ignore_time_scale() ? real : scaled);
         timer->set_time_left(std::max(0.0, left));
         if (left > TIMER_EPSILON) continue;
-        fired.push_back(timer.get());
-        timer->timeout.emit();
+        fired.push_back(timer);
+        // Held while it fires: a handler may let go of every other handle on it.
+        std::shared_ptr<SceneTreeTimer> held = _timers[i];
+        held->timeout.emit();
     }
     if (fired.empty()) return;
+    // Handlers only add timers at the end, so the fired ones come in the list's order: one pass drops them.
+    std::size_t next = 0;
+    std::erase_if(_timers, [&](const std::shared_ptr<SceneTreeTimer>& t) {
+        if (next == fired.size() || t.get() != fired[next]) return false;
+        ++next;
+        return true;
+    });
+    // Where a handler ran the tree's frames itself, the list may have changed otherwise: drop the rest.
+    if (next == fired.size()) return;
+    fired.erase(fired.begin(), fired.begin() + std::ptrdiff_t(next));
     std::erase_if(_timers, [&](const std::shared_ptr<SceneTreeTimer>& t) {
         return std::find(fired.begin(), fired.end(), t.get()) != fired.end();
     });

@@ -87,6 +87,31 @@ TEST(Signal, ConnectionDiesWithItsTarget) {
     EXPECT_EQ(sig.get_connection_count(), 0u);
 }
 
+TEST(Signal, TargetsEndingBetweenOrDuringEmissionsAreNotCalled) {
+    Signal<> sig;
+    auto early = std::make_unique<Listener>();
+    auto killer = std::make_unique<Listener>();
+    auto late = std::make_unique<Listener>();
+    std::vector<std::string> calls;
+    bool kill_late = false;
+    sig.connect(early.get(), [&] { calls.push_back("early"); });
+    sig.connect(killer.get(), [&] {
+        calls.push_back("killer");
+        if (kill_late) late.reset();
+    });
+    sig.connect(late.get(), &Listener::on_nothing);
+    sig.connect(late.get(), [&] { calls.push_back("late"); });
+    sig.emit();  // every target alive
+    early.reset();
+    sig.emit();  // one ended since
+    kill_late = true;
+    sig.emit();  // one ends during the emission, before its turn
+    sig.emit();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"early", "killer", "late", "killer", "late", "killer", "killer"}));
+    EXPECT_EQ(sig.get_connection_count(), 1u);
+}
+
 TEST(Signal, OneShotRunsOnceEvenWhenEmittedFromItsOwnHandler) {
     Signal<> sig;
     int calls = 0;
