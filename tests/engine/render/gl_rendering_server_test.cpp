@@ -1,8 +1,6 @@
 #include "engine/render/gl_rendering_server.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdio>
 #include <fstream>
@@ -26,22 +24,11 @@
 #include "engine/render/world_environment.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "tests/support/pinned_libraries.h"
 
 using namespace eng;
 
 namespace {
-
-// Keeps every library loaded now (the GL driver among them) in memory until the process ends, so the leak
-// checker can still name the driver's own allocations at exit and its suppressions apply.
-void pin_loaded_libraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0])
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 // Draws with the GL back-end into a hidden window (under Xvfb and Mesa in CI).
 class GlRender : public ::testing::Test {

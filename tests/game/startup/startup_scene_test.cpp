@@ -64,6 +64,7 @@
 #include "game/tests/effects_scene.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
+#include "game/tests/hud_scene.h"
 #include "game/tests/level_end_scene.h"
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
@@ -123,6 +124,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              vfx_explosion::BOSS_SCENE_PATH,
                                              ScoreHUD::SCENE_PATH,
                                              HUD::SCENE_PATH,
+                                             HudTestScene::SCENE_PATH,
                                              ScoreDisplayLetter::SCENE_PATH,
                                              ScoreShow::SCENE_PATH,
                                              UnpositionedScoreShow::SCENE_PATH,

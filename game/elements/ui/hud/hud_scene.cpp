@@ -196,6 +196,7 @@ std::unique_ptr<eng::Node> build_scene() {
     // The overlays cover everything else of the display.
     hud->alpha = add_overlay(*hud, "Alpha");
     hud->add = add_overlay(*hud, "Add");
+    hud->add.get()->set_blend_mode(eng::BlendMode::Add);
     return hud;
 }
 
