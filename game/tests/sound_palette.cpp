@@ -6,6 +6,7 @@
 #include "engine/audio/sound_event.h"
 #include "engine/core/log.h"
 #include "engine/core/str.h"
+#include "engine/coro/await_frame.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
 #include "engine/render/mesh_instance_3d.h"
@@ -140,22 +141,32 @@ void SoundPaletteScene::_enter_tree() {
 }
 
 void SoundPaletteScene::_ready() {
-    if (MenuAggregator* menu = Menu::instance.get()) {
+    if (PauseMenu* menu = Menu::instance.get()) {
         menu->set_anchors_preset(eng::Control::LayoutPreset::FullRect);
         menu->set_anchor(eng::Control::SIDE_BOTTOM, MENU_HEIGHT_RATIO);
         menu->set_offset(eng::Control::SIDE_LEFT, MARGIN);
         menu->set_offset(eng::Control::SIDE_TOP, MARGIN);
         menu->set_offset(eng::Control::SIDE_RIGHT, -MARGIN);
+        menu->set_offset(eng::Control::SIDE_BOTTOM, 0);
         menu->show();
+        eng::start(open_volume_rows());
     }
     _log_listener = eng::Log::add_listener([this](const eng::LogLine& line) {
         if (line.text.starts_with("[AUDIO MANAGER]")) _last_line = line.text;
     });
 }
 
+// The menu opens on its first page, where the volume rows are, once the audio manager has added them.
+eng::Coro<> SoundPaletteScene::open_volume_rows() {
+    while (Menu::instance.get() &&
+           !Menu::instance.get()->get_aggregator({"General", "Volume"})->find_child_of_type<eng::HSlider>())
+        co_await eng::next_frame();
+    if (PauseMenu* menu = Menu::instance.get()) menu->go_to_aggregator("General");
+}
+
 void SoundPaletteScene::_exit_tree() {
     eng::Log::remove_listener(_log_listener);
-    if (MenuAggregator* menu = Menu::instance.get()) menu->hide();
+    if (PauseMenu* menu = Menu::instance.get()) menu->hide();
 }
 
 void SoundPaletteScene::_process(double) {

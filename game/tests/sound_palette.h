@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/coro/coro.h"
 
+#include "engine/coro/coro.h"
 #include "engine/scene/node_3d.h"
 #include "engine/ui/label.h"
 #include "game/systems/audio_sonvex/zk_event_3d_loop.h"
@@ -40,6 +42,8 @@ protected:
     void _process(double delta) override;
 
 private:
+    eng::Coro<> open_volume_rows();
+
     eng::Weak<ZkEvent3DLoop> _loop;
     std::vector<eng::Weak<ZKEvent3DOncePerFrame>> _once;
     eng::Weak<eng::Label> _status;

@@ -9,6 +9,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
 #include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
@@ -16,13 +17,6 @@
 #include "game/modules/prompt_system/prompt_window.h"
 
 namespace {
-
-// Node paths of the parts that a section's scene provides.
-constexpr std::string_view SECTIONS = "Sections";
-constexpr std::string_view ELEMENTS = "Elements";
-constexpr std::string_view TITLE = "Header/Texts/Title";
-constexpr std::string_view SUBTITLE = "Header/Texts/Subtitle";
-constexpr std::string_view ICON = "Header/Icon";
 
 constexpr int ICON_SIZE = 48;
 constexpr int SEPARATION = 12;
@@ -53,41 +47,50 @@ std::unique_ptr<eng::Node> build_scene() {
         label->set_autowrap_mode(eng::AutowrapMode::WordSmart);
         label->hide();
     }
-    section->add_new<eng::VBoxContainer>(ELEMENTS);
-    section->add_new<eng::VBoxContainer>(SECTIONS);
+    section->add_new<eng::VBoxContainer>("Elements");
+    section->add_new<eng::VBoxContainer>("Sections");
     return section;
+}
+
+std::string bool_text(bool value) {
+    return value ? "TRUE" : "FALSE";
 }
 
 }  // namespace
 
 MenuAggregator::MenuAggregator(const MenuAggregator& other)
     : Clones(other),
+      _sections_path(other._sections_path),
+      _elements_path(other._elements_path),
+      _title_path(other._title_path),
+      _subtitle_path(other._subtitle_path),
+      _icon_path(other._icon_path),
       _title(other._title),
       _subtitle(other._subtitle),
       _icon(other._icon),
       _priority(other._priority) {}
 
 eng::Container* MenuAggregator::aggregators_container() const {
-    return dynamic_cast<eng::Container*>(get_node_or_null(SECTIONS));
+    return dynamic_cast<eng::Container*>(get_node_or_null(_sections_path));
 }
 
 eng::Container* MenuAggregator::elements_container() const {
-    return dynamic_cast<eng::Container*>(get_node_or_null(ELEMENTS));
+    return dynamic_cast<eng::Container*>(get_node_or_null(_elements_path));
 }
 
 void MenuAggregator::set_title(std::string title) {
     _title = std::move(title);
-    show_text(dynamic_cast<eng::Label*>(get_node_or_null(TITLE)), _title);
+    show_text(dynamic_cast<eng::Label*>(get_node_or_null(_title_path)), _title);
 }
 
 void MenuAggregator::set_subtitle(std::string subtitle) {
     _subtitle = std::move(subtitle);
-    show_text(dynamic_cast<eng::Label*>(get_node_or_null(SUBTITLE)), _subtitle);
+    show_text(dynamic_cast<eng::Label*>(get_node_or_null(_subtitle_path)), _subtitle);
 }
 
 void MenuAggregator::set_icon(std::shared_ptr<eng::Texture2D> icon) {
     _icon = std::move(icon);
-    if (auto* rect = dynamic_cast<eng::TextureRect*>(get_node_or_null(ICON))) {
+    if (auto* rect = dynamic_cast<eng::TextureRect*>(get_node_or_null(_icon_path))) {
         rect->set_texture(_icon);
         rect->set_visible(_icon != nullptr);
     }
@@ -150,6 +153,14 @@ std::optional<int> MenuAggregator::read_option_position(const GameSave* save, co
     return int(position);
 }
 
+void MenuAggregator::delete_all_elements_and_subs() {
+    for (eng::Container* container : {aggregators_container(), elements_container()})
+        if (container)
+            for (eng::Node* child : container->get_children()) child->queue_free();
+    _aggregators.clear();
+    _element_priorities.clear();
+}
+
 eng::Control* MenuAggregator::create_prompt_button(std::vector<std::string> prompt_options,
                                                    std::string prompt_title, std::string prompt_text,
                                                    std::string front_label, std::string button_label,
@@ -200,6 +211,22 @@ eng::Control* MenuAggregator::create_prompt_button(std::vector<std::string> prom
     label->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
     row->add_child(std::move(made));
     return add_element(std::move(row));
+}
+
+eng::CheckBox* MenuAggregator::create_toggle_option(std::string button_label, bool default_val,
+                                                    eng::Callable<void(bool, bool)> toggled_callback,
+                                                    GameSave* save, std::string save_id) {
+    eng::Weak<GameSave> document(save_id.empty() ? nullptr : save);
+    const bool initial =
+        document.get() ? save->get_data(save_id, bool_text(default_val)) == bool_text(true) : default_val;
+    auto made = std::make_unique<eng::CheckBox>(std::move(button_label));
+    made->set_pressed_no_signal(initial);
+    made->toggled.connect(made.get(), [=](bool value) {
+        if (toggled_callback.is_valid()) toggled_callback.call(value, false);
+        if (GameSave* doc = document.get()) doc->set_data(save_id, bool_text(value));
+    });
+    if (toggled_callback.is_valid()) toggled_callback.call(initial, true);
+    return static_cast<eng::CheckBox*>(add_element(std::move(made), 0));
 }
 
 void MenuAggregator::_reorder_aggregators_container() {

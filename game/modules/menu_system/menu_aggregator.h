@@ -14,18 +14,25 @@
 #include "engine/ui/vbox_container.h"
 
 namespace eng {
+class CheckBox;
 class Container;
 class Texture2D;
 }  // namespace eng
+class GameSave;
+
 class GameSave;
 
 /// One titled section of a menu: its own elements (any controls) and its nested sections, each list kept in
 /// descending priority with a stable order among equals. Sections are addressed by paths of ids such as
 /// ("General", "Volume"); a section that does not exist yet is made on the first lookup of its path.
 ///
-/// Its scene gives it the container of nested sections ("Sections"), the container of elements
-/// ("Elements") and, each optional, the title label ("Header/Texts/Title"), the subtitle label
-/// ("Header/Texts/Subtitle") and the icon picture ("Header/Icon"), found by these paths when used.
+/// Its scene gives it the container of nested sections, the container of elements and, each optional, the
+/// title label, the subtitle label and the icon picture, found by their paths (`_sections_path` and the
+/// others, "Sections", "Elements", "Header/Texts/Title", "Header/Texts/Subtitle" and "Header/Icon" by
+/// default) when used.
+///
+/// It also builds two setting rows that keep their value in a save document under a key: an option button
+/// that opens a choice prompt (the position stored as "0", "1", ...) and a toggle ("TRUE" or "FALSE").
 class MenuAggregator : public eng::Clones<MenuAggregator, eng::VBoxContainer> {
 public:
     /// The scene of a section, instantiated for every nested section.
@@ -79,18 +86,38 @@ public:
     static std::optional<int> read_option_position(const GameSave* save, const std::string& key,
                                                    int option_count);
 
+    /// Frees every child of both containers at the end of the frame and forgets every section and element
+    /// priority; later lookups make fresh sections.
+    void delete_all_elements_and_subs();
+
+    /// Adds a check box of `button_label` holding the stored value (or `default_val`); `toggled_callback`
+    /// gets the value with true right after building and with false on every toggle, before the value is
+    /// stored. Returns the check box.
+    eng::CheckBox* create_toggle_option(std::string button_label, bool default_val = false,
+                                        eng::Callable<void(bool, bool)> toggled_callback = {},
+                                        GameSave* save = nullptr, std::string save_id = "");
+
     /// Emitted on every assignment of the priority.
     eng::Signal<> priority_changed;
+
+    // Paths of the scene's parts, from this node (set in the scene)
+    std::string _sections_path = "Sections";
+    std::string _elements_path = "Elements";
+    std::string _title_path = "Header/Texts/Title";
+    std::string _subtitle_path = "Header/Texts/Subtitle";
+    std::string _icon_path = "Header/Icon";
 
 protected:
     /// Sorts the nested sections; the pause menu extends it.
     virtual void _reorder_aggregators_container();
     /// Sorts the elements.
     void _reorder_elements_container();
+    /// The container of nested sections, or null.
+    eng::Container* aggregators_container() const;
+    /// The container of elements, or null.
+    eng::Container* elements_container() const;
 
 private:
-    eng::Container* aggregators_container() const;
-    eng::Container* elements_container() const;
     void reorder(eng::Container* container);
     int priority_of(const eng::Node* child) const;
 

@@ -39,6 +39,7 @@
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/menu_system/menu_aggregator.h"
+#include "game/modules/prompt_system/prompt_window.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/health/health.h"
@@ -68,6 +69,7 @@
 #include "game/tests/level_end_scene.h"
 #include "game/tests/level_flow.h"
 #include "game/tests/level_runner.h"
+#include "game/tests/menus_scene.h"
 #include "game/tests/meta_progression.h"
 #include "game/tests/objects_waves.h"
 #include "game/tests/platform_services_scene.h"
@@ -108,6 +110,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              PressablesScene::SCENE_PATH,
                                              Menu::SCENE_PATH,
                                              MenuAggregator::SCENE_PATH,
+                                             PromptWindow::SCENE_PATH,
+                                             MenusScene::SCENE_PATH,
                                              SaveManager::GAME_SAVE_WARNING,
                                              ObjectPool::SCENE_PATH,
                                              TimeManager::SCENE_PATH,

@@ -11,12 +11,15 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/hbox_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/game_save.h"
 #include "game/modules/prompt_system/prompt_window.h"
 #include "tests/game/modules/game_save_system/memory_file_system.h"
+#include "tests/support/audio_world.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -214,6 +217,101 @@ TEST_F(MenuAggregatorTest, AnOptionButtonClosedWithoutAChoiceOnlyReportsIt) {
     prompt->press_close();
     EXPECT_EQ(calls, (std::vector<int>{0, -1}));
     EXPECT_EQ(static_cast<eng::Button*>(button)->get_text(), "Fixed");
+}
+
+TEST_F(MenuAggregatorTest, DeletingEverythingLeavesLookupsToMakeFreshSections) {
+    root->get_aggregator({"General"})->set_info("menu_options_title", "", 1000);
+    root->add_element(control_named("Row"));
+    root->delete_all_elements_and_subs();
+    tree.step_frames(1);
+    EXPECT_TRUE(names_in(*root, "Elements").empty());
+    MenuAggregator* again = root->get_aggregator({"General"});
+    EXPECT_EQ(again->get_title(), "");
+    EXPECT_EQ(again->get_priority(), 0);
+    EXPECT_EQ(names_in(*root, "Sections"), std::vector<std::string>{"General"});
+}
+
+// Setting rows on the settings document of a world with the save manager.
+class MenuAggregatorRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.start();
+        save = world.settings();
+        ASSERT_NE(save, nullptr);
+        section = Menu::instance.get()->get_aggregator({"General", "Rows"});
+    }
+    PromptWindow* open_prompt(eng::Control* row) {
+        auto* button = dynamic_cast<eng::Button*>(row);
+        if (!button) button = row->find_child_of_type<eng::Button>();
+        button->pressed.emit();
+        auto prompts = world.tree.get_root()->find_children_of_type<PromptWindow>(false);
+        return prompts.empty() ? nullptr : prompts.back();
+    }
+
+    AudioWorld world;
+    GameSave* save = nullptr;
+    MenuAggregator* section = nullptr;
+    const std::vector<std::string> options = {"low", "mid", "high"};
+};
+
+TEST_F(MenuAggregatorRowsTest, AChoiceIsStoredAndShownAndAClosedPromptChangesNothing) {
+    std::vector<int> calls;
+    eng::Control* row = section->create_prompt_button(options, "title", "text", "menu_quality", "Fixed", save,
+                                                      "ROWS.CHOICE", [&](int id) { calls.push_back(id); });
+    EXPECT_NE(dynamic_cast<eng::HBoxContainer*>(row), nullptr) << "a front label makes a row";
+    EXPECT_EQ(row->find_child_of_type<eng::Label>()->get_text(), "menu_quality");
+    eng::Button* button = row->find_child_of_type<eng::Button>();
+    EXPECT_EQ(button->get_text(), "Fixed");
+
+    open_prompt(row)->press_close();
+    EXPECT_EQ(calls, (std::vector<int>{0, -1}));
+    EXPECT_FALSE(save->has_data("ROWS.CHOICE"));
+    EXPECT_EQ(button->get_text(), "Fixed");
+    world.tree.step_frames(30);
+
+    PromptWindow* prompt = open_prompt(row);
+    prompt->find_children_of_type<eng::CheckBox>()[1]->set_pressed(true);
+    prompt->press_close();
+    EXPECT_EQ(calls, (std::vector<int>{0, -1, 1}));
+    EXPECT_EQ(save->get_data("ROWS.CHOICE"), "1");
+    EXPECT_EQ(button->get_text(), "mid") << "the chosen option replaces the fixed label";
+}
+
+TEST_F(MenuAggregatorRowsTest, AToggleStartsFromTheDocumentAndStoresEveryChange) {
+    struct Case {
+        const char* stored;
+        bool default_val;
+        bool with_document;
+        bool initial;
+    };
+    const std::vector<Case> cases = {{"TRUE", false, true, true},
+                                     {"FALSE", true, true, false},
+                                     {nullptr, true, true, true},
+                                     {"yes", true, true, false},
+                                     {"TRUE", false, false, false}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        const std::string key = "ROWS.TOGGLE" + std::to_string(i);
+        if (c.stored) save->set_data(key, c.stored);
+        std::vector<std::string> calls;
+        eng::CheckBox* box = section->create_toggle_option(
+            "menu_toggle", c.default_val,
+            [&](bool value, bool initial) {
+                calls.push_back(std::string(value ? "on" : "off") + (initial ? " at building" : "") +
+                                " stored " + save->get_data(key, "-"));
+            },
+            c.with_document ? save : nullptr, key);
+        EXPECT_EQ(box->is_pressed(), c.initial);
+        box->set_pressed(!c.initial);
+        const std::string before = c.stored ? c.stored : "-";
+        EXPECT_EQ(calls, (std::vector<std::string>{
+                             std::string(c.initial ? "on" : "off") + " at building stored " + before,
+                             std::string(c.initial ? "off" : "on") + " stored " + before}));
+        EXPECT_EQ(save->get_data(key, "-"), c.with_document ? (c.initial ? "FALSE" : "TRUE") : before);
+        box->queue_free();
+        world.tree.step_frames(1);
+    }
 }
 
 }  // namespace

@@ -308,7 +308,8 @@ TEST_F(GameTest, GivingUpChangesToTheHubOrRestartsAndLeavingFreesTheButton) {
     play();
     auto* menu = Menu::instance.get();
     EXPECT_EQ(menu->get_title(), "menu_pause_title");
-    std::vector<eng::Button*> buttons = menu->find_children_of_type<eng::Button>();
+    std::vector<eng::Button*> buttons =
+        menu->get_node(menu->_elements_path)->find_children_of_type<eng::Button>();
     ASSERT_EQ(buttons.size(), 1u);
     EXPECT_EQ(buttons[0]->get_text(), "menu_give_up");
     EXPECT_EQ(buttons[0]->get_theme_type_variation(), "button_magenta_main");
@@ -331,7 +332,8 @@ TEST_F(GameTest, GivingUpChangesToTheHubOrRestartsAndLeavingFreesTheButton) {
     EXPECT_TRUE(manager->is_transitioning) << "the level again behind the fade";
     for (int i = 0; i < 200 && manager->is_transitioning; ++i) tree.step(1.0 / 60.0);
     EXPECT_FALSE(give_up.get()) << "freed with the old root";
-    EXPECT_EQ(menu->find_children_of_type<eng::Button>().size(), 1u) << "the new root's own";
+    EXPECT_EQ(menu->get_node(menu->_elements_path)->find_children_of_type<eng::Button>().size(), 1u)
+        << "the new root's own";
 }
 
 TEST_F(GameTest, KillsEnemiesByForceOrOnlyProcessingOnesAndClearsShots) {

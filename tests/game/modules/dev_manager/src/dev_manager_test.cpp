@@ -284,7 +284,8 @@ protected:
     }
     std::vector<std::string> page_order() const {
         std::vector<std::string> names;
-        for (eng::Node* page : Menu::instance.get()->get_node("Sections")->get_children())
+        for (eng::Node* page :
+             Menu::instance.get()->get_node(Menu::instance.get()->_sections_path)->get_children())
             names.push_back(page->get_name());
         return names;
     }
@@ -364,7 +365,8 @@ TEST_F(DevManagerSettings, InitialisesFromTheStoredDocument) {
         EXPECT_EQ(dev->tools_enabled(), c.tools);
         EXPECT_EQ(dev->get_dev_page() != nullptr, c.tools);
         EXPECT_FALSE(dev->get_overlay()->is_visible());
-        EXPECT_EQ(page_order(), c.tools ? (Paths{"Info", "Credits", "Dev"}) : (Paths{"Info", "Credits"}));
+        EXPECT_EQ(page_order(), c.tools ? (Paths{"General", "Info", "Credits", "Dev"})
+                                        : (Paths{"General", "Info", "Credits"}));
         for (const auto& [key, text] : c.document) EXPECT_EQ(stored(key), text) << key;
         for (const auto& [key, value] : c.read_with_default_true)
             EXPECT_EQ(DevManager::get_setting(key, true), value) << key;
