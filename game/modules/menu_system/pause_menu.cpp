@@ -64,6 +64,8 @@ LevelInfoDisplay* add_level_card(eng::Node* parent) {
     card->_level_highscore_text = texts->add_new<eng::Label>("Highscore", "");
     card->_level_goal_text.get()->set_autowrap_mode(eng::AutowrapMode::WordSmart);
     card->_trect_level_icons.push_back(icon);
+    // Shown once there is a level to show.
+    card->hide();
     return card;
 }
 
@@ -221,8 +223,10 @@ void PauseMenu::pause() {
     get_tree()->set_paused(true);
     press_tab(0);
     if (LevelInfoDisplay* card = _level_info_display.get())
-        if (LevelManager* levels = LevelManager::instance.get(); levels && levels->current_level_info)
+        if (LevelManager* levels = LevelManager::instance.get(); levels && levels->current_level_info) {
             card->set_level(levels->current_level_info);
+            card->show();
+        }
     if (eng::Label* number = _save_number_label.get()) {
         Kv7MetaManager* meta = Kv7MetaManager::instance.get();
         if (meta) number->set_text(std::to_string(meta->get_slot_number()));
