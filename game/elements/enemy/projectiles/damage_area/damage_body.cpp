@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "game/elements/player/player_token.h"
+#include "game/elements/enemy/projectiles/damage_area/damage_dealing.h"
 #include "game/systems/health/health.h"
 
 namespace {
@@ -11,13 +11,6 @@ namespace {
 // What lies under the body: a test motion of one unit straight down, touching within the margin.
 const eng::Vector3 PROBE(0.0f, -1.0f, 0.0f);
 constexpr float PROBE_MARGIN = 0.1f;
-
-// The health of a collider sits below its parent, but a finger body's parent is the player, where the
-// first finger's health would answer for every finger: a finger body is searched itself.
-eng::Node* health_holder(eng::CollisionObject3D* collider) {
-    if (dynamic_cast<PlayerToken*>(collider)) return collider;
-    return collider->get_parent();
-}
 
 }  // namespace
 
@@ -32,6 +25,6 @@ void DamageBody::_physics_process(double) {
                         collider ? collider->get_name() : "<none>");
         if (!collider) continue;
         auto record = std::make_shared<Health::DamageData>(float(amountDamage), this, scores, recover_mana);
-        if (Health::Damage(health_holder(collider), record) && self) onDamaged.emit();
+        if (Health::Damage(damage_dealing::health_holder(collider), record) && self) onDamaged.emit();
     }
 }
