@@ -27,7 +27,8 @@ float ForceGenerator_Spherical::reach_share(eng::Vector3 receiver) const {
 
 eng::Vector3 ForceGenerator_Spherical::push(eng::Vector3 receiver, const eng::Curve* curve_used) const {
     const eng::Vector3 away = receiver - get_global_position();
-    if (away.length() >= max_distance || !can_push(curve_used)) return eng::Vector3();
+    // A generator that cannot push says so once, wherever the receiver stands.
+    if (!can_push(curve_used) || away.length() >= max_distance) return eng::Vector3();
     const float closeness = curve_used->sample(reach_share(receiver));
     const float strength =
         std::clamp(_far_strength + (_close_strength - _far_strength) * closeness, 0.0f, _close_strength);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,12 +39,15 @@ struct WindTest : testing::Test {
             [this, slot = heard.size() - 1](eng::Vector3 force, double) { heard[slot].push_back(force); });
         return receiver;
     }
-    ForceGenerator_Spherical* add_sphere(eng::Vector3 at, float max_distance = 4.0f) {
-        auto* sphere = tree.get_root()->add_new<ForceGenerator_Spherical>();
+    // Generators read their settings when they become ready, so these are set before they enter the tree.
+    ForceGenerator_Spherical* add_sphere(eng::Vector3 at, float max_distance = 4.0f,
+                                         std::function<void(ForceGenerator_Spherical&)> setup = {}) {
+        auto sphere = std::make_unique<ForceGenerator_Spherical>();
         sphere->set_position(at);
         sphere->max_distance = max_distance;
         sphere->curve = falling_curve();
-        return sphere;
+        if (setup) setup(*sphere);
+        return tree.get_root()->add_child(std::move(sphere));
     }
 };
 
@@ -74,8 +78,9 @@ TEST_F(WindTest, SphericalStrengthAtAndJustInsideItsReach) {
     for (const Case c : {Case{4.0f, 0.5f, 0.0f}, Case{3.999f, 0.5f, 5.0f}, Case{3.999f, 0.0f, 0.0f},
                          Case{0.0f, 0.0f, 0.0f}, Case{1.0f, 0.0f, 7.5f}}) {
         SCOPED_TRACE(c.distance);
-        auto* sphere = add_sphere(eng::Vector3());
-        sphere->force_far_max_percentage = c.far_share;
+        auto* sphere = add_sphere(eng::Vector3(), 4.0f, [&](ForceGenerator_Spherical& made) {
+            made.force_far_max_percentage = c.far_share;
+        });
         tree.step_frames(1);
         ForceReceiver* receiver = add_receiver(eng::Vector3(0, 0, c.distance));
         EXPECT_NEAR(sphere->get_force_now(*receiver).length(), c.strength, 0.01f);
@@ -99,9 +104,10 @@ TEST_F(WindTest, SphericalWithoutCurveOrReachIsReportedOnceAndPushesNothing) {
 }
 
 TEST_F(WindTest, OmnipresentWindIsTheSameEverywhere) {
-    auto* wind = tree.get_root()->add_new<ForceGenerator_OmniPresent>();
+    auto wind = std::make_unique<ForceGenerator_OmniPresent>();
     wind->force_percentage = 0.5f;
     wind->direction = eng::Vector3(0, 0, -2);
+    tree.get_root()->add_child(std::move(wind));
     add_receiver(eng::Vector3(100, 3, -40), 1);
     add_receiver(eng::Vector3(), 1);
     tree.step_frames(1);
