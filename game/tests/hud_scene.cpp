@@ -21,6 +21,7 @@
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/hud/hud_coins.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
+#include "game/systems/level/level_manager.h"
 #include "game/systems/score/score_manager.h"
 #include "game/systems/ui/level_info_display.h"
 #include "game/systems/ui/safe_area_margin_container.h"
@@ -145,6 +146,8 @@ void HudTestScene::_exit_tree() {
 }
 
 void HudTestScene::_ready() {
+    // Run on its own the scene is no level of the manager, whose first transition would have shown it.
+    if (LevelManager* manager = LevelManager::instance.get()) manager->set_visible(true);
     if (HUDCoins* coins = HUDCoins::instance.get()) coins->add_hud_request(this);
     if (auto* card = dynamic_cast<LevelInfoDisplay*>(find_child("LevelCard", true)))
         card->set_level(level_info);
