@@ -28,6 +28,8 @@ public:
     void set_quality(Quality quality);
     /// Post-processing (glow, fog, adjustments, tone mapping) runs at `Ultra` and `High`.
     bool get_post_process_enabled() const { return _quality == Quality::Ultra || _quality == Quality::High; }
+    /// Props sway in the wind at every quality but `Low`; asked every frame, so a change counts at once.
+    bool get_wind_feedback_enabled() const { return _quality != Quality::Low; }
     /// The quality of shadows: the overall quality.
     Quality get_shadows_quality() const { return _quality; }
     /// The quality of lights: the overall quality.
