@@ -9,6 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/area_3d.h"
 #include "engine/scene/packed_scene.h"
+#include "game/elements/player/weapons/walkable_shot.h"
 #include "game/systems/health/health.h"
 #include "game/systems/kv7_meta/upgrade_info.h"
 
@@ -17,7 +18,8 @@
 /// makes before flying, or a burst of extra velocity that fades), is ethereal for a moment after it
 /// appears, and ends on a hit or a time-out with an effect and, for some weapons, a follow-up shot that
 /// bounces off sideways. Pooled: every life is reset when it enters the scene.
-class Player_Projectile_HoldForward : public eng::Clones<Player_Projectile_HoldForward, eng::Area3D> {
+class Player_Projectile_HoldForward : public eng::Clones<Player_Projectile_HoldForward, eng::Area3D>,
+                                      public WalkableShot {
 public:
     /// How the shot opens.
     enum class TweenType { None, Position, Velocity };
@@ -59,8 +61,8 @@ public:
     /// The fading factor of a Velocity start tween, 1 to 0, at each of its steps.
     eng::Signal<float> velocity_tween_change;
 
-    /// One movement step of `delta` seconds (also how a late shot catches up).
-    void walk(double delta);
+    // See WalkableShot::walk
+    void walk(double delta) override;
     /// Back to the pool at the end of the frame, hidden until then; contacts and time-outs are ignored
     /// from here until the next life.
     void vanish();
