@@ -22,6 +22,7 @@
 #include "game/elements/player/player_token.h"
 #include "game/elements/player/player_trail_mark.h"
 #include "game/elements/player/weapons/player_weapon_hold.h"
+#include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -162,7 +163,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              TextFlowZapSpeakerInfoDisplay::SCENE_PATH,
                                              TextFlowPlayerZap::SCENE_PATH,
                                              ZapImagesInfo::RESOURCE_PATH,
-                                             DialogueScene::SCENE_PATH};
+                                             DialogueScene::SCENE_PATH,
+                                             Graphic_Altar::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
