@@ -8,9 +8,7 @@
 #include "engine/math/basis.h"
 #include "engine/math/math_funcs.h"
 #include "engine/math/transform3d.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/player/projectiles/shot_support.h"
-#include "game/systems/game/game.h"
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/pooling/object_pool.h"
 
@@ -103,9 +101,7 @@ float Player_Projectile_HoldForward::get_damage() const {
 }
 
 Health::DamagePtr Player_Projectile_HoldForward::make_damage() {
-    auto record = std::make_shared<Health::DamageData>(get_damage(), this, scores, recovers_mana);
-    record->set_immunity(immunityTime, damagePriority);
-    return record;
+    return shot_support::hit_record(get_damage(), this, scores, recovers_mana, immunityTime, damagePriority);
 }
 
 void Player_Projectile_HoldForward::touched(eng::Node3D* node, bool vanishes, const char* kind) {
@@ -146,12 +142,10 @@ void Player_Projectile_HoldForward::spawn_reflected() {
     bent.y = 0.0f;
     bent = bent.normalized();
     const eng::Vector3 here = get_global_position();
-    const Game* game = Game::instance.get();
-    eng::SceneTree* tree = get_tree();
-    if (reflected_bent_is_directed_to_enemy && game && tree) {
+    if (reflected_bent_is_directed_to_enemy) {
         float best_angle = eng::deg_to_rad(reflected_bent_max_angle);
         eng::Vector3 best;
-        for (eng::Node* member : tree->get_nodes_in_group(game->enemy_positional_node_group_name)) {
+        for (eng::Node* member : shot_support::enemy_aim_points(*this)) {
             const auto* point = dynamic_cast<const eng::Node3D*>(member);
             if (!point) continue;
             const eng::Vector3 offset = point->get_global_position() - here;

@@ -7,6 +7,7 @@
 #include "engine/physics/sphere_shape_3d.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/packed_scene.h"
+#include "game/systems/game/game.h"
 #include "tests/game/elements/enemy/projectiles/damage_area/dealer_fixture.h"
 #include "tests/game/systems/pooling/test_level_provider.h"
 
@@ -26,6 +27,16 @@ struct ShotFixture : DealerFixture {
         shot->template add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(0.25f));
         configure(*shot);
         return elements->add_child(std::move(shot));
+    }
+    // The gameplay root the shots ask for their enemy aiming points (it reports the level services a bare
+    // level lacks).
+    Game* add_game() { return level->add_new<Game>(); }
+    // An enemy aiming point at `at`, in the group the shots aim at.
+    eng::Node3D* add_aim_point(eng::Vector3 at) {
+        auto* point = level->add_new<eng::Node3D>("Aim");
+        point->set_position(at);
+        point->add_to_group("enemy_position");
+        return point;
     }
     // A scene of plain 3-D nodes named `name`.
     static std::shared_ptr<eng::PackedScene> named_scene(const std::string& name) {
