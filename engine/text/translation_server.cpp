@@ -16,6 +16,7 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<Translation>> translations;
     std::string locale = "en";
+    std::string fallback;
 };
 
 State& state() {
@@ -124,11 +125,21 @@ Error TranslationServer::add_csv(std::string_view path) {
 void TranslationServer::load_project_translations() {
     const Variant files = ProjectSettings::get_setting(TRANSLATIONS_SETTING);
     for (const Variant& file : files.as_array()) add_csv(file.as_string());
+    set_fallback_locale(ProjectSettings::get_setting(FALLBACK_SETTING, Variant("")).as_string());
 }
 
 void TranslationServer::clear() {
     state().translations.clear();
     state().locale = "en";
+    state().fallback.clear();
+}
+
+void TranslationServer::set_fallback_locale(std::string_view locale) {
+    state().fallback = standardize_locale(locale);
+}
+
+const std::string& TranslationServer::get_fallback_locale() {
+    return state().fallback;
 }
 
 void TranslationServer::set_locale(std::string_view locale) {
@@ -148,9 +159,13 @@ const std::string& TranslationServer::get_locale() {
 
 std::string TranslationServer::translate(std::string_view key) {
     const State& s = state();
-    for (int wanted = 2; wanted >= 1; --wanted) {
-        for (const std::shared_ptr<Translation>& t : s.translations) {
-            if (match(s.locale, t->get_locale()) == wanted && t->has_message(key)) return t->get_message(key);
+    for (const std::string* locale : {&s.locale, &s.fallback}) {
+        if (locale->empty()) continue;
+        for (int wanted = 2; wanted >= 1; --wanted) {
+            for (const std::shared_ptr<Translation>& t : s.translations) {
+                if (match(*locale, t->get_locale()) == wanted && t->has_message(key))
+                    return t->get_message(key);
+            }
         }
     }
     return std::string(key);

@@ -12,13 +12,16 @@
 namespace eng {
 
 /// The game's messages in the current locale. A locale finds the tables of exactly its code first, then
-/// those of its language ("pt" and "pt_PT" find "pt_BR" when nothing closer is loaded). Changing the
+/// those of its language ("pt" and "pt_PT" find "pt_BR" when nothing closer is loaded), then those of the
+/// fallback locale, so that a locale no table serves still reads as words rather than keys. Changing the
 /// locale emits `locale_changed` and sends the translation-changed notification through the main tree.
 /// Used from the main thread only.
 class TranslationServer {
 public:
     /// Name of the project setting that lists the table files loaded at start-up.
     static constexpr const char* TRANSLATIONS_SETTING = "internationalization/locale/translations";
+    /// Name of the project setting that names the fallback locale.
+    static constexpr const char* FALLBACK_SETTING = "internationalization/locale/fallback";
 
     /// Adds a table; the tables added first answer first.
     static void add_translation(std::shared_ptr<Translation> translation);
@@ -26,18 +29,23 @@ public:
     static void remove_translation(const std::shared_ptr<Translation>& translation);
     /// Adds every table of a table file (one per locale column).
     static Error add_csv(std::string_view path);
-    /// Adds the table files that the project settings list.
+    /// Adds the table files that the project settings list and takes their fallback locale.
     static void load_project_translations();
-    /// Removes every table and goes back to "en" (tests start clean).
+    /// Removes every table, goes back to "en" and drops the fallback (tests start clean).
     static void clear();
+
+    /// Sets the locale whose messages answer when the current locale has none ("" for none: the key).
+    static void set_fallback_locale(std::string_view locale);
+    /// The fallback locale, "" when there is none.
+    static const std::string& get_fallback_locale();
 
     /// Sets the current locale (written as "pt_BR", "pt-br" or "pt").
     static void set_locale(std::string_view locale);
     /// The current locale, as it was set.
     static const std::string& get_locale();
-    /// The message of a key in the current locale, or the key itself when no table has it.
+    /// The message of a key in the current locale, else in the fallback locale, else the key itself.
     static std::string translate(std::string_view key);
-    /// The table that answers for a locale (or an extra table's name), or null.
+    /// The table that answers for a locale (or an extra table's name), or null; the fallback plays no part.
     static std::shared_ptr<Translation> get_translation_object(std::string_view locale);
     /// The locales of the loaded tables, each once, in the order they were added.
     static std::vector<std::string> get_loaded_locales();

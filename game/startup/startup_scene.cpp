@@ -14,6 +14,7 @@
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
 #include "game/systems/time/time_manager.h"
+#include "game/systems/translation/text_manager.h"
 
 namespace kv7 {
 
@@ -35,6 +36,8 @@ void add_singletons(eng::SceneTree& tree, std::optional<bool> dev_tools) {
     auto* social = tree.add_singleton(std::make_unique<SocialPlatformManager>());
     eng::start(social->initialize());
     tree.add_singleton(std::make_unique<SaveManager>());
+    // The first owner of a setting: the language applies before the others build their rows.
+    tree.add_singleton(std::make_unique<TextManager>());
     // It asks the save manager for the working slot document.
     tree.add_singleton(std::make_unique<Kv7MetaManager>());
     Menu::add_to(tree);

@@ -58,6 +58,18 @@ TEST_F(TranslationServerTest, LocalesMatchExactlyThenByLanguage) {
     }
 }
 
+TEST_F(TranslationServerTest, AFallbackLocaleAnswersBeforeTheKeyButNamesNoTable) {
+    TranslationServer::set_fallback_locale("en");
+    TranslationServer::set_locale("de_DE");
+    EXPECT_EQ(TranslationServer::get_locale(), "de_DE");
+    EXPECT_EQ(tr("hello"), "Hello");
+    EXPECT_EQ(tr("missing"), "missing");
+    EXPECT_EQ(TranslationServer::get_translation_object("de_DE"), nullptr);
+    TranslationServer::set_locale("pt_BR");
+    EXPECT_EQ(tr("hello"), "Olá");
+    EXPECT_EQ(tr("bye"), "Bye") << "a message the locale's table lacks";
+}
+
 TEST_F(TranslationServerTest, ExtraTablesStandApartFromTheLanguages) {
     TranslationServer::set_locale("pt_BR");
     EXPECT_EQ(TranslationServer::get_translation_object("pos")->get_message("hello"), "[wave]");
@@ -106,6 +118,7 @@ TEST(TranslationServerContent, EveryShippedLanguageNamesItself) {
     ProjectSettings::reset();
     TranslationServer::clear();
     TranslationServer::load_project_translations();
+    EXPECT_EQ(TranslationServer::get_fallback_locale(), "en");
     const std::vector<std::string> locales = TranslationServer::get_loaded_locales();
     EXPECT_EQ(locales, (std::vector<std::string>{"en", "pt_BR"}));
     for (const std::string& locale : locales)

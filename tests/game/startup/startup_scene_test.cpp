@@ -61,6 +61,7 @@
 #include "game/systems/stage/stage_screen_measure.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
+#include "game/systems/translation/text_manager.h"
 #include "game/tests/dev_manager_scene.h"
 #include "game/tests/dialogue_scene.h"
 #include "game/tests/effects_scene.h"
@@ -229,6 +230,9 @@ TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
     EXPECT_FALSE(LevelManager::instance.get()->is_visible()) << "until the first transition";
     ASSERT_NE(Kv7MetaManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<Kv7MetaManager>(), Kv7MetaManager::instance.get());
+    ASSERT_NE(TextManager::instance.get(), nullptr);
+    EXPECT_EQ(tree.get_singleton<TextManager>(), TextManager::instance.get());
+    EXPECT_NE(TextManager::instance.get()->get_language_row(), nullptr) << "its row is in the menu";
 }
 
 TEST_F(StartupScene, TheDeveloperToolsInitialiseBesideTheStartAndFollowTheCommandLine) {
