@@ -19,6 +19,7 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
+#include "game/elements/neutral/wind/force_generator_spherical.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_trail_mark.h"
 #include "game/systems/audio_sonvex/zk_event_3d_loop.h"
@@ -57,6 +58,8 @@ struct TokenLayout {
     float shadow_radius = 0.55f;
     float shadow_height = 0.02f;
     float ring_radius = 1.0f;
+    // The finger's wind: a full push at the finger fading to nothing at `wind_reach`.
+    float wind_reach = 3.0f;
     eng::Color body = eng::Color(0.95f, 0.95f, 1.0f);
     eng::Color shadow = eng::Color(0.0f, 0.0f, 0.0f, 0.35f);
 };
@@ -73,6 +76,18 @@ std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return text;
+}
+
+// Pushes wind receivers away from the finger, strongest at the finger, falling linearly to its reach.
+void add_wind(PlayerToken& token) {
+    auto curve = std::make_shared<eng::Curve>();
+    constexpr auto LINEAR = eng::Curve::TangentMode::Linear;
+    curve->add_point(eng::Vector2(0.0f, 1.0f), 0.0f, 0.0f, LINEAR, LINEAR);
+    curve->add_point(eng::Vector2(1.0f, 0.0f), 0.0f, 0.0f, LINEAR, LINEAR);
+    auto* wind = token.add_new<ForceGenerator_Spherical>("ForceGenerator");
+    wind->set_unique_name_in_owner(true);
+    wind->max_distance = LAYOUT.wind_reach;
+    wind->curve = std::move(curve);
 }
 
 eng::SoundEmitter3D* add_sound(eng::Node* parent, const char* name, const char* event) {
@@ -117,6 +132,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_sound(token.get(), "Hurt Sound", "PLAY_PLAYER_HURT");
     auto* ring = token->add_new<ChildrenInCircleMoving>("Extra Projectile Positions");
     ring->radius = LAYOUT.ring_radius;
+    add_wind(*token);
     token->vibration_profile = std::make_shared<VibrationProcess>();
     token->trail_vfx_ground = eng::load<eng::PackedScene>(PlayerTrailMark::GROUND_SCENE_PATH);
     token->trail_vfx_water = eng::load<eng::PackedScene>(PlayerTrailMark::WATER_SCENE_PATH);

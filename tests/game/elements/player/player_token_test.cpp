@@ -8,6 +8,8 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/elements/neutral/wind/force_generator.h"
+#include "game/elements/neutral/wind/force_receiver.h"
 #include "game/systems/utils/children_in_circle_moving.h"
 #include "tests/game/systems/pooling/test_level_provider.h"
 #include "tests/support/player_world.h"
@@ -40,6 +42,29 @@ TEST_F(PlayerTokenTest, EndingTakesItOutOfTheGameAndFreesIt) {
     tree.step_frames(8);
     EXPECT_EQ(alive.get(), nullptr);
     EXPECT_TRUE(pulses.empty());
+}
+
+TEST_F(PlayerTokenTest, ItsWindPushesNearReceiversAwayUntilItEnds) {
+    struct Heard {
+        eng::Vector3 at;
+        eng::Vector3 force;
+    } heard[] = {{eng::Vector3(1.5f, 0, 0), {}}, {eng::Vector3(0, 0, -3.5f), {}}};
+    for (Heard& h : heard) {
+        auto* receiver = tree.get_root()->add_new<ForceReceiver>();
+        receiver->process_every_n_frames = 1;
+        receiver->set_position(h.at);
+        receiver->force_received.connect([&h](eng::Vector3 force, double) { h.force = force; });
+    }
+    tree.step_frames(1);
+    // Half way to its reach of 3 the push is half of the full one, and nothing beyond the reach.
+    EXPECT_NEAR(heard[0].force.x, ForceGenerator::FORCE_MAX * 0.5f, 1e-4f);
+    EXPECT_NEAR(heard[0].force.length(), heard[0].force.x, 1e-4f) << "straight away from the finger";
+    EXPECT_EQ(heard[1].force, eng::Vector3());
+    token->end_token();
+    // Its generator goes at the end of the frame in which it began to end.
+    tree.step_frames(2);
+    EXPECT_EQ(heard[0].force, eng::Vector3()) << "an ending finger pushes nothing";
+    EXPECT_TRUE(ForceGenerator::generators().empty());
 }
 
 struct TokenWorldTest : testing::Test, PlayerWorld {
