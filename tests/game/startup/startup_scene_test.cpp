@@ -65,6 +65,7 @@
 #include "game/tests/dev_manager_scene.h"
 #include "game/tests/dialogue_scene.h"
 #include "game/tests/effects_scene.h"
+#include "game/tests/enemy_framework.h"
 #include "game/tests/feedback_motion.h"
 #include "game/tests/health_scene.h"
 #include "game/tests/hud_scene.h"
@@ -165,7 +166,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              TextFlowPlayerZap::SCENE_PATH,
                                              ZapImagesInfo::RESOURCE_PATH,
                                              DialogueScene::SCENE_PATH,
-                                             Graphic_Altar::SCENE_PATH};
+                                             Graphic_Altar::SCENE_PATH,
+                                             EnemyFrameworkScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
