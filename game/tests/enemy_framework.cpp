@@ -21,6 +21,7 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/enemy/projectiles/enemy_shot_scenes.h"
 #include "game/elements/neutral/wind/force_generator_omni_present.h"
+#include "game/elements/neutral/wind/force_generator_spherical.h"
 #include "game/elements/neutral/wind/force_generator_spherical_explosion.h"
 #include "game/elements/neutral/wind/force_receiver.h"
 #include "game/elements/player/player.h"
@@ -49,13 +50,13 @@ constexpr RoadWalker::Kind WALKER_KINDS[] = {RoadWalker::Kind::Constant, RoadWal
 constexpr double WALKER_BEAT = 1.6;
 
 // The turret fires its three shots by turns.
-const eng::Vector3 TURRET_AT(7.0f, 0.5f, -6.0f);
+const eng::Vector3 TURRET_AT(5.0f, 0.5f, -6.0f);
 constexpr std::string_view TURRET_SHOTS[] = {enemy_shot_scenes::BASIC, enemy_shot_scenes::SUPER,
                                              enemy_shot_scenes::BASIC_FOLLOW_SCREEN};
 constexpr double TURRET_BEAT = 0.9;
 
 // The ring of tagged shots.
-const eng::Vector3 RING_AT(-7.0f, 0.5f, -6.0f);
+const eng::Vector3 RING_AT(-5.0f, 0.5f, -6.0f);
 constexpr int RING_SHOTS = 10;
 constexpr double RING_BEAT = 1.5;
 
@@ -65,12 +66,14 @@ constexpr int CONSTELLATION_SHOTS = 14;
 constexpr float CONSTELLATION_RANGE = 1.0f;
 constexpr double CONSTELLATION_BEAT = 3.0;
 
-// 200 wind arrows, 20 across and 10 deep, one unit apart.
-constexpr int FIELD_COLUMNS = 20;
-constexpr int FIELD_ROWS = 10;
-constexpr float FIELD_FRONT_Z = 5.5f;
+// 200 wind arrows, 10 across and 20 deep, in front of the fingers' side of the road.
+constexpr int FIELD_COLUMNS = 10;
+constexpr int FIELD_ROWS = 20;
+constexpr float FIELD_COLUMN_STEP = 1.0f;
+constexpr float FIELD_ROW_STEP = 0.6f;
+constexpr float FIELD_FRONT_Z = 8.5f;
 constexpr float ARROW_HEIGHT = 0.05f;
-constexpr float ARROW_LENGTH = 0.8f;
+constexpr float ARROW_LENGTH = 0.6f;
 constexpr float ARROW_PIXEL = 0.05f;
 // A breeze across the field, and a blast over all of it.
 constexpr float BREEZE_SHARE = 0.15f;
@@ -81,19 +84,11 @@ constexpr float BLAST_SECONDS = 1.2f;
 constexpr int SCRIPT_FINGER = 5;
 constexpr double SCRIPT_DELAY = 0.5;
 constexpr int SWEEP_FRAMES = 240;
-constexpr float SWEEP_HALF_WIDTH = 8.0f;
-constexpr float SWEEP_Z = 1.5f;
+constexpr float SWEEP_HALF_WIDTH = 4.5f;
+constexpr float SWEEP_Z = 4.0f;
 
 std::shared_ptr<eng::StandardMaterial3D> paint(eng::Color c) {
     return std::make_shared<eng::StandardMaterial3D>(c);
-}
-
-std::shared_ptr<eng::Curve> falling_curve() {
-    auto curve = std::make_shared<eng::Curve>();
-    constexpr auto LINEAR = eng::Curve::TangentMode::Linear;
-    curve->add_point(eng::Vector2(0.0f, 1.0f), 0.0f, 0.0f, LINEAR, LINEAR);
-    curve->add_point(eng::Vector2(1.0f, 0.0f), 0.0f, 0.0f, LINEAR, LINEAR);
-    return curve;
 }
 
 void add_ground(eng::Node3D& root) {
@@ -120,7 +115,8 @@ void add_arrow(eng::Node3D& field, eng::Vector3 at, const std::shared_ptr<eng::I
     auto* receiver = field.add_new<ForceReceiver>("Receiver");
     receiver->set_position(at);
     auto* arrow = receiver->add_new<PlayerStatVisualizer>("Arrow");
-    arrow->map_in_max = ForceGenerator::FORCE_MAX;
+    // Half the full strength already shows at full length, so a breeze is seen too.
+    arrow->map_in_max = ForceGenerator::FORCE_MAX / 2.0f;
     arrow->map_out_max = 1.0f;
     arrow->vector_multiplier = 1.0f;
     auto* sprite = arrow->add_new<eng::Sprite3D>("Sprite", texture);
@@ -143,8 +139,8 @@ void add_field(eng::Node3D& root) {
     for (int row = 0; row < FIELD_ROWS; ++row)
         for (int column = 0; column < FIELD_COLUMNS; ++column)
             add_arrow(*field,
-                      eng::Vector3(float(column) - float(FIELD_COLUMNS - 1) / 2.0f, ARROW_HEIGHT,
-                                   FIELD_FRONT_Z - float(row)),
+                      eng::Vector3((float(column) - float(FIELD_COLUMNS - 1) / 2.0f) * FIELD_COLUMN_STEP,
+                                   ARROW_HEIGHT, FIELD_FRONT_Z - float(row) * FIELD_ROW_STEP),
                       texture);
     auto* breeze = field->add_new<ForceGenerator_OmniPresent>("Breeze");
     breeze->force_percentage = BREEZE_SHARE;
@@ -276,7 +272,7 @@ void EnemyFrameworkScene::reverse_pattern() {
 void EnemyFrameworkScene::blast() {
     auto* blast = get_topmost_node()->add_new<ForceGenerator_Spherical_Explosion>("Blast");
     blast->max_distance = BLAST_REACH;
-    blast->curve = falling_curve();
+    blast->curve = ForceGenerator_Spherical::make_falling_curve();
     blast->duration = BLAST_SECONDS;
     eng::Weak<ForceGenerator_Spherical_Explosion> held(blast);
     blast->ended.connect(blast, [held] {

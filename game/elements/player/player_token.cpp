@@ -80,14 +80,10 @@ std::string lower(std::string text) {
 
 // Pushes wind receivers away from the finger, strongest at the finger, falling linearly to its reach.
 void add_wind(PlayerToken& token) {
-    auto curve = std::make_shared<eng::Curve>();
-    constexpr auto LINEAR = eng::Curve::TangentMode::Linear;
-    curve->add_point(eng::Vector2(0.0f, 1.0f), 0.0f, 0.0f, LINEAR, LINEAR);
-    curve->add_point(eng::Vector2(1.0f, 0.0f), 0.0f, 0.0f, LINEAR, LINEAR);
     auto* wind = token.add_new<ForceGenerator_Spherical>("ForceGenerator");
     wind->set_unique_name_in_owner(true);
     wind->max_distance = LAYOUT.wind_reach;
-    wind->curve = std::move(curve);
+    wind->curve = ForceGenerator_Spherical::make_falling_curve();
 }
 
 eng::SoundEmitter3D* add_sound(eng::Node* parent, const char* name, const char* event) {

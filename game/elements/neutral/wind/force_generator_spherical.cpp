@@ -4,6 +4,14 @@
 
 #include "engine/core/log.h"
 
+std::shared_ptr<eng::Curve> ForceGenerator_Spherical::make_falling_curve() {
+    auto curve = std::make_shared<eng::Curve>();
+    constexpr auto LINEAR = eng::Curve::TangentMode::Linear;
+    curve->add_point(eng::Vector2(0.0f, 1.0f), 0.0f, 0.0f, LINEAR, LINEAR);
+    curve->add_point(eng::Vector2(1.0f, 0.0f), 0.0f, 0.0f, LINEAR, LINEAR);
+    return curve;
+}
+
 void ForceGenerator_Spherical::_ready() {
     ForceGenerator::_ready();
     _close_strength = FORCE_MAX;

@@ -16,6 +16,9 @@ public:
     std::shared_ptr<eng::Curve> curve;      ///< closeness over 0..1, ends held beyond
     float force_far_max_percentage = 0.0f;  ///< the far strength as a share of the full one
 
+    /// A closeness curve that falls linearly from 1 at the generator to 0 at its reach.
+    static std::shared_ptr<eng::Curve> make_falling_curve();
+
     // See ForceGenerator::get_force_now
     eng::Vector3 get_force_now(const eng::Node3D& to) const override;
 
