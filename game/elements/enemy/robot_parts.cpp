@@ -1,0 +1,74 @@
+#include "game/elements/enemy/robot_parts.h"
+
+#include "engine/render/box_mesh.h"
+#include "engine/render/cylinder_mesh.h"
+#include "engine/render/sphere_mesh.h"
+#include "engine/render/torus_mesh.h"
+
+namespace robot_parts {
+
+namespace {
+
+eng::MeshInstance3D* place(eng::Node* parent, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
+                           eng::Color color, eng::Vector3 at) {
+    auto* instance = parent->add_new<eng::MeshInstance3D>(name, std::move(mesh));
+    instance->set_position(at);
+    instance->set_material_override(paint(color));
+    return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::StandardMaterial3D> paint(eng::Color color, float glow) {
+    auto material = std::make_shared<eng::StandardMaterial3D>(color);
+    if (glow > 0.0f) {
+        material->set_emission_enabled(true);
+        material->set_emission(color);
+        material->set_emission_energy(glow);
+    }
+    return material;
+}
+
+eng::MeshInstance3D* box(eng::Node* parent, const std::string& name, eng::Vector3 size, eng::Color color,
+                         eng::Vector3 at) {
+    auto mesh = std::make_shared<eng::BoxMesh>();
+    mesh->set_size(size);
+    return place(parent, name, mesh, color, at);
+}
+
+eng::MeshInstance3D* cylinder(eng::Node* parent, const std::string& name, float radius, float height,
+                              eng::Color color, eng::Vector3 at) {
+    auto mesh = std::make_shared<eng::CylinderMesh>();
+    mesh->set_top_radius(radius);
+    mesh->set_bottom_radius(radius);
+    mesh->set_height(height);
+    return place(parent, name, mesh, color, at);
+}
+
+eng::MeshInstance3D* sphere(eng::Node* parent, const std::string& name, float radius, eng::Color color,
+                            eng::Vector3 at) {
+    auto mesh = std::make_shared<eng::SphereMesh>();
+    mesh->set_radius(radius);
+    mesh->set_height(radius * 2.0f);
+    return place(parent, name, mesh, color, at);
+}
+
+eng::MeshInstance3D* ring(eng::Node* parent, const std::string& name, float inner, float outer,
+                          eng::Color color, eng::Vector3 at) {
+    auto mesh = std::make_shared<eng::TorusMesh>();
+    mesh->set_inner_radius(inner);
+    mesh->set_outer_radius(outer);
+    return place(parent, name, mesh, color, at);
+}
+
+eng::AABB standing_box(eng::Vector3 size) {
+    return eng::AABB(eng::Vector3(-size.x / 2, 0.0f, -size.z / 2), size);
+}
+
+eng::VisibleOnScreenNotifier3D* notifier(eng::Node* parent, eng::Vector3 size, const std::string& name) {
+    auto* made = parent->add_new<eng::VisibleOnScreenNotifier3D>(name);
+    made->set_aabb(standing_box(size));
+    return made;
+}
+
+}  // namespace robot_parts
