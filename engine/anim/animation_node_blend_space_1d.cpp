@@ -8,7 +8,7 @@
 namespace eng {
 
 AnimationNodeBlendSpace1D::AnimationNodeBlendSpace1D(std::string name)
-    : _position_path("parameters/" + name + "/blend_position") {}
+    : _position_path(name.empty() ? "parameters/blend_position" : "parameters/" + name + "/blend_position") {}
 
 AnimationNodeBlendSpace1D::AnimationNodeBlendSpace1D(const AnimationNodeBlendSpace1D& other)
     : AnimationNode(other), _position_path(other._position_path), _dominant(other._dominant) {

@@ -12,7 +12,8 @@ namespace eng {
 /// it linearly (the nearest end input alone beyond the ends). Every input advances, so they stay in step.
 class AnimationNodeBlendSpace1D final : public AnimationNode {
 public:
-    /// A blend space called `name`, without points yet.
+    /// A blend space called `name`, without points yet; the tree's root has no name and its parameter is
+    /// "parameters/blend_position".
     explicit AnimationNodeBlendSpace1D(std::string name);
     /// A deep copy.
     AnimationNodeBlendSpace1D(const AnimationNodeBlendSpace1D& other);

@@ -146,6 +146,17 @@ TEST(AnimationTree, BlendsWeighTheirInputsByTheirParameters) {
     }
 }
 
+TEST(AnimationTree, RootBlendSpaceWithoutANameTakesTheBarePosition) {
+    Fixture f;
+    f.add("b", 10);
+    f.add("c", 30);
+    auto& space = f.anim_tree->set_root(std::make_unique<AnimationNodeBlendSpace1D>(""));
+    space.add_blend_point(anim("b"), 0.0).add_blend_point(anim("c"), 1.0);
+    f.anim_tree->set("parameters/blend_position", 0.25);
+    f.tree.step(kFrame);
+    EXPECT_NEAR(f.x(), 15.0f, 1e-4);
+}
+
 TEST(AnimationTree, UnknownParametersAreErrorsAndAnInactiveTreeHoldsStill) {
     Fixture f;
     f.add("a", 0);

@@ -5,6 +5,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "game/elements/enemy/attacks/enemy_square_explosion_part.h"
+#include "game/elements/enemy/enemy_places.h"
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/screen/camera_shake_data.h"
@@ -77,7 +78,7 @@ void Enemy_SquareExplosionMatrix::place_ring(int layer) {
 }
 
 void Enemy_SquareExplosionMatrix::place_part(eng::Vector3 offset) {
-    InstantiateUtils::InstantiateInTree(explosion_part, this, offset);
+    spawn(explosion_part, enemy_places::in_level_or_beside(this, offset));
 }
 
 const eng::SceneRegistration registration{Enemy_SquareExplosionMatrix::SCENE_PATH, build_scene};
