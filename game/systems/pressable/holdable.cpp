@@ -9,6 +9,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/systems/graphics/mesh_parts.h"
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/score/score_manager.h"
 #include "game/systems/utils/log_utils.h"
@@ -20,30 +21,18 @@ constexpr float CAP_RADIUS = 0.8f;
 constexpr float CAP_HEIGHT = 0.3f;
 constexpr float AREA_HEIGHT = 1.2f;
 
-eng::MeshInstance3D* add_disc(eng::Node* parent, const char* name, float radius, float height,
-                              eng::Color color) {
-    auto mesh = std::make_shared<eng::CylinderMesh>();
-    mesh->set_top_radius(radius);
-    mesh->set_bottom_radius(radius);
-    mesh->set_height(height);
-    auto* disc = parent->add_new<eng::MeshInstance3D>(name, mesh);
-    disc->set_position(eng::Vector3(0, height / 2, 0));
-    disc->set_material_override(std::make_shared<eng::StandardMaterial3D>(color));
-    return disc;
-}
-
 std::unique_ptr<eng::Node> build_scene() {
     auto button = std::make_unique<Holdable>();
     button->set_name("Holdable");
     button->hold_finished_mode = Holdable::HoldFinishedMode::RESET;
     button->_sfx_pressed = std::make_shared<eng::SoundEvent>("PLAY_INT_HOLDABLE_BUTTON_ON");
     button->_sfx_released = std::make_shared<eng::SoundEvent>("PLAY_INT_HOLDABLE_BUTTON_OFF");
-    add_disc(button.get(), "Base", CAP_RADIUS * 1.2f, 0.1f, KV7Colors::GREY_DARK);
+    mesh_parts::add_disc(button.get(), "Base", CAP_RADIUS * 1.2f, 0.1f, KV7Colors::GREY_DARK);
     auto* graphic = button->add_new<HoldableButtonGraphic>("Graphic");
     auto* squashed = graphic->add_new<eng::Node3D>("ButtonParent");
     squashed->set_position(eng::Vector3(0, 0.1f, 0));
     auto* meshes = squashed->add_new<eng::Node3D>("Meshes");
-    add_disc(meshes, "Cap", CAP_RADIUS, CAP_HEIGHT, KV7Colors::MAGENTA);
+    mesh_parts::add_disc(meshes, "Cap", CAP_RADIUS, CAP_HEIGHT, KV7Colors::MAGENTA);
     graphic->_button_parent = squashed;
     graphic->_mesh_container = meshes;
     auto* feedback = button->add_child(eng::load<eng::PackedScene>(HoldableChargingFeedback::SCENE_PATH)

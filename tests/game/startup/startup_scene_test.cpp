@@ -22,6 +22,9 @@
 #include "game/elements/player/player_token.h"
 #include "game/elements/player/player_trail_mark.h"
 #include "game/elements/player/weapons/player_weapon_hold.h"
+#include "game/elements/powerups/altar/altar_tweenable.h"
+#include "game/elements/powerups/altar/altar_walk_and_open.h"
+#include "game/elements/powerups/altar/generic_altar.h"
 #include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
@@ -167,7 +170,10 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ZapImagesInfo::RESOURCE_PATH,
                                              DialogueScene::SCENE_PATH,
                                              Graphic_Altar::SCENE_PATH,
-                                             EnemyFrameworkScene::SCENE_PATH};
+                                             EnemyFrameworkScene::SCENE_PATH,
+                                             GenericAltar::SCENE_PATH,
+                                             AltarWalkAndOpen::SCENE_PATH,
+                                             AltarTweenable::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/vector3.h"
+#include "engine/scene/node.h"
+#include "game/systems/audio_sonvex/zk_event_3d_loop.h"
 
 /// The sizes of the altar scenes, in world units: the box that the doors close over, the doors, the place of
 /// the carried object, the character that carries a walking altar and the pedestal of a standing altar.
@@ -21,3 +23,7 @@ struct AltarLook {
 
 /// The one table of altar sizes.
 inline constexpr AltarLook ALTAR_LOOK{};
+
+/// The sound an altar loops while open, "SFX Loop Open" under `parent`: it begins with the opening sound and
+/// ends with the closing one.
+ZkEvent3DLoop* add_open_loop(eng::Node* parent);

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "engine/audio/sound_emitter_3d.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/str.h"
 #include "engine/math/basis.h"
 #include "engine/math/math_funcs.h"
-#include "engine/render/box_mesh.h"
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
 #include "engine/render/plane_mesh.h"
@@ -18,6 +16,7 @@
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/powerups/altar/altar_look.h"
+#include "game/systems/graphics/mesh_parts.h"
 
 namespace {
 
@@ -65,16 +64,6 @@ std::shared_ptr<eng::ImageTexture> inside_texture() {
     return eng::ImageTexture::create_from_image(image);
 }
 
-eng::MeshInstance3D* add_block(eng::Node* parent, const char* name, eng::Vector3 size, eng::Vector3 at,
-                               eng::Color color) {
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    auto* block = parent->add_new<eng::MeshInstance3D>(name, mesh);
-    block->set_position(at);
-    block->set_material_override(std::make_shared<eng::StandardMaterial3D>(color));
-    return block;
-}
-
 eng::Sprite3D* add_inside_sprite(eng::Node* parent, const char* name, eng::Vector3 at, float turn_x) {
     auto* sprite = parent->add_new<eng::Sprite3D>(name, inside_texture());
     sprite->set_position(at);
@@ -88,8 +77,8 @@ eng::Node3D* add_door(Graphic_Altar& altar, const char* name, float inner_side,
     const AltarLook& look = ALTAR_LOOK;
     auto* door = altar.add_new<eng::Node3D>(name);
     const float half = look.box_width / 4;
-    add_block(door, "Lid", eng::Vector3(look.box_width / 2, look.wall, look.box_depth),
-              eng::Vector3(-half, 0, 0), KV7Colors::MAGENTA);
+    mesh_parts::add_block(door, "Lid", eng::Vector3(look.box_width / 2, look.wall, look.box_depth),
+                          eng::Vector3(-half, 0, 0), KV7Colors::MAGENTA);
     inside = add_inside_sprite(door, "Inside", eng::Vector3(-half, inner_side * (look.wall / 2 + 0.01f), 0),
                                -inner_side * eng::PI / 2);
     return door;
@@ -106,11 +95,15 @@ std::unique_ptr<eng::Node> build_scene() {
     const float h = look.box_height;
     const float d = look.box_depth;
     const float t = look.wall;
-    add_block(box, "Floor", eng::Vector3(w, t, d), eng::Vector3(0, t / 2, 0), KV7Colors::PINK);
-    add_block(box, "Front", eng::Vector3(w, h, t), eng::Vector3(0, h / 2, (d - t) / 2), KV7Colors::PINK);
-    add_block(box, "Back", eng::Vector3(w, h, t), eng::Vector3(0, h / 2, -(d - t) / 2), KV7Colors::PINK);
-    add_block(box, "Left", eng::Vector3(t, h, d), eng::Vector3(-(w - t) / 2, h / 2, 0), KV7Colors::PINK);
-    add_block(box, "Right", eng::Vector3(t, h, d), eng::Vector3((w - t) / 2, h / 2, 0), KV7Colors::PINK);
+    mesh_parts::add_block(box, "Floor", eng::Vector3(w, t, d), eng::Vector3(0, t / 2, 0), KV7Colors::PINK);
+    mesh_parts::add_block(box, "Front", eng::Vector3(w, h, t), eng::Vector3(0, h / 2, (d - t) / 2),
+                          KV7Colors::PINK);
+    mesh_parts::add_block(box, "Back", eng::Vector3(w, h, t), eng::Vector3(0, h / 2, -(d - t) / 2),
+                          KV7Colors::PINK);
+    mesh_parts::add_block(box, "Left", eng::Vector3(t, h, d), eng::Vector3(-(w - t) / 2, h / 2, 0),
+                          KV7Colors::PINK);
+    mesh_parts::add_block(box, "Right", eng::Vector3(t, h, d), eng::Vector3((w - t) / 2, h / 2, 0),
+                          KV7Colors::PINK);
     altar->inside_sprite_box =
         add_inside_sprite(box, "InsideSprite", eng::Vector3(0, t + 0.01f, 0), -eng::PI / 2);
     auto* place = box->add_new<eng::Node3D>("InstantiatePlace");
@@ -150,14 +143,7 @@ std::unique_ptr<eng::Node> build_scene() {
     altar->altar_door_l = add_door(*altar, "DoorL", -1.0f, altar->inside_sprite_l);
     altar->altar_door_r = add_door(*altar, "DoorR", 1.0f, altar->inside_sprite_r);
 
-    auto* loop = altar->add_new<ZkEvent3DLoop>("SFX Loop Open");
-    auto* begin = loop->add_new<eng::SoundEmitter3D>("Open");
-    begin->event = std::make_shared<eng::SoundEvent>("PLAY_INT_ALTAR_OPEN");
-    auto* end = loop->add_new<eng::SoundEmitter3D>("Close");
-    end->event = std::make_shared<eng::SoundEvent>("PLAY_INT_ALTAR_CLOSE");
-    loop->set_loop_begin_event(begin);
-    loop->set_loop_finish_event(end);
-
+    auto* loop = add_open_loop(altar.get());
     altar->sfx_loop_open = loop;
     return altar;
 }
