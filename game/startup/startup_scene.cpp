@@ -57,7 +57,8 @@ void add_singletons(eng::SceneTree& tree, std::optional<bool> dev_tools) {
 // and the graphics settings are initialised (the level environment reads them when it becomes ready).
 eng::Coro<> open_first_level(std::shared_ptr<LevelInfo> level_info) {
     while (SocialPlatformManager* social = SocialPlatformManager::instance.get()) {
-        if (social->is_initialized && GraphicSettingsManager::instance.get()) break;
+        const GraphicSettingsManager* graphics = GraphicSettingsManager::instance.get();
+        if (social->is_initialized && graphics && graphics->get_initialized()) break;
         co_await eng::next_frame();
     }
     LevelManager* manager = LevelManager::instance.get();

@@ -10,6 +10,7 @@
 #include "engine/scene/viewport.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/systems/level/level_commands.h"
+#include "tests/support/graphic_settings.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -26,10 +27,10 @@ public:
 class LevelEnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
-        eng::start(settings->await_initialize());
+        settings = add_graphic_settings(tree);
         tree.change_scene(std::make_unique<eng::Node>());
     }
+    void TearDown() override { reset_graphic_settings(); }
     // An environment with a sun, a world environment whose look has everything on, and a player with a
     // "boss" animation, added to the scene.
     LevelEnvironment* add_environment(const char* name) {

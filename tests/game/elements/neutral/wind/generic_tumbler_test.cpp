@@ -10,6 +10,7 @@
 #include "engine/scene/viewport.h"
 #include "game/elements/neutral/wind/force_generator_omni_present.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
+#include "tests/support/graphic_settings.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -19,8 +20,7 @@ const eng::Vector3 REST(0.0f, 0.2f, 0.0f);
 // A prop whose model sways by a generic tumbler that feels the forces of its receiver.
 struct GenericTumblerTest : testing::Test {
     GenericTumblerTest() {
-        settings = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
-        eng::start(settings->await_initialize());
+        settings = add_graphic_settings(tree);
         auto* prop = tree.get_root()->add_new<eng::Node3D>("Prop");
         model = prop->add_new<eng::Node3D>("Model");
         model->set_position(REST);
@@ -43,6 +43,8 @@ struct GenericTumblerTest : testing::Test {
         tree.step_frames(frames);
         tree.get_root()->remove_child(wind);
     }
+    ~GenericTumblerTest() override { reset_graphic_settings(); }
+
     eng::SceneTree tree;
     GraphicSettingsManager* settings = nullptr;
     eng::Node3D* model = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
+#include "tests/support/graphic_settings.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -15,8 +16,7 @@ namespace {
 // A prop of a box whose corner is at (0.5, 0, 0.5), tilted by a tumbler, with the graphics settings.
 struct TumblerTest : testing::Test {
     TumblerTest() {
-        settings = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
-        eng::start(settings->await_initialize());
+        settings = add_graphic_settings(tree);
         prop = tree.get_root()->add_new<eng::Node3D>("Prop");
         corner = tree.get_root()->add_new<eng::Node3D>("Corner");
         corner->set_position(eng::Vector3(0.5f, 0.0f, 0.5f));
@@ -25,6 +25,8 @@ struct TumblerTest : testing::Test {
         made->tumble_corner = corner;
         tumbler = tree.get_root()->add_child(std::move(made));
     }
+    ~TumblerTest() override { reset_graphic_settings(); }
+
     eng::SceneTree tree;
     GraphicSettingsManager* settings = nullptr;
     eng::Node3D* prop = nullptr;
