@@ -7,7 +7,7 @@
 #include "game/systems/math/basis_utils.h"
 #include "game/systems/math/transform_utils.h"
 
-eng::Node3D* GenericTumbler::tilted() {
+eng::Node3D* GenericTumbler::get_tumbled() {
     eng::Node3D* node = to_tumble.get();
     return node ? node : this;
 }
@@ -19,7 +19,7 @@ void GenericTumbler::_ready() {
         return;
     }
     _moment = ForceTumbleData::Moment(random_force);
-    eng::Node3D* node = tilted();
+    eng::Node3D* node = get_tumbled();
     if (const eng::Node3D* getter = up_from_circle_getter.get()) {
         _up = getter->get_global_basis().y_axis().normalized();
     } else {
@@ -60,7 +60,7 @@ void GenericTumbler::deassign_health(Health* h) {
 
 void GenericTumbler::deactivate() {
     disabled = true;
-    eng::Node3D* node = tilted();
+    eng::Node3D* node = get_tumbled();
     node->set_quaternion(eng::Quaternion());
     node->set_position(_rest_position);
 }
@@ -75,7 +75,7 @@ void GenericTumbler::on_hit(const Health::DamagePtr& damage) {
 }
 
 void GenericTumbler::_process(double delta) {
-    eng::Node3D* node = tilted();
+    eng::Node3D* node = get_tumbled();
     if (disabled || !Tumbler::is_tumbling_allowed(*node, only_in_screen.get())) return;
     const eng::Vector3 v = tumble_data->change_and_tumble_process(
         _moment, _last_force, node->get_global_basis().get_scale(), delta);

@@ -42,6 +42,8 @@ public:
     /// Stops tumbling for good and sets the node upright at its rest position.
     void deactivate();
 
+    /// The node it tilts.
+    eng::Node3D* get_tumbled();
     /// The spring state.
     const ForceTumbleData::Moment& get_moment() const { return _moment; }
     /// Seconds of trembling left.
@@ -60,7 +62,6 @@ protected:
     void _process(double delta) override;
 
 private:
-    eng::Node3D* tilted();
     void on_force(eng::Vector3 force);
     void on_hit(const Health::DamagePtr& damage);
 
