@@ -5,12 +5,10 @@
 #include "engine/physics/box_shape_3d.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/static_body_3d.h"
-#include "engine/render/box_mesh.h"
-#include "engine/render/mesh_instance_3d.h"
 #include "engine/render/noise_texture_2d.h"
-#include "engine/render/standard_material_3d.h"
 #include "engine/scene/scene_registration.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/neutral/props/prop_models.h"
 #include "game/elements/neutral/props/prop_sizes.h"
 #include "game/systems/screen/screen_effect_display.h"
 
@@ -54,11 +52,7 @@ std::unique_ptr<eng::Node> build_scene() {
         std::make_shared<eng::NoiseTexture2D>(eng::ValueNoise(SHAKE_NOISE_SEED, SHAKE_NOISE_FREQUENCY));
     shaker->stop_shake_on_ready = true;
     shaker->shake_amplitude = SHAKE_AMPLITUDE;
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    auto* model = shaker->add_new<eng::MeshInstance3D>("lair_door", mesh);
-    model->set_position(centre);
-    model->set_material_override(std::make_shared<eng::StandardMaterial3D>(KV7Colors::GREY_DARK));
+    prop_models::add_box(shaker, "lair_door", size, centre, KV7Colors::GREY_DARK);
     auto* body = door->add_new<eng::StaticBody3D>("StaticBody3D");
     body->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(size))->set_position(centre);
     body->add_new<Health>("Health")->max_amount = 5.0f;

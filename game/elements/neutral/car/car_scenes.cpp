@@ -14,25 +14,18 @@
 #include "engine/scene/scene_registration.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/neutral/car/car_prop.h"
+#include "game/elements/neutral/props/prop_models.h"
 #include "game/elements/neutral/props/prop_sizes.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 
 namespace {
 
+using prop_models::add_box;
+
 const eng::Color HEADLIGHT_GLOW(1.0f, 0.85f, 0.35f);
 const eng::Color ROOF_ITEM(0.15f, 0.15f, 0.18f);
 // How much lower the crashed body's cabin sits.
 constexpr float CRUSHED_CABIN = 0.45f;
-
-eng::MeshInstance3D* add_box(eng::Node* parent, const char* name, eng::Vector3 size, eng::Vector3 at,
-                             std::shared_ptr<eng::Material> material) {
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    mesh->surface_set_material(0, std::move(material));
-    auto* box = parent->add_new<eng::MeshInstance3D>(name, mesh);
-    box->set_position(at);
-    return box;
-}
 
 // The panels' paint: the body colour under a highlight strip across the car.
 std::shared_ptr<eng::StandardMaterial3D> body_paint() {
@@ -68,7 +61,7 @@ std::unique_ptr<Graphic_Car_Support> make_supports() {
     auto supports = std::make_unique<Graphic_Car_Support>();
     supports->set_name("Supports");
     const float roof = 0.15f + CAR_BODY.y + CAR_CABIN.y;
-    auto paint = std::make_shared<eng::StandardMaterial3D>(ROOF_ITEM);
+    const eng::Color paint = ROOF_ITEM;
     add_box(supports.get(), "teto_solar", eng::Vector3(0.5f, 0.03f, 0.5f), eng::Vector3(0, roof, -0.1f),
             paint);
     auto antenna = std::make_shared<eng::CylinderMesh>();

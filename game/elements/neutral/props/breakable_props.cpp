@@ -16,6 +16,7 @@
 #include "engine/scene/scene_registration.h"
 #include "game/elements/neutral/props/breakable_props.h"
 #include "game/elements/neutral/props/generic_body_and_presseable.h"
+#include "game/elements/neutral/props/prop_models.h"
 #include "game/elements/neutral/props/prop_sizes.h"
 #include "game/elements/neutral/wind/force_receiver.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
@@ -25,10 +26,6 @@ namespace {
 const eng::Color CRATE_WOOD(0.62f, 0.42f, 0.22f);
 const eng::Color CRATE_STRAP(0.40f, 0.26f, 0.12f);
 const eng::Color BUSH_LEAVES(0.22f, 0.55f, 0.25f);
-
-std::shared_ptr<eng::StandardMaterial3D> paint(eng::Color c) {
-    return std::make_shared<eng::StandardMaterial3D>(c);
-}
 
 // The body with its health, its pressable (its area takes the body's shapes when ready) and its exploder.
 std::unique_ptr<GenericBodyAndPresseable> make_body(const char* name) {
@@ -46,14 +43,10 @@ std::unique_ptr<GenericBodyAndPresseable> make_crate(eng::Vector3 size) {
     auto crate = make_body("Crate");
     crate->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(size))
         ->set_position(eng::Vector3(0, size.y / 2, 0));
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    auto* model = crate->add_new<eng::MeshInstance3D>("Model", mesh);
-    model->set_position(eng::Vector3(0, size.y / 2, 0));
-    model->set_material_override(paint(CRATE_WOOD));
-    auto strap_mesh = std::make_shared<eng::BoxMesh>();
-    strap_mesh->set_size(eng::Vector3(size.x * 1.02f, size.y * 0.2f, size.z * 1.02f));
-    model->add_new<eng::MeshInstance3D>("Strap", strap_mesh)->set_material_override(paint(CRATE_STRAP));
+    auto* model =
+        prop_models::add_box(crate.get(), "Model", size, eng::Vector3(0, size.y / 2, 0), CRATE_WOOD);
+    prop_models::add_box(model, "Strap", eng::Vector3(size.x * 1.02f, size.y * 0.2f, size.z * 1.02f), {},
+                         CRATE_STRAP);
     crate->nodes_to_free.push_back(model);
     // The corners are further places of the burst.
     for (float x : {-0.5f, 0.5f})
@@ -90,12 +83,7 @@ std::unique_ptr<eng::Node> build_bush() {
     tumbler->tumble_data = bush_tumble_data();
     tumbler->random_force = 0.3f;
     tumbler->tumble_radius = r * 0.5f;
-    auto mesh = std::make_shared<eng::SphereMesh>();
-    mesh->set_radius(r);
-    mesh->set_height(r * 2.0f);
-    tumbler->add_new<eng::MeshInstance3D>("Model", mesh)
-        ->set_position(eng::Vector3(0, prop_sizes::BUSH_HEIGHT, 0));
-    tumbler->get_node<eng::MeshInstance3D>("Model")->set_material_override(paint(BUSH_LEAVES));
+    prop_models::add_ball(tumbler, "Model", r, eng::Vector3(0, prop_sizes::BUSH_HEIGHT, 0), BUSH_LEAVES);
     auto* receiver = tumbler->add_new<ForceReceiver>("ForceReceiver");
     receiver->set_position(eng::Vector3(0, prop_sizes::BUSH_HEIGHT, 0));
     auto* notifier = tumbler->add_new<eng::VisibleOnScreenNotifier3D>("OnScreen");

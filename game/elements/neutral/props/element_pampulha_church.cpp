@@ -14,10 +14,13 @@
 #include "engine/render/standard_material_3d.h"
 #include "engine/scene/scene_registration.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/neutral/props/prop_models.h"
 #include "game/elements/neutral/props/prop_sizes.h"
 #include "game/systems/pressable/pressable.h"
 
 namespace {
+
+using prop_models::add_box;
 
 // The shake of every hit, and its length.
 constexpr float HIT_SHAKE = 0.15f;
@@ -126,16 +129,6 @@ namespace {
 constexpr int SHAKE_NOISE_SEED = 5;
 constexpr float SHAKE_NOISE_FREQUENCY = 0.05f;
 const eng::Color CHURCH_WALL(0.93f, 0.93f, 0.88f);
-
-eng::MeshInstance3D* add_box(eng::Node* parent, const char* name, eng::Vector3 size, eng::Vector3 at,
-                             eng::Color c) {
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    auto* box = parent->add_new<eng::MeshInstance3D>(name, mesh);
-    box->set_position(at);
-    box->set_material_override(std::make_shared<eng::StandardMaterial3D>(c));
-    return box;
-}
 
 std::unique_ptr<eng::Node> build_scene() {
     using prop_sizes::CHURCH;

@@ -76,6 +76,8 @@ void GenericBodyAndPresseable::_ready() {
 void GenericBodyAndPresseable::sink() {
     GenericTumbler* tumbler = generic_tumbler.get();
     if (eng::Node3D* model = tumbler ? tumbler->get_tumbled() : nullptr) {
+        // The sway would pull the sinking model back up.
+        tumbler->disabled = true;
         const eng::Vector3 at_death = model->get_position();
         const float shake = death_generic_tumbler_model_shake_strength;
         const std::shared_ptr<eng::Tween> tween = model->create_tween();

@@ -25,11 +25,15 @@
 #include "game/elements/neutral/props/element_compartiment.h"
 #include "game/elements/neutral/props/element_street_barrier.h"
 #include "game/elements/neutral/props/graphic_plane.h"
+#include "game/elements/neutral/props/prop_models.h"
 #include "game/elements/neutral/props/prop_sizes.h"
 #include "game/elements/neutral/props/star_3d.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 
 namespace {
+
+using prop_models::add_ball;
+using prop_models::add_box;
 
 const eng::Color CARGO(0.78f, 0.56f, 0.30f);
 const eng::Color CLOUD_WHITE(0.96f, 0.97f, 1.0f);
@@ -38,27 +42,12 @@ const eng::Color BARRIER_STRIPE(0.95f, 0.55f, 0.1f);
 // The strike of the drag goal.
 constexpr float DRAG_GOAL_DAMAGE = 3.0f;
 
-eng::MeshInstance3D* add_box(eng::Node* parent, const char* name, eng::Vector3 size, eng::Color color) {
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(size);
-    mesh->surface_set_material(0, std::make_shared<eng::StandardMaterial3D>(color));
-    return parent->add_new<eng::MeshInstance3D>(name, mesh);
-}
-
-eng::MeshInstance3D* add_ball(eng::Node* parent, const char* name, float radius, eng::Color color) {
-    auto mesh = std::make_shared<eng::SphereMesh>();
-    mesh->set_radius(radius);
-    mesh->set_height(radius * 2.0f);
-    mesh->surface_set_material(0, std::make_shared<eng::StandardMaterial3D>(color));
-    return parent->add_new<eng::MeshInstance3D>(name, mesh);
-}
-
 std::unique_ptr<eng::Node> build_plane() {
     auto root = std::make_unique<eng::Node3D>();
     root->set_name("Plane");
     auto* model = root->add_new<Graphic_Plane>("Model");
-    auto* mesh = add_box(model, "plane", prop_sizes::PLANE_FUSELAGE, KV7Colors::GREY_LIGHT);
-    add_box(mesh, "Wings", prop_sizes::PLANE_WINGS, KV7Colors::GREY_LIGHT);
+    auto* mesh = add_box(model, "plane", prop_sizes::PLANE_FUSELAGE, {}, KV7Colors::GREY_LIGHT);
+    add_box(mesh, "Wings", prop_sizes::PLANE_WINGS, {}, KV7Colors::GREY_LIGHT);
     return root;
 }
 
@@ -67,7 +56,7 @@ std::unique_ptr<eng::Node> build_cargo_box() {
     box->set_name("CargoBox");
     box->explosion = eng::load<eng::PackedScene>(vfx_explosion::SCENE_PATH);
     auto* squished = box->add_new<eng::Node3D>("Squished");
-    add_box(squished, "Box", prop_sizes::CARGO_BOX, CARGO)
+    add_box(squished, "Box", prop_sizes::CARGO_BOX, {}, CARGO)
         ->set_position(eng::Vector3(0, prop_sizes::CARGO_BOX.y / 2, 0));
     return box;
 }
@@ -77,7 +66,7 @@ std::unique_ptr<eng::Node> build_cloud() {
     cloud->set_name("Cloud");
     auto* puff = cloud->add_new<eng::Node3D>("Puff");
     for (float x : {-0.7f, 0.0f, 0.7f})
-        add_ball(puff, "Ball", prop_sizes::CLOUD_RADIUS * (x == 0.0f ? 1.0f : 0.7f), CLOUD_WHITE)
+        add_ball(puff, "Ball", prop_sizes::CLOUD_RADIUS * (x == 0.0f ? 1.0f : 0.7f), {}, CLOUD_WHITE)
             ->set_position(eng::Vector3(x, 0, 0));
     cloud->transform_obj = puff;
     return cloud;
@@ -91,14 +80,14 @@ std::unique_ptr<eng::Node> build_compartment() {
     compartment->destination = landing;
     auto* token = compartment->add_new<eng::Node3D>("Item");
     token->set_position(eng::Vector3(0, 0.4f, 1.5f));
-    add_ball(token, "Token", 0.3f, STAR_GOLD);
+    add_ball(token, "Token", 0.3f, {}, STAR_GOLD);
     return compartment;
 }
 
 std::unique_ptr<eng::Node> build_drag_goal() {
     auto goal = std::make_unique<DragGoal>();
     goal->set_name("DragGoal");
-    add_box(goal.get(), "Pad", prop_sizes::DRAG_GOAL, KV7Colors::GREENISH_BLUE);
+    add_box(goal.get(), "Pad", prop_sizes::DRAG_GOAL, {}, KV7Colors::GREENISH_BLUE);
     auto* catcher = goal->add_new<eng::Area3D>("CatchArea");
     catcher->add_new<eng::CollisionShape3D>(
         std::make_shared<eng::BoxShape3D>(prop_sizes::DRAG_GOAL + eng::Vector3(0, 1, 0)));
@@ -112,14 +101,14 @@ std::unique_ptr<eng::Node> build_belt() {
     auto belt = std::make_unique<Element_Belt>();
     belt->set_name("Belt");
     belt->add_new<eng::AnimationPlayer>("AnimationPlayer");
-    add_box(belt.get(), "belt", prop_sizes::BELT, KV7Colors::GREY_DARK);
+    add_box(belt.get(), "belt", prop_sizes::BELT, {}, KV7Colors::GREY_DARK);
     return belt;
 }
 
 std::unique_ptr<eng::Node> build_star() {
     auto star = std::make_unique<Star3D>();
     star->set_name("Star");
-    star->_graphic = add_ball(star.get(), "Graphic", prop_sizes::STAR_RADIUS, STAR_GOLD);
+    star->_graphic = add_ball(star.get(), "Graphic", prop_sizes::STAR_RADIUS, {}, STAR_GOLD);
     star->_particles = star->add_new<eng::CPUParticles3D>("Particles");
     return star;
 }
@@ -128,8 +117,7 @@ std::unique_ptr<eng::Node> build_street_barrier() {
     auto barrier = std::make_unique<Element_StreetBarrier>();
     barrier->set_name("StreetBarrier");
     const eng::Vector3 size = prop_sizes::STREET_BARRIER;
-    auto* mesh = add_box(barrier.get(), "Mesh", size, BARRIER_STRIPE);
-    mesh->set_position(eng::Vector3(0, -size.y, 0));
+    add_box(barrier.get(), "Mesh", size, eng::Vector3(0, -size.y, 0), BARRIER_STRIPE);
     auto* body = barrier->add_new<eng::StaticBody3D>("StaticBody3D");
     body->set_position(eng::Vector3(0, size.y / 2, 0));
     body->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(size))->set_disabled(true);

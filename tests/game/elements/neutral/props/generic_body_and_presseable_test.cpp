@@ -86,19 +86,18 @@ TEST_F(BreakableTest, ANestedCrateBlowsWithItsParentAndAloneByItself) {
     EXPECT_TRUE(stack->get_node<GenericBodyAndPresseable>("CrateOnTop")->get_health()->is_alive());
 }
 
-TEST_F(BreakableTest, ADeadBushSinksItsModelThroughTheLeadIn) {
-    GenericBodyAndPresseable* bush = add_prop(breakable_props::BUSH, eng::Vector3());
+TEST_F(BreakableTest, ADeadBushSinksItsModelOverTheLeadInWhileItShakes) {
+    // Kept past the burst, the model shows the whole sink.
+    GenericBodyAndPresseable* bush =
+        add_prop(breakable_props::BUSH, eng::Vector3(), [](auto& p) { p.nodes_to_free.clear(); });
     world.step();
     world.advance_msec(1000);
-    const eng::Weak<eng::Node3D> model(bush->generic_tumbler.get()->get_tumbled());
-    const float before = model.get()->get_position().y;
+    eng::Node3D* model = bush->generic_tumbler.get()->get_tumbled();
+    const float before = model->get_position().y;
     shoot(bush);
-    // Two thirds of the 0.15 s lead-in: two thirds of the 2 units down, give or take the shake.
-    world.step(6);
-    ASSERT_NE(model.get(), nullptr);
-    EXPECT_NEAR(model.get()->get_position().y, before - 2.0f * 6.0f / 9.0f, 0.3f);
+    world.step(12);
+    EXPECT_NEAR(model->get_position().y, before - 2.0f, 0.26f);
     world.step(30);
-    EXPECT_EQ(model.get(), nullptr);
     EXPECT_EQ(count_effects(), 5);
 }
 
