@@ -26,6 +26,7 @@
 #include "game/elements/powerups/altar/altar_walk_and_open.h"
 #include "game/elements/powerups/altar/generic_altar.h"
 #include "game/elements/powerups/altar/graphic_altar.h"
+#include "game/elements/powerups/button/powerup_sign.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -49,6 +50,7 @@
 #include "game/systems/health/health.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level.h"
+#include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_transition.h"
@@ -173,7 +175,11 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              EnemyFrameworkScene::SCENE_PATH,
                                              GenericAltar::SCENE_PATH,
                                              AltarWalkAndOpen::SCENE_PATH,
-                                             AltarTweenable::SCENE_PATH};
+                                             AltarTweenable::SCENE_PATH,
+                                             Powerup_Sign::SCENE_PATH,
+                                             Level_Cmd_Utils::HOLD_FIRE_RATE,
+                                             Level_Cmd_Utils::HOLD_WARMUP,
+                                             Level_Cmd_Utils::HOLD_LVLUP};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
