@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "bench/engine/baseline.h"
 #include "bench/game/bench_level.h"
 #include "engine/core/log.h"
 #include "engine/events/input_event.h"
@@ -26,8 +28,8 @@ constexpr int FINGERS = 10;
 constexpr int BOXES = 200;
 constexpr int WARM_UP_FRAMES = 120;
 
-// A level of 200 terrain boxes ("water" and "cloud" by turns) under a camera rig, and a player whose hold
-// weapon fires pooled shots from ten fingers that circle over them.
+// A level of 200 terrain boxes ("water" and "cloud" by turns) under a camera rig and, unless left out, a
+// player whose hold weapon fires pooled shots from ten fingers that circle over them.
 struct FingersFrame {
     eng::SceneTree tree;
     eng::Node3D* level = tree.get_root()->add_new<eng::Node3D>("Level");
@@ -36,7 +38,7 @@ struct FingersFrame {
     Player* player = nullptr;
     int frame = 0;
 
-    FingersFrame() {
+    explicit FingersFrame(bool with_player = true) {
         auto made = std::make_unique<LevelCameraController>();
         made->add_new<eng::Camera3D>()->look_at_from_position(eng::Vector3(0, 20, 12), eng::Vector3());
         rig = level->add_child(std::move(made));
@@ -47,6 +49,11 @@ struct FingersFrame {
             box->add_new<eng::CollisionShape3D>(
                 std::make_shared<eng::BoxShape3D>(eng::Vector3(0.8f, 2.0f, 0.8f)));
         }
+        if (with_player) add_player();
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) step();
+    }
+
+    void add_player() {
         player = level->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate_as<Player>());
         auto* weapon = level->add_new<PlayerWeaponHold>("Hold");
         weapon->id = PlayerWeapon::WeaponID::BLUE;
@@ -56,7 +63,6 @@ struct FingersFrame {
         player->add_weapon(weapon);
         for (int finger = 0; finger < FINGERS; ++finger)
             tree.push_input(eng::InputEventScreenTouch(finger, screen(finger), true));
-        for (int i = 0; i < WARM_UP_FRAMES; ++i) step();
     }
 
     // Where finger `finger` is now: on a circle that turns a little every frame.
@@ -75,11 +81,22 @@ struct FingersFrame {
 };
 
 // One frame of ten fingers dragging over 200 boxes: the cast and the terrain of every finger, their trail
-// marks and the hold weapon's pooled shots.
+// marks and the hold weapon's pooled shots, in the whole tree step. The same level without the player is
+// then stepped as often: "world_us" is its frame, and "player_us", the difference, the share of the player,
+// its finger bodies and what they spawn.
 void BM_TenFingersDraggingAndFiring(benchmark::State& state) {
     eng::Log::set_console_enabled(false);
     FingersFrame fingers;
+    FingersFrame world(false);
+    const double start = bench::seconds_on(bench::Clock::Thread);
     for (auto _ : state) fingers.step();
+    const double whole = bench::seconds_on(bench::Clock::Thread) - start;
+    const double world_start = bench::seconds_on(bench::Clock::Thread);
+    for (std::int64_t i = 0; i < state.iterations(); ++i) world.step();
+    const double alone = bench::seconds_on(bench::Clock::Thread) - world_start;
+    const auto per_frame_us = [&](double seconds) { return seconds / double(state.iterations()) * 1e6; };
+    state.counters["world_us"] = per_frame_us(alone);
+    state.counters["player_us"] = per_frame_us(whole - alone);
     state.counters["fingers"] = double(fingers.player->currentTouches.size());
     eng::Log::set_console_enabled(true);
 }
