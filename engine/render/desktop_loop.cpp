@@ -38,6 +38,13 @@ void set_desktop_heap() {
     mallopt(M_MMAP_THRESHOLD, kHeapMmapThreshold);
 }
 
+void fit_root_to_window(Window& root, Vector2i window_size) {
+    root.set_content_scale_size(Viewport::BASE_SIZE);
+    root.set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
+    root.set_content_scale_aspect(Window::ContentScaleAspect::Keep);
+    root.set_size(window_size);
+}
+
 int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
     set_desktop_heap();
     DisplayServer& display = DisplayServer::get();
@@ -49,13 +56,7 @@ int run_desktop_loop(SceneTree& tree, std::optional<long> frames) {
         return 1;
     }
     RenderingServer::install(std::move(server));
-    // The interface and cameras work at the opening size whatever the window becomes (a smaller screen,
-    // a resize): the picture is scaled to the window, proportions kept.
-    Window* root = tree.get_root();
-    root->set_content_scale_size(kWindowSize);
-    root->set_content_scale_mode(Window::ContentScaleMode::CanvasItems);
-    root->set_content_scale_aspect(Window::ContentScaleAspect::Keep);
-    root->set_size(display.window_get_size());
+    fit_root_to_window(*tree.get_root(), display.window_get_size());
 
     std::uint64_t last = Time::ticks_usec();
     for (long frame = 0; !tree.is_quitting() && (!frames || frame < *frames); ++frame) {

@@ -40,6 +40,10 @@ private:
 /// level's sub-viewport.
 class Viewport : public Clones<Viewport, Node> {
 public:
+    /// The game's base resolution: the size a tree's root has headless, and the content scale that a
+    /// desktop window fits to itself, so the interface lays out alike in both.
+    static constexpr Vector2i BASE_SIZE{720, 1280};
+
     Viewport() = default;
     Viewport(const Viewport& other) : Clones(other), _own_world(other._own_world), _size(other._size) {}
 
@@ -62,7 +66,7 @@ public:
 
 private:
     bool _own_world = false;
-    Vector2i _size{720, 1280};
+    Vector2i _size = BASE_SIZE;
     mutable std::shared_ptr<World3D> _world;
 };
 

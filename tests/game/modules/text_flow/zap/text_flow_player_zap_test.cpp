@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/coro/coro.h"
+#include "engine/render/desktop_loop.h"
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/text/translation_server.h"
@@ -226,6 +227,26 @@ TEST_F(TextFlowPlayerZapTest, OpeningReplaysTheHistoryPlaysTheIncomingMessageAnd
     EXPECT_TRUE(done);
     EXPECT_FALSE(chat->is_visible());
     EXPECT_EQ(chat->get_unlocked_messages(), (Messages{"", "zap_l1", "zap_l2"}));
+}
+
+TEST_F(TextFlowPlayerZapTest, InADesktopWindowThePhoneAndItsLinesStayOnScreen) {
+    // The portrait window fitted to a landscape screen.
+    eng::fit_root_to_window(*tree.get_root(), eng::Vector2i(405, 720));
+    const std::string lines_of[] = {std::string(28, 'a'), std::string(7, 'b'), std::string(60, 'c')};
+    table->add_message("zap_l1", "S=zur>>" + lines_of[0] + ">>" + lines_of[1] + ">>" + lines_of[2]);
+    table->add_message("zap_l2", "S=zur>>Hi");
+    auto current = level("l2");
+    chat->zap_set_levels({level("l1", true), current}, current);
+    bool done = false;
+    eng::start(show_and_mark(chat, &done), chat);
+    run(3);
+    ASSERT_GE(lines().size(), 3u);
+    const float right = tree.get_root()->get_visible_rect().size.x;
+    const auto* app = dynamic_cast<eng::Control*>(chat->find_child("App", false));
+    ASSERT_NE(app, nullptr);
+    EXPECT_LE(app->get_global_rect().end().x, right);
+    for (const TextFlowZap* line : lines())
+        EXPECT_LE(line->get_global_rect().end().x, app->get_global_rect().end().x) << text_of(line);
 }
 
 TEST_F(TextFlowPlayerZapTest, TheLevelCardShowsTheCurrentLevelWithACardPerBoss) {
