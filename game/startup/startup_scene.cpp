@@ -4,6 +4,7 @@
 
 #include "engine/coro/await_frame.h"
 #include "engine/scene/resource_loader.h"
+#include "game/modules/accessibility_manager/accessibility_manager.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
@@ -49,22 +50,38 @@ void add_singletons(eng::SceneTree& tree, std::optional<bool> dev_tools) {
     // Levels ask it for the quality when they become ready.
     auto* graphics = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
     eng::start(graphics->await_initialize());
+    // The service's only initialiser: the camera rig reads the high-contrast controller when it is ready.
+    auto* access = tree.add_singleton(std::make_unique<AccessibilityManager>());
+    eng::start(access->await_initialize());
     // Its scene carries the time-control indicator.
     tree.add_singleton_node(eng::load<eng::PackedScene>(TimeManager::SCENE_PATH)->instantiate());
 }
 
+// Whether what levels read when they become ready is there: the graphics quality and the accessibility
+// service, both initialised from the settings document.
+bool settings_initialized(eng::SceneTree& tree) {
+    const GraphicSettingsManager* graphics = GraphicSettingsManager::instance.get();
+    const AccessibilityManager* access = tree.get_singleton<AccessibilityManager>();
+    return graphics && graphics->get_initialized() && access && access->is_initialized();
+}
+
 // The first level opens through the manager once the platform is known (no save document loads before)
-// and the graphics settings are initialised (the level environment reads them when it becomes ready).
-eng::Coro<> open_first_level(std::shared_ptr<LevelInfo> level_info) {
+// and the settings that levels read are initialised.
+eng::Coro<> open_first_level(eng::SceneTree* tree, std::shared_ptr<LevelInfo> level_info) {
     while (SocialPlatformManager* social = SocialPlatformManager::instance.get()) {
-        const GraphicSettingsManager* graphics = GraphicSettingsManager::instance.get();
-        if (social->is_initialized && graphics && graphics->get_initialized()) break;
+        if (social->is_initialized && settings_initialized(*tree)) break;
         co_await eng::next_frame();
     }
     LevelManager* manager = LevelManager::instance.get();
     if (!manager) co_return;
     co_await manager->change_with_transition(eng::load<eng::PackedScene>(LevelManager::LEVEL_TRANSITION),
                                              std::move(level_info));
+}
+
+// A scene of the command line runs, as a level does, once the settings that levels read are initialised.
+eng::Coro<> open_scene(eng::SceneTree* tree, std::shared_ptr<eng::PackedScene> scene) {
+    while (!settings_initialized(*tree)) co_await eng::next_frame();
+    tree->change_scene(scene->instantiate());
 }
 
 }  // namespace
@@ -80,20 +97,20 @@ bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) 
         }
     }
     add_singletons(tree, options.dev_tools);
+    std::shared_ptr<eng::PackedScene> scene;
     if (!options.scene.empty() && !first_level) {
         if (!eng::ResourceLoader::exists(options.scene)) {
             std::fprintf(stderr, "kv7: no scene at '%s'\n", options.scene.c_str());
             return false;
         }
-        auto scene = eng::load<eng::PackedScene>(options.scene);
+        scene = eng::load<eng::PackedScene>(options.scene);
         if (!scene) return false;
-        tree.change_scene(scene->instantiate());
-        return true;
     }
-    auto startup = std::make_unique<eng::Node>();
-    startup->set_name("Startup");
-    eng::Node* scene = tree.change_scene(std::move(startup));
-    if (first_level) eng::start(open_first_level(std::move(first_level)), scene);
+    auto made = std::make_unique<eng::Node>();
+    made->set_name("Startup");
+    eng::Node* startup = tree.change_scene(std::move(made));
+    if (scene) eng::start(open_scene(&tree, std::move(scene)), startup);
+    if (first_level) eng::start(open_first_level(&tree, std::move(first_level)), startup);
     return true;
 }
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "demo/render_gallery.h"
 #include "demo/ui_gallery.h"
+#include "engine/access/accessibility.h"
 #include "engine/core/time.h"
 #include "engine/io/os.h"
 #include "engine/scene/packed_scene.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/resource_registration.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/text/translation_server.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
@@ -38,10 +42,13 @@
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
 #include "game/elements/vfx/vfx_smoke_pillar/vfx_smoke_pillar.h"
+#include "game/modules/accessibility_manager/accessibility_manager.h"
+#include "game/modules/accessibility_manager/accessibility_text_preview.h"
 #include "game/modules/dev_manager/src/debug_callback_box.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
+#include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/modules/menu_system/menu.h"
 #include "game/modules/menu_system/menu_aggregator.h"
 #include "game/modules/prompt_system/prompt_window.h"
@@ -85,6 +92,7 @@
 #include "game/tests/player_fingers_shot.h"
 #include "game/tests/pressables.h"
 #include "game/tests/score_scene.h"
+#include "game/tests/settings_scene.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/stage_camera.h"
 #include "tests/support/log_capture.h"
@@ -297,6 +305,57 @@ TEST_F(StartupScene, OpensTheLevelDescriptionOfTheCommandLineBehindTheTransition
         std::find(log.lines.begin(), log.lines.end(), "[LEVEL MANAGER] Will remove current level!");
     EXPECT_LT(saved, removed) << "the save is awaited before the level goes";
     EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+}
+
+// Steps the start-up until the first level runs, with a real-time clock that passes frame by frame (the
+// save before the change shows its warning for a second). Whether the level came.
+bool step_to_first_level(eng::SceneTree& tree) {
+    std::uint64_t now_usec = 0;
+    eng::Time::set_ticks_source([&now_usec] { return now_usec; });
+    LevelManager* manager = LevelManager::instance.get();
+    for (int i = 0; i < 100000 && manager && !manager->current_level.get(); ++i) {
+        now_usec += 16667;
+        tree.step(1.0 / 60.0);
+    }
+    eng::Time::set_ticks_source(nullptr);
+    return manager && manager->current_level.get();
+}
+
+TEST_F(StartupScene, TheSettingsOwnersHaveInitialisedWhenTheFirstLevelComes) {
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {.level = FIRST_LEVEL_INFO}));
+    bool early_level = false;
+    LevelManager::instance.get()->level_started.connect(LevelManager::instance.get(), [&] {
+        const auto* access = tree.get_singleton<AccessibilityManager>();
+        early_level = !access || !access->is_initialized() || !GraphicSettingsManager::instance.get() ||
+                      !GraphicSettingsManager::instance.get()->get_initialized();
+    });
+    ASSERT_TRUE(step_to_first_level(tree));
+    EXPECT_FALSE(early_level);
+    EXPECT_NE(eng::Accessibility::of(tree).high_contrast_controller(), nullptr);
+    EXPECT_EQ(Menu::instance.get()->get_aggregator({"Access"})->get_priority(), 10);
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+}
+
+// A settings file that is no document is kept aside as it was, and the game starts with every setting at
+// its default.
+TEST_F(StartupScene, ADamagedSettingsFileStartsTheFirstLevelWithEverySettingAtItsDefault) {
+    const std::string damaged = "{\"TEXT_MANAGER.LANGUAGE\":\"pt_BR\", broken";
+    {
+        std::ofstream out(user_dir.path() / "game_settings", std::ios::binary);
+        out << damaged;
+    }
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {.level = FIRST_LEVEL_INFO}));
+    ASSERT_TRUE(step_to_first_level(tree));
+    EXPECT_EQ(TextManager::get_current_locale(),
+              eng::TranslationServer::standardize_locale(eng::OS::get_locale()));
+    EXPECT_EQ(GraphicSettingsManager::instance.get()->get_quality(), GraphicSettingsManager::Quality::Ultra);
+    EXPECT_EQ(eng::Accessibility::of(tree).get_settings(), eng::AccessibilitySettings());
+    EXPECT_EQ(AudioManager::instance.get()->get_volume_sfx(), 100);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(user_dir.path()))
+        if (entry.path().filename().string().starts_with("game_settings.damaged"))
+            kept += user_dir.bytes_of(entry.path().filename().string()) == damaged;
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(StartupScene, RefusesALevelThatIsNoDescriptionAndASceneThatDoesNotExist) {
