@@ -61,6 +61,19 @@ eng::MeshInstance3D* ring(eng::Node* parent, const std::string& name, float inne
     return place(parent, name, mesh, color, at);
 }
 
+eng::SoundEmitter3D* sound(eng::Node* parent, const char* name, const char* event) {
+    auto* emitter = parent->add_new<eng::SoundEmitter3D>(name);
+    emitter->event = std::make_shared<eng::SoundEvent>(event);
+    return emitter;
+}
+
+eng::Timer* timer(eng::Node* parent, const char* name, double seconds) {
+    auto* made = parent->add_new<eng::Timer>(name);
+    made->wait_time = seconds;
+    made->one_shot = true;
+    return made;
+}
+
 eng::AABB standing_box(eng::Vector3 size) {
     return eng::AABB(eng::Vector3(-size.x / 2, 0.0f, -size.z / 2), size);
 }

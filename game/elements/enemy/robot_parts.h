@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/sound_emitter_3d.h"
 #include "engine/math/aabb.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -11,6 +12,7 @@
 #include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"
+#include "engine/scene/timer.h"
 
 /// The primitives the road's robots are modelled from: each adds a mesh under `parent` at `at`, painted
 /// with a material of its own so that flashes and tints touch one part only.
@@ -33,6 +35,10 @@ eng::MeshInstance3D* ring(eng::Node* parent, const std::string& name, float inne
 /// A screen notifier around a box of `size` whose base stands at the node's origin.
 eng::VisibleOnScreenNotifier3D* notifier(eng::Node* parent, eng::Vector3 size,
                                          const std::string& name = "VisibleOnScreenNotifier3D");
+/// A 3-D sound emitter of the event called `event`.
+eng::SoundEmitter3D* sound(eng::Node* parent, const char* name, const char* event);
+/// A one-shot timer of `seconds` that starts when asked.
+eng::Timer* timer(eng::Node* parent, const char* name, double seconds);
 /// The box of `size` standing on the origin.
 eng::AABB standing_box(eng::Vector3 size);
 

@@ -91,6 +91,7 @@
 #include "game/tests/player_fingers.h"
 #include "game/tests/player_fingers_shot.h"
 #include "game/tests/pressables.h"
+#include "game/tests/road_robots.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/settings_scene.h"
 #include "game/tests/sound_palette.h"
@@ -159,6 +160,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ObjectsWavesScene::SCENE_PATH,
                                              ObjectsWavesScene::BOX_PATH,
                                              ObjectsWavesScene::ALTAR_PATH,
+                                             RoadRobotsScene::SCENE_PATH,
                                              PlatformServicesScene::SCENE_PATH,
                                              CreditsEntryDisplay::SCENE_PATH,
                                              CreditsSectionDisplay::SCENE_PATH,

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_registration.h"
 #include "game/elements/enemy/attacks/enemy_square_explosion_part.h"
 #include "game/elements/enemy/enemy_places.h"
+#include "game/elements/enemy/robot_parts.h"
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/screen/camera_shake_data.h"
@@ -14,20 +15,14 @@
 
 namespace {
 
-eng::SoundEmitter3D* add_sound(eng::Node* parent, const char* name, const char* event) {
-    auto* emitter = parent->add_new<eng::SoundEmitter3D>(name);
-    emitter->event = std::make_shared<eng::SoundEvent>(event);
-    return emitter;
-}
-
 std::unique_ptr<eng::Node> build_scene() {
     auto matrix = std::make_unique<Enemy_SquareExplosionMatrix>();
     matrix->set_name("SquareExplosionMatrix");
     matrix->explosion_part = eng::load<eng::PackedScene>(Enemy_SquareExplosionPart::SCENE_PATH);
     matrix->screen_shake = eng::load<CameraShakeData>(camera_shake_recipes::SMALL);
-    matrix->sfx_explosion = add_sound(matrix.get(), "SFX Explosion", "PLAY_ENEMY_SQUARE_EXPLOSION");
+    matrix->sfx_explosion = robot_parts::sound(matrix.get(), "SFX Explosion", "PLAY_ENEMY_SQUARE_EXPLOSION");
     matrix->sfx_explosion_start =
-        add_sound(matrix.get(), "SFX Explosion Start", "PLAY_ENEMY_SQUARE_EXPLOSION_START");
+        robot_parts::sound(matrix.get(), "SFX Explosion Start", "PLAY_ENEMY_SQUARE_EXPLOSION_START");
     return matrix;
 }
 
