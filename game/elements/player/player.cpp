@@ -14,7 +14,13 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/elements/player/emergency_heal.h"
+#include "game/elements/player/emergency_heal_graphic.h"
+#include "game/elements/player/player_extra_shot_manager.h"
+#include "game/elements/player/player_magic_missile_manager.h"
+#include "game/elements/player/player_revenge_manager.h"
 #include "game/elements/player/potencial_sound_cue.h"
+#include "game/elements/player/projectiles/player_shot_scenes.h"
 #include "game/elements/player/weapons/player_weapon_hold.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/pressable/pressable.h"
@@ -69,6 +75,15 @@ std::unique_ptr<eng::Node> build_scene() {
     // Moved by hand for each touch.
     cast->set_enabled(false);
     player->add_child(eng::load<eng::PackedScene>(PlayerWeaponHold::TOUCH_ONLY_SCENE_PATH)->instantiate());
+    player->add_new<Player_ExtraShotManager>("ExtraShotManager")->projectile =
+        eng::load<eng::PackedScene>(player_shot_scenes::EXTRA_BALL);
+    player->add_new<Player_MagicMissileManager>("MagicMissileManager")->magic_missile_scene =
+        eng::load<eng::PackedScene>(player_shot_scenes::MAGIC_MISSILE);
+    player->add_new<Player_RevengeManager>("RevengeManager")->revenge_scene =
+        eng::load<eng::PackedScene>(player_shot_scenes::REVENGE);
+    player->emergency_heal = player->add_new<EmergencyHeal>("EmergencyHeal");
+    player->add_new<EmergencyHealGraphic>("EmergencyHealGraphic")->object_scene =
+        eng::load<eng::PackedScene>(player_shot_scenes::HEAL_ORB);
     auto* cue = player->add_new<PotencialSoundCue>("PotencialSoundCue");
     cue->game_parameter = std::make_shared<eng::SoundParameter>("PLR_HOLDPOTENTIAL");
     // The fingers' own sounds come with the player, whichever banks the level loads.
@@ -102,6 +117,10 @@ std::string Player::TouchData::to_string() const {
 }
 
 void Player::_connect_scene() {
+    // A copy's handle would still name the original's child.
+    emergency_heal = find_child_of_type<EmergencyHeal>(false);
+    auto* heal_graphic = find_child_of_type<EmergencyHealGraphic>(false);
+    if (EmergencyHeal* heal = emergency_heal.get(); heal && heal_graphic) heal_graphic->listen_to(*heal);
     if (auto* cue = find_child_of_type<PotencialSoundCue>(false))
         hold_potencial_change.connect(cue, &PotencialSoundCue::on_hold_potencial_change);
 }

@@ -17,6 +17,7 @@
 #include "game/systems/condition/condition_player_source.h"
 #include "game/systems/health/health.h"
 
+class EmergencyHeal;
 class PlayerWeapon;
 class PlayerWeaponHold;
 class PlayerWeaponTap;
@@ -104,8 +105,9 @@ public:
     std::shared_ptr<eng::Curve> hold_warm_down_speed_per_no_touch_time;
     /// Kept with the others for the weapon scenes; the player does not read it.
     std::shared_ptr<eng::Curve> hold_damage_up_curve_per_upgrade;
-    int maxHP = 3;                ///< hit points at the start, before the health upgrade
-    double immunity_time = 0.15;  ///< seconds after a damage in which finger hits are ignored
+    int maxHP = 3;                            ///< hit points at the start, before the health upgrade
+    double immunity_time = 0.15;              ///< seconds after a damage in which finger hits are ignored
+    eng::Weak<EmergencyHeal> emergency_heal;  ///< the emergency heal, a child of the player
 
     // ---- State ----
     std::vector<Touch> currentTouches;  ///< the live touches in order of arrival

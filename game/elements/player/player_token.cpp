@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/coro/await_frame.h"
+#include "engine/math/math_funcs.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/sphere_shape_3d.h"
 #include "engine/render/cylinder_mesh.h"
@@ -22,6 +23,7 @@
 #include "game/elements/neutral/wind/force_generator_spherical.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_trail_mark.h"
+#include "game/elements/player/projectiles/player_shot_scenes.h"
 #include "game/systems/audio_sonvex/zk_event_3d_loop.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/pooling/instantiate_utils.h"
@@ -96,6 +98,8 @@ std::unique_ptr<eng::Node> build_scene() {
     auto token = std::make_unique<PlayerToken>();
     token->set_name("PlayerToken");
     token->set_collision_mask(1u | (1u << (PlayerToken::TERRAIN_LAYER - 1)));
+    token->add_to_group(PlayerToken::FINGER_GROUP);
+    token->extra_projectile_target_scene = eng::load<eng::PackedScene>(player_shot_scenes::EXTRA_MARKER);
     token->add_new<eng::CollisionShape3D>("Player Collision",
                                           std::make_shared<eng::SphereShape3D>(LAYOUT.radius));
     auto mesh = std::make_shared<eng::SphereMesh>();
@@ -397,6 +401,11 @@ eng::Node3D* PlayerToken::add_extra_projectile_target() {
     if (!anchor) return nullptr;
     eng::Node3D* placed = anchor.get();
     ring->add_element(std::move(anchor), 0.0f);
+    // The anchors stay evenly spread around the ring.
+    const float first = ring->elements.front().offset;
+    const float step = eng::TAU / float(ring->elements.size());
+    for (std::size_t i = 0; i < ring->elements.size(); ++i)
+        ring->elements[i].offset = first + float(i) * step;
     return placed;
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// The finger body scene the player makes for each touch.
     static constexpr std::string_view SCENE_PATH = "res://elements/player/player_token";
+    /// The group of every finger body: the player's own shots pass through them.
+    static constexpr std::string_view FINGER_GROUP = "player_finger";
     /// The collision layer (1 to 32) of surfaces whose name tells the terrain.
     static constexpr int TERRAIN_LAYER = 9;
 

@@ -101,7 +101,7 @@ float Player_Projectile_HoldFollow::get_damage() const {
 }
 
 void Player_Projectile_HoldFollow::touched(eng::Node3D* node, bool vanishes) {
-    if (_vanished || !node) return;
+    if (_vanished || !node || shot_support::is_finger(node)) return;
     const eng::Weak<Player_Projectile_HoldFollow> self(this);
     Health::Damage(node, shot_support::hit_record(get_damage(), this, scores, recovers_mana, immunityTime,
                                                   damagePriority));

@@ -105,7 +105,7 @@ Health::DamagePtr Player_Projectile_HoldForward::make_damage() {
 }
 
 void Player_Projectile_HoldForward::touched(eng::Node3D* node, bool vanishes, const char* kind) {
-    if (_vanished || !node) return;
+    if (_vanished || !node || shot_support::is_finger(node)) return;
     if (double(eng::Time::ticks_msec() - _entered_msec) < cant_damage_in_initial_seconds * 1000.0) return;
     const eng::Weak<Player_Projectile_HoldForward> self(this);
     Health* health = Health::FindHealth(node);

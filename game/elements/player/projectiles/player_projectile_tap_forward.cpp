@@ -24,7 +24,7 @@ float Player_Projectile_TapForward::get_damage() const {
 }
 
 void Player_Projectile_TapForward::hit(eng::Node3D* body) {
-    if (!body) return;
+    if (!body || shot_support::is_finger(body)) return;
     auto record = std::make_shared<Health::DamageData>(get_damage(), this, scores, recover_mana);
     const eng::Vector3 between = (get_global_position() + body->get_global_position()) * 0.5f;
     Health::Damage(body, record);

@@ -74,8 +74,13 @@ eng::Node3D* Player_Projectile_TapGreen::spawn(int index, bool inverted) {
         return nullptr;
     }
     eng::Node3D* origin = projectile_origin.get();
-    eng::Node3D* shot = InstantiateUtils::InstantiateInTree(proj_to_instantiate[std::size_t(index)],
-                                                            origin ? origin : this, eng::Vector3::ZERO, true);
+    // A launcher looked at on its own, outside a level, fires beside itself without the pool.
+    eng::Node* parent = InstantiateUtils::get_topmost_instantiate_node();
+    eng::Node3D* shot =
+        ::spawn(proj_to_instantiate[std::size_t(index)], {.at = origin ? origin : this,
+                                                          .ignore_rotation = true,
+                                                          .parent = parent ? parent : get_parent(),
+                                                          .pooled = parent != nullptr});
     if (shot) make_inverted(shot, inverted);
     return shot;
 }

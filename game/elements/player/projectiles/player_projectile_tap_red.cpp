@@ -13,8 +13,8 @@ void Player_Projectile_TapRed::_ready() {
     _scaler = dynamic_cast<eng::Node3D*>(find_child("Scaler"));
     _notifier = find_child_of_type<eng::VisibleOnScreenNotifier3D>();
     if (auto* area = find_child_of_type<eng::Area3D>()) {
-        area->body_entered.connect(this, [this](eng::Node3D*) { touched(); });
-        area->area_entered.connect(this, [this](eng::Area3D*) { touched(); });
+        area->body_entered.connect(this, [this](eng::Node3D* body) { touched(body); });
+        area->area_entered.connect(this, [this](eng::Area3D* other) { touched(other); });
     }
     _direction = eng::Vector3(0, 0, -1);
     _speed = min_velocity;
@@ -46,8 +46,8 @@ void Player_Projectile_TapRed::_physics_process(double delta) {
     if (_out_of_screen > duration_out_of_screen) vanish();
 }
 
-void Player_Projectile_TapRed::touched() {
-    if (_vanished) return;
+void Player_Projectile_TapRed::touched(const eng::Node3D* node) {
+    if (_vanished || shot_support::is_finger(node)) return;
     explode();
     vanish();
 }

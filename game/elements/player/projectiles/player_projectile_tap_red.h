@@ -42,7 +42,7 @@ protected:
     void _physics_process(double delta) override;
 
 private:
-    void touched();
+    void touched(const eng::Node3D* node);
 
     float _speed = 0.0f;
     eng::Vector3 _direction{0, 0, -1};

@@ -13,7 +13,14 @@ void Player_Projectile_TapRedExplosion::_ready() {
     }
 }
 
+void Player_Projectile_TapRedExplosion::_process(double delta) {
+    _age += delta;
+    if (_age > damage_seconds && get_damage_area()) cancel_damage();
+    if (_age > life_seconds) queue_free();
+}
+
 void Player_Projectile_TapRedExplosion::_enter_tree() {
+    _age = 0.0;
     // On the ground once its spawner has placed it.
     eng::call_deferred([burst = eng::Weak<eng::Node3D>(this)] {
         if (eng::Node3D* node = burst.get()) {
@@ -25,7 +32,8 @@ void Player_Projectile_TapRedExplosion::_enter_tree() {
 }
 
 DamageArea* Player_Projectile_TapRedExplosion::get_damage_area() const {
-    return dynamic_cast<DamageArea*>(find_child("DamageArea", false));
+    auto* area = dynamic_cast<DamageArea*>(find_child("DamageArea", false));
+    return area && !area->is_queued_for_deletion() ? area : nullptr;
 }
 
 void Player_Projectile_TapRedExplosion::cancel_damage() {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/math/math_funcs.h"
 #include "engine/scene/scene_tree.h"
+#include "game/elements/player/player_token.h"
 #include "game/systems/game/game.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/pooling/instantiate_utils.h"
@@ -23,6 +24,10 @@ std::vector<eng::Node*> enemy_aim_points(const eng::Node& from) {
     eng::SceneTree* tree = from.get_tree();
     if (!game || !tree) return {};
     return tree->get_nodes_in_group(game->enemy_positional_node_group_name);
+}
+
+bool is_finger(const eng::Node* node) {
+    return node && node->is_in_group(PlayerToken::FINGER_GROUP);
 }
 
 Health::DamagePtr hit_record(float amount, eng::Node3D* origin, bool scores, bool recovers_mana,

@@ -19,6 +19,8 @@ eng::Vector3 camera_step(eng::Vector3 multiplier);
 float bonus_damage(float base, const std::shared_ptr<UpgradeInfo>& bonus, float per_bonus);
 /// The members of the gameplay root's group of enemy aiming points in `from`'s tree; none without a root.
 std::vector<eng::Node*> enemy_aim_points(const eng::Node& from);
+/// Whether `node` is one of the player's finger bodies, which the player's shots pass through.
+bool is_finger(const eng::Node* node);
 /// The record of one hit of a player shot: it scores and refills the tap bar as the shot says, and opens
 /// an immunity window of `immunity_time` at `priority`.
 Health::DamagePtr hit_record(float amount, eng::Node3D* origin, bool scores, bool recovers_mana,

@@ -31,7 +31,8 @@ std::vector<eng::Node3D*> DamageArea::get_inside() const {
 
 bool DamageArea::damage(eng::Node3D* body) {
     if (!enabled || !body) return false;
-    if (damage_dealing::is_negated(negate_body, body)) {
+    if (damage_dealing::is_negated(negate_body, body) ||
+        (!negate_group.empty() && body->is_in_group(negate_group))) {
         if (debug) eng::print_line("[DAMAGE DEBUG] Trying to damage ", body->get_name(), " but negated");
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/run_state.h"
@@ -21,6 +22,7 @@ public:
     float amountDamage = 0.1f;                        ///< amount of every hit
     bool enabled = true;                              ///< when false it hits nothing (contacts are tracked)
     std::vector<eng::Weak<eng::Node3D>> negate_body;  ///< bodies and areas it never hits
+    std::string negate_group;                         ///< bodies and areas of this group it never hits
     bool scores = true;                               ///< its hits score
     bool dont_let_delay = false;                      ///< its hits are never delayed
     bool damage_on_contact = true;                    ///< hit what enters
