@@ -140,9 +140,16 @@ void add_notifier(eng::Node* parent, float radius) {
         eng::AABB(eng::Vector3(-radius, -radius, -radius), eng::Vector3(2 * radius, 2 * radius, 2 * radius)));
 }
 
+// The player's shots see what they hit but nothing sees them, so a finger's feeler never takes one for
+// something to press (which would cost it its tap).
+void unseen(eng::Area3D& area) {
+    area.set_collision_layer(0);
+}
+
 // A damage area that never hurts the player's own fingers.
 DamageArea* add_damage_area(eng::Node* parent, const char* name, float damage) {
     auto* area = parent->add_new<DamageArea>(name);
+    unseen(*area);
     area->amountDamage = damage;
     area->negate_group = std::string(PlayerToken::FINGER_GROUP);
     return area;
@@ -160,6 +167,7 @@ std::unique_ptr<Player_Projectile_HoldForward> straight(const char* name, float 
     shot->damage_per_bonus = 0.0f;
     shot->time_out = LAYOUT.straight_life;
     shot->hitVFX = scene(paths::HIT_EFFECT);
+    unseen(*shot);
     add_sphere_shape(shot.get(), radius);
     add_ball(shot.get(), "Graphic", radius, color);
     add_notifier(shot.get(), radius);
@@ -202,6 +210,7 @@ std::unique_ptr<Player_Projectile_HoldFollow> homing(const char* name, eng::Colo
     wave->amplitude = sway;
     wave->frequency = 2.0f;
     auto* area = wave->add_new<eng::Area3D>("Area");
+    unseen(*area);
     add_sphere_shape(area, LAYOUT.yellow_radius);
     add_ball(area, "Graphic", LAYOUT.yellow_radius, color);
     add_notifier(area, LAYOUT.yellow_radius);
@@ -242,6 +251,7 @@ std::unique_ptr<eng::Node> build_tap_blue() {
     shot->projectileVelocityRelative = eng::Vector3(0, 0, -LAYOUT.tap_blue_speed);
     shot->projectileVelocityAbsolute = eng::Vector3();
     shot->vfxHit = scene(paths::HIT_EFFECT);
+    unseen(*shot);
     add_sphere_shape(shot.get(), LAYOUT.tap_blue_radius);
     add_ball(shot.get(), "Graphic", LAYOUT.tap_blue_radius, LAYOUT.blue);
     add_notifier(shot.get(), LAYOUT.tap_blue_radius);
@@ -272,7 +282,7 @@ std::unique_ptr<eng::Node> build_tap_red() {
     add_ball(shot->add_new<eng::Node3D>("Scaler"), "Graphic", LAYOUT.tap_red_radius, LAYOUT.red);
     add_notifier(shot.get(), LAYOUT.tap_red_radius);
     auto* area = shot->add_new<eng::Area3D>("Area");
-    area->set_collision_layer(0);
+    unseen(*area);
     add_sphere_shape(area, LAYOUT.tap_red_radius);
     return shot;
 }
@@ -340,6 +350,7 @@ std::unique_ptr<eng::Node> build_magic_missile() {
     auto missile = std::make_unique<Player_Projectile_MagicMissile>();
     missile->set_name("ProjMagicMissile");
     missile->hit_vfx = scene(paths::HIT_EFFECT);
+    unseen(*missile);
     add_sphere_shape(missile.get(), LAYOUT.missile_radius);
     add_ball(missile.get(), "Visual", LAYOUT.missile_radius, eng::Color(0.8f, 0.5f, 1.0f));
     return missile;
