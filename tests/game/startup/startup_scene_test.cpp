@@ -74,6 +74,7 @@
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/systems/translation/text_manager.h"
+#include "game/tests/altars_scene.h"
 #include "game/tests/dev_manager_scene.h"
 #include "game/tests/dialogue_scene.h"
 #include "game/tests/effects_scene.h"
@@ -189,7 +190,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Powerup_Sign::SCENE_PATH,
                                              Level_Cmd_Utils::HOLD_FIRE_RATE,
                                              Level_Cmd_Utils::HOLD_WARMUP,
-                                             Level_Cmd_Utils::HOLD_LVLUP};
+                                             Level_Cmd_Utils::HOLD_LVLUP,
+                                             AltarsScene::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
