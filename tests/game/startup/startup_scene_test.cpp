@@ -96,6 +96,7 @@
 #include "game/tests/score_scene.h"
 #include "game/tests/settings_scene.h"
 #include "game/tests/sound_palette.h"
+#include "game/tests/special_enemies.h"
 #include "game/tests/stage_camera.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
@@ -183,6 +184,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ZapImagesInfo::RESOURCE_PATH,
                                              DialogueScene::SCENE_PATH,
                                              Graphic_Altar::SCENE_PATH,
+                                             SpecialEnemiesScene::SCENE_PATH,
                                              EnemyFrameworkScene::SCENE_PATH,
                                              GenericAltar::SCENE_PATH,
                                              AltarWalkAndOpen::SCENE_PATH,

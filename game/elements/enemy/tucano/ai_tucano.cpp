@@ -10,6 +10,7 @@
 #include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
+#include "game/elements/attack_previews/out_of_screen_warning_origin.h"
 #include "game/elements/enemy/tucano/ai_tucano_challenge.h"
 #include "game/elements/enemy/tucano/graphic_tucano.h"
 #include "game/elements/enemy/tucano/tucano_smoke_puff.h"
@@ -43,6 +44,7 @@ std::unique_ptr<eng::Node> build_toucan() {
     auto toucan = toucan_root<AI_Tucano>("enemy_tucano", 2.0f);
     toucan->smoke = eng::load<eng::PackedScene>(TucanoSmokePuff::SCENE_PATH);
     toucan->add_new<eng::Node3D>("InstantiatePlace")->set_position(eng::Vector3(0, 0.1f, -0.9f));
+    toucan->add_new<OutOfScreenWarningOrigin>("OutOfScreenWarningOrigin");
     return toucan;
 }
 
@@ -56,7 +58,8 @@ std::unique_ptr<eng::Node> build_challenge() {
 }  // namespace
 
 void AI_Tucano::_connect_scene() {
-    if (auto* notifier = find_child_of_type<eng::VisibleOnScreenNotifier3D>()) {
+    if (auto* notifier =
+            dynamic_cast<eng::VisibleOnScreenNotifier3D*>(get_node_or_null("VisibleOnScreenNotifier3D"))) {
         notifier->screen_entered.connect(this, &AI_Tucano::on_screen_entered);
         notifier->screen_exited.connect(this, &AI_Tucano::on_screen_exited);
     }
