@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/curve.h"
+#include "engine/audio/sound_bank_node.h"
 #include "engine/physics/static_body_3d.h"
 #include "engine/render/directional_light_3d.h"
 #include "engine/render/environment.h"
@@ -36,20 +37,20 @@ namespace {
 
 const eng::Vector3 EYE(0.0f, 16.0f, 11.0f);
 const eng::Color GROUND(0.36f, 0.38f, 0.42f);
-const eng::Vector3 CARS_AT[] = {{-6.0f, 0, -4.0f}, {-3.5f, 0, -4.0f}};
+const eng::Vector3 CARS_AT[] = {{-3.8f, 0, -4.5f}, {-2.0f, 0, -4.5f}};
 const eng::Vector3 CRAZY_CAR_START(0.0f, 0.0f, -9.0f);
-const eng::Vector3 CRATES_AT[] = {{-6.5f, 0, 0.5f}, {-5.0f, 0, 0.5f}};
-const eng::Vector3 STACK_AT(-3.5f, 0, 0.5f);
-const eng::Vector3 BUSHES_AT[] = {{-6.5f, 0, 3.5f}, {-5.2f, 0, 3.8f}, {-3.9f, 0, 3.5f}, {-2.6f, 0, 3.8f}};
-const eng::Vector3 WAVES_AT(-4.5f, 0, 3.6f);
-const eng::Vector3 CHURCH_AT(4.0f, 0, -5.0f);
-const eng::Vector3 DOOR_AT(5.0f, 0, -1.0f);
-const eng::Vector3 HIDING_CRATE_AT(2.0f, 0, 1.0f);
-const eng::Vector3 STONE_AT(0.0f, 0, 4.5f);
-const eng::Vector3 GOAL_AT(2.5f, 0, 4.5f);
-const eng::Vector3 BELT_AT(6.5f, 0, 3.0f);
-const eng::Vector3 BARRIER_AT(0.0f, 0, -2.0f);
-const eng::Vector3 SLOTS_AT[] = {{4.0f, 0, 5.5f}, {5.5f, 0, 5.5f}, {7.0f, 0, 5.5f}};
+const eng::Vector3 CRATES_AT[] = {{-4.2f, 0, -1.0f}, {-3.0f, 0, -1.0f}};
+const eng::Vector3 STACK_AT(-1.8f, 0, -1.0f);
+const eng::Vector3 BUSHES_AT[] = {{-4.2f, 0, 1.5f}, {-3.0f, 0, 1.8f}, {-1.8f, 0, 1.5f}, {-0.6f, 0, 1.8f}};
+const eng::Vector3 WAVES_AT(-2.4f, 0, 1.6f);
+const eng::Vector3 CHURCH_AT(2.0f, 0, -7.0f);
+const eng::Vector3 DOOR_AT(2.8f, 0, -4.0f);
+const eng::Vector3 HIDING_CRATE_AT(1.2f, 0, -0.5f);
+const eng::Vector3 STONE_AT(-3.5f, 0, 4.0f);
+const eng::Vector3 GOAL_AT(-1.0f, 0, 4.0f);
+const eng::Vector3 BELT_AT(3.6f, 0, 1.5f);
+const eng::Vector3 BARRIER_AT(0.5f, 0, -2.5f);
+const eng::Vector3 SLOTS_AT[] = {{1.5f, 0, 4.5f}, {2.8f, 0, 4.5f}, {4.1f, 0, 4.5f}};
 // The belt's constant run, in units per second along x.
 constexpr float BELT_RUN = 1.5f;
 // The wind of the finger: full strength up close, gone 2.5 units away.
@@ -82,6 +83,13 @@ void add_world(eng::Node3D& root) {
     ground->set_size(eng::Vector2(40, 40));
     root.add_new<eng::MeshInstance3D>("Ground", ground)
         ->set_material_override(std::make_shared<eng::StandardMaterial3D>(GROUND));
+    // The props' hits, the player's and the interactables' sounds.
+    for (const char* name : {"SFX_Enemy", "SFX_Player", "SFX_Interactable"}) {
+        auto* bank = root.add_new<eng::SoundBankNode>();
+        bank->bank = name;
+        bank->load_on = eng::SoundTrigger::Ready;
+        bank->unload_on = eng::SoundTrigger::ExitTree;
+    }
 }
 
 void add_wind(eng::Node3D& root, eng::Weak<eng::Node3D>& finger_wind) {

@@ -59,12 +59,12 @@ TEST_F(PropsSceneTest, TwentySecondsOfDragsAndKeysReportNoError) {
     const auto errors = eng::Log::error_count();
     auto* scene = dynamic_cast<PropsScene*>(tree.get_current_scene());
     ASSERT_NE(scene, nullptr);
-    drag(eng::Vector3(-7, 0, 3.6f), eng::Vector3(-2, 0, 3.6f), 120);       // through the bushes
-    drag(eng::Vector3(-6, 0, -4), eng::Vector3(-6, 0, -4), 20);            // a parked car, crashed
-    drag(eng::Vector3(-6, 0, -4), eng::Vector3(-6, 0, -4), 20);            // and removed
-    drag(eng::Vector3(-6.5f, 0, 0.5f), eng::Vector3(-6.5f, 0, 0.5f), 10);  // a crate
-    drag(eng::Vector3(2, 0, 1), eng::Vector3(2, 0, 1), 10);                // the crate hiding a compartment
-    drag(eng::Vector3(0, 0, 4.5f), eng::Vector3(2.5f, 0, 4.5f), 90);       // the stone to its goal
+    drag(eng::Vector3(-4.8f, 0, 1.7f), eng::Vector3(0, 0, 1.7f), 120);       // through the bushes
+    drag(eng::Vector3(-3.8f, 0, -4.5f), eng::Vector3(-3.8f, 0, -4.5f), 20);  // a parked car, crashed
+    drag(eng::Vector3(-3.8f, 0, -4.5f), eng::Vector3(-3.8f, 0, -4.5f), 20);  // and removed
+    drag(eng::Vector3(-4.2f, 0, -1.0f), eng::Vector3(-4.2f, 0, -1.0f), 10);  // a crate
+    drag(eng::Vector3(1.2f, 0, -0.5f), eng::Vector3(1.2f, 0, -0.5f), 10);    // the crate hiding a compartment
+    drag(eng::Vector3(-3.5f, 0, 4.0f), eng::Vector3(-1.0f, 0, 4.0f), 90);    // the stone to its goal
     key(eng::Key::C);
     key(eng::Key::B);
     key(eng::Key::S);
