@@ -30,6 +30,7 @@
 #include "game/elements/powerups/altar/altar_walk_and_open.h"
 #include "game/elements/powerups/altar/generic_altar.h"
 #include "game/elements/powerups/altar/graphic_altar.h"
+#include "game/elements/powerups/button/powerup_buttons.h"
 #include "game/elements/powerups/button/powerup_sign.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
@@ -378,6 +379,8 @@ TEST_F(StartupScene, RefusesALevelThatIsNoDescriptionAndASceneThatDoesNotExist) 
 
 TEST_F(StartupScene, EveryKnownSceneIsRegistered) {
     for (std::string_view path : kKnownScenes) EXPECT_TRUE(eng::ResourceLoader::exists(path)) << path;
+    for (const auto& button : PowerupButtons::WEAPON_BUTTONS)
+        EXPECT_TRUE(eng::ResourceLoader::exists(button.scene)) << button.scene;
 }
 
 // What `kv7 --headless --scene PATH` does for every registered scene: it starts and runs without a
