@@ -29,7 +29,7 @@ constexpr int FINGERS = 4;
 constexpr int TAP_FINGER = 9;
 constexpr int DUMMIES = 40;
 constexpr int BALLS_PER_FINGER = 4;
-constexpr int TAP_EVERY_FRAMES = 12;
+constexpr int TAP_EVERY_FRAMES = 4;
 constexpr int WARM_UP_FRAMES = 600;
 
 // A level of 40 target dummies under a camera rig, and the player at full hold potential with the blue hold
