@@ -12,6 +12,7 @@
 #include "game/elements/enemy/chaser/enemy_chaser.h"
 #include "game/elements/enemy/mole/enemy_mole.h"
 #include "game/elements/enemy/snake/ai_snake.h"
+#include "game/elements/enemy/snake/snake_segment.h"
 #include "game/elements/enemy/statue/enemy_fake_ivo_statue.h"
 #include "game/elements/enemy/tucano/ai_tucano.h"
 #include "game/elements/enemy/tucano/tucano_smoke_puff.h"
@@ -36,14 +37,16 @@ T* place(eng::Node* parent, std::string_view path, eng::Vector3 at) {
 }
 
 // A level under a camera rig: ten chasers, a snake of 30 segments creeping along its weave, a hovering
-// toucan among 60 puffs that linger, four moles going through their cycles and four real statues dancing
-// and firing their fans. Puffs that have gone are made again, so that their number holds.
+// toucan beside 60 puffs that linger (out of its reach, which would wipe them), four moles going through
+// their cycles and four real statues dancing and firing their fans. Puffs that have gone are made again, so
+// that their number holds.
 struct SpecialField {
     eng::SceneTree tree;
     eng::Node3D* level = tree.get_root()->add_new<eng::Node3D>("Level");
     BenchLevel provider{level};
     LevelObjectsController* objects = level->add_new<LevelObjectsController>("Objects");
     std::vector<eng::Weak<TucanoSmokePuff>> puffs;
+    std::size_t puffs_remade = 0;
 
     SpecialField() {
         tree.get_root()->set_size(eng::Vector2i(720, 1280));
@@ -76,6 +79,9 @@ struct SpecialField {
             statue->dance_velocity = 2.0f;
         }
         tree.step(FRAME);
+        // Segments that creep off screen would vanish and shorten the chain as the run goes on.
+        for (SnakeSegment* segment : level->find_children_of_type<SnakeSegment>())
+            segment->time_outside_screen = 1e9;
         for (Enemy_FakeIvoStatue* statue : level->find_children_of_type<Enemy_FakeIvoStatue>(false))
             statue->activate();
         for (int i = 0; i < WARM_UP_FRAMES; ++i) step();
@@ -85,9 +91,10 @@ struct SpecialField {
         const auto scene = eng::load<eng::PackedScene>(TucanoSmokePuff::SCENE_PATH);
         for (std::size_t i = 0; i < puffs.size(); ++i) {
             if (puffs[i].get()) continue;
+            ++puffs_remade;
             auto puff = scene->instantiate_as<TucanoSmokePuff>();
             puff->time_delay = 1e9;
-            puff->set_position(eng::Vector3(float(i % 10) * 0.8f + 2.0f, 1, float(i / 10) * 0.8f - 8.0f));
+            puff->set_position(eng::Vector3(float(i % 10) * 0.8f - 4.0f, 1, float(i / 10) * 0.8f - 14.0f));
             puffs[i] = objects->add_child(std::move(puff));
         }
     }
@@ -103,6 +110,8 @@ void BM_SpecialEnemiesFrame(benchmark::State& state) {
     eng::Log::set_console_enabled(false);
     SpecialField field;
     for (auto _ : state) field.step();
+    state.counters["segments"] = double(field.level->find_children_of_type<SnakeSegment>().size());
+    state.counters["puffs_remade"] = double(field.puffs_remade);
     state.counters["shots"] = double(field.tree.get_nodes_in_group("enemy_projectile").size());
     eng::Log::set_console_enabled(true);
 }
