@@ -67,6 +67,14 @@ eng::Vector2 screen_of(eng::Vector3 world) {
     return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
 }
 
+bool still_down(int finger) {
+    const Player* player = Player::instance.get();
+    if (!player) return false;
+    for (const Player::Touch& touch : player->currentTouches)
+        if (touch->touchIndex == finger) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<eng::Node> RoadRobotsScene::build() {
@@ -179,6 +187,8 @@ Level::CmdList RoadRobotsScene::wave() {
                _copter_line = add_child(std::move(spawner));
            }),
         controller->cmd_wait_group_or_time("lasers", 30.0),
+        // The camera stands still, so the laser users would stay for good.
+        controller->cmd_free_group("lasers"),
         cmd_wait_seconds(BETWEEN_GROUPS),
     };
 }
@@ -199,7 +209,10 @@ eng::Coro<> RoadRobotsScene::drag_script() {
             eng::Input::parse_input_event(
                 eng::InputEventScreenDrag(SCRIPT_FINGER, screen_of(at), eng::Vector2()));
         }
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(SCRIPT_FINGER, screen_of(DRAG_TO), false));
+        // A finger that a robot hurt is gone already: there is nothing left to lift.
+        if (still_down(SCRIPT_FINGER))
+            eng::Input::parse_input_event(
+                eng::InputEventScreenTouch(SCRIPT_FINGER, screen_of(DRAG_TO), false));
     }
 }
 
