@@ -29,9 +29,12 @@
 #include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/pressable/holdable.h"
 #include "game/tests/player_fingers_shot.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::screen_of;
 
 namespace {
 
@@ -119,11 +122,6 @@ std::unique_ptr<eng::Node> build_scene() {
     return root;
 }
 
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
-}
-
 std::unique_ptr<PlayerWeapon> make_shop_weapon(const ShopWeapon& look) {
     auto weapon = std::make_unique<PlayerWeaponHold>();
     weapon->set_name(look.title);
@@ -145,10 +143,7 @@ std::string weapon_text(const PlayerWeapon* weapon) {
 }  // namespace
 
 eng::Node3D* AltarsScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void AltarsScene::_enter_tree() {

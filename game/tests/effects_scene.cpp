@@ -23,6 +23,7 @@
 #include "game/systems/utils/sine_movement.h"
 #include "game/systems/utils/spawn_area.h"
 #include "game/systems/utils/vfx_utils.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
@@ -164,10 +165,7 @@ std::unique_ptr<eng::Node> build_scene() {
 }  // namespace
 
 eng::Node3D* EffectsScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void EffectsScene::_enter_tree() {

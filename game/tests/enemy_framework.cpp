@@ -30,9 +30,13 @@
 #include "game/systems/projectile/proj_enemy_basic_global.h"
 #include "game/systems/projectile/projectile_costellation.h"
 #include "game/tests/enemy_framework_walker.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::finger_down;
+using test_scenes::screen_of;
 
 namespace {
 
@@ -162,23 +166,10 @@ std::unique_ptr<eng::Node> build_scene() {
     return root;
 }
 
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
-}
-
-bool finger_down(int index) {
-    const Player* player = Player::instance.get();
-    return player && player->find_index_in_current_touches(index) >= 0;
-}
-
 }  // namespace
 
 eng::Node3D* EnemyFrameworkScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void EnemyFrameworkScene::_enter_tree() {

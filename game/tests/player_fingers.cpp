@@ -25,9 +25,12 @@
 #include "game/elements/player/weapons/player_weapon_tap.h"
 #include "game/systems/pressable/pressable_button.h"
 #include "game/tests/player_fingers_shot.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::screen_of;
 
 namespace {
 
@@ -143,19 +146,10 @@ std::unique_ptr<eng::Node> build_scene() {
     return root;
 }
 
-// The screen point of a ground point.
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
-}
-
 }  // namespace
 
 eng::Node3D* PlayerFingersScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void PlayerFingersScene::_enter_tree() {

@@ -34,9 +34,12 @@
 #include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_set.h"
 #include "game/systems/score/score_manager.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::screen_of;
 
 namespace {
 
@@ -157,11 +160,6 @@ std::shared_ptr<eng::Resource> make_info() {
     info->lvl_id = "lvl_player_shots";
     info->lvl_resource_path = LEVEL;
     return info;
-}
-
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
 }
 
 void touch(int finger, eng::Vector3 at, bool down) {

@@ -30,6 +30,7 @@
 #include "game/elements/player/player_token.h"
 #include "game/systems/general_ai/enemy_slot.h"
 #include "game/systems/pressable/draggable.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
 
@@ -125,10 +126,7 @@ std::unique_ptr<eng::Node> build_scene() {
 }  // namespace
 
 eng::Node3D* PropsScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void PropsScene::_enter_tree() {

@@ -34,9 +34,12 @@
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/score/score_manager.h"
 #include "game/systems/stage/level_stage_controller.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::screen_of;
 
 namespace {
 
@@ -60,11 +63,6 @@ const eng::Vector3 DRAG_TO(4.0f, 0.0f, 6.0f);
 
 std::shared_ptr<eng::PackedScene> scene(std::string_view path) {
     return eng::load<eng::PackedScene>(path);
-}
-
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
 }
 
 bool still_down(int finger) {
@@ -104,10 +102,7 @@ std::unique_ptr<eng::Node> RoadRobotsScene::build() {
 }
 
 eng::Node3D* RoadRobotsScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void RoadRobotsScene::_enter_tree() {

@@ -26,9 +26,13 @@
 #include "game/elements/player/weapons/player_weapon_level_instantiate.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/tests/player_fingers_shot.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
+
+using test_scenes::finger_down;
+using test_scenes::screen_of;
 
 namespace {
 
@@ -107,23 +111,10 @@ std::unique_ptr<eng::Node> build_scene() {
     return root;
 }
 
-eng::Vector2 screen_of(eng::Vector3 world) {
-    const LevelCameraController* rig = LevelCameraController::instance.get();
-    return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
-}
-
-bool finger_down(int index) {
-    const Player* player = Player::instance.get();
-    return player && player->find_index_in_current_touches(index) >= 0;
-}
-
 }  // namespace
 
 eng::Node3D* SpecialEnemiesScene::get_topmost_node() {
-    if (eng::Node3D* elements = _elements.get(); elements && elements->is_inside_tree()) return elements;
-    auto* made = add_new<eng::Node3D>("elements");
-    _elements = made;
-    return made;
+    return test_scenes::elements_node(*this, _elements);
 }
 
 void SpecialEnemiesScene::_enter_tree() {

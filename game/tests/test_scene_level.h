@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/node_3d.h"
+
+/// Helpers for test scenes that are their own current level.
+namespace test_scenes {
+
+/// The scene's "elements" node for loose spawned objects: `elements` while it is in the tree, else one
+/// made afresh under `scene` (and kept in `elements`).
+eng::Node3D* elements_node(eng::Node3D& scene, eng::Weak<eng::Node3D>& elements);
+
+/// The screen point of a world point seen by the current camera rig; the origin without a rig.
+eng::Vector2 screen_of(eng::Vector3 world);
+
+/// Whether the player has finger `index` down.
+bool finger_down(int index);
+
+}  // namespace test_scenes
