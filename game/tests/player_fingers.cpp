@@ -80,19 +80,6 @@ void add_ground(eng::Node3D& root) {
     add_slab(root, "Cloud", CLOUD_AT, KV7Colors::GREY_LIGHT);
 }
 
-void add_hurt_box(eng::Node3D& root) {
-    auto* hurt = root.add_new<DamageArea>("HurtBox");
-    hurt->set_position(HURT_BOX_AT);
-    hurt->amountDamage = 1.0f;
-    hurt->scores = false;
-    hurt->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(HURT_BOX_SIZE));
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(HURT_BOX_SIZE);
-    auto material = paint(KV7Colors::blend_transparency(KV7Colors::RED, 0.5f));
-    material->set_transparency(eng::Material::Transparency::Alpha);
-    hurt->add_new<eng::MeshInstance3D>("Mesh", mesh)->set_material_override(material);
-}
-
 // A level with markers "a" (and "b", "c" from the second level on), spread sideways.
 std::unique_ptr<eng::Node> make_level(int index) {
     auto level = std::make_unique<PlayerWeaponLevel_Instantiate>();
@@ -133,7 +120,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_background_and_sun(*root, BACKGROUND);
     add_camera_rig(*root, EYE);
     add_ground(*root);
-    add_hurt_box(*root);
+    test_scenes::add_hurt_box(*root, HURT_BOX_AT, HURT_BOX_SIZE);
     root->add_child(
             eng::load<eng::PackedScene>(PressableButton::SCENE_PATH)->instantiate_as<PressableButton>())
         ->set_position(BUTTON_AT);

@@ -116,19 +116,6 @@ void add_dummy(eng::Node3D& level, int index) {
     dummy->add_new<eng::Node3D>("Aim")->add_to_group("enemy_position");
 }
 
-void add_hurt_box(eng::Node3D& level) {
-    auto* hurt = level.add_new<DamageArea>("HurtBox");
-    hurt->set_position(HURT_BOX_AT);
-    hurt->amountDamage = 1.0f;
-    hurt->scores = false;
-    hurt->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(HURT_BOX_SIZE));
-    auto mesh = std::make_shared<eng::BoxMesh>();
-    mesh->set_size(HURT_BOX_SIZE);
-    auto material = paint(KV7Colors::blend_transparency(KV7Colors::RED, 0.5f));
-    material->set_transparency(eng::Material::Transparency::Alpha);
-    hurt->add_new<eng::MeshInstance3D>("Mesh", mesh)->set_material_override(material);
-}
-
 std::unique_ptr<eng::Node> build_pack() {
     auto pack = std::make_unique<eng::Node3D>();
     pack->set_name("GamePack");
@@ -151,7 +138,7 @@ std::unique_ptr<eng::Node> build_level() {
     ground->set_size(eng::Vector2(40, 40));
     level->add_new<eng::MeshInstance3D>("Ground", ground)->set_material_override(paint(GROUND));
     for (int i = 0; i < DUMMIES; ++i) add_dummy(*level, i);
-    add_hurt_box(*level);
+    test_scenes::add_hurt_box(*level, HURT_BOX_AT, HURT_BOX_SIZE);
     return level;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/node_3d.h"
 
+class DamageArea;
+
 /// Helpers for test scenes that are their own current level.
 namespace test_scenes {
 
@@ -14,6 +16,9 @@ eng::Node3D* elements_node(eng::Node3D& scene, eng::Weak<eng::Node3D>& elements)
 
 /// The screen point of a world point seen by the current camera rig; the origin without a rig.
 eng::Vector2 screen_of(eng::Vector3 world);
+
+/// A translucent red box at `at` that takes one hit point of a finger in it, scoring nothing.
+DamageArea* add_hurt_box(eng::Node3D& root, eng::Vector3 at, eng::Vector3 size);
 
 /// Whether the player has finger `index` down.
 bool finger_down(int index);
