@@ -2,13 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture_2d.h"
 #include "engine/scene/resource.h"
 
-/// What the heads-up display shows of a boss while its life bar is up.
+/// What the heads-up display shows of a boss while its life bar is up. Every boss that shows its bar from
+/// its own script has one record under "res://systems/boss/".
 class BossInfo : public eng::ResourceClones<BossInfo> {
 public:
+    /// The statue of Ivo.
+    static constexpr std::string_view BOSS_0 = "res://systems/boss/boss_0";
+
     /// Translation key of the boss's name.
     std::string boss_id;
     /// Translation key of the line that presents the boss.

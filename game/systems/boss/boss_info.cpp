@@ -1,0 +1,34 @@
+#include "game/systems/boss/boss_info.h"
+
+#include "engine/math/rect2.h"
+#include "engine/render/image.h"
+#include "engine/render/image_texture.h"
+#include "engine/scene/resource_registration.h"
+#include "game/elements/colors/kv7_colors.h"
+
+namespace {
+
+// The statue's icon: a grey bust on its base with one glowing eye, 32 pixels square.
+constexpr int ICON_SIZE = 32;
+
+std::shared_ptr<eng::Texture2D> statue_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    const eng::Color stone(0.72f, 0.72f, 0.68f);
+    image->fill_rect(eng::Rect2i(6, 26, 20, 6), stone.darkened(0.35f));
+    image->fill_rect(eng::Rect2i(9, 14, 14, 12), stone.darkened(0.15f));
+    image->fill_rect(eng::Rect2i(10, 2, 12, 12), stone);
+    image->fill_rect(eng::Rect2i(17, 6, 3, 3), KV7Colors::MAGENTA);
+    return eng::ImageTexture::create_from_image(image);
+}
+
+std::shared_ptr<eng::Resource> make_boss_0() {
+    auto info = std::make_shared<BossInfo>();
+    info->boss_id = "boss_0_name";
+    info->boss_presentation_text = "boss_0_presentation";
+    info->boss_icon = statue_icon();
+    return info;
+}
+
+const eng::ResourceRegistration boss_0{BossInfo::BOSS_0, make_boss_0};
+
+}  // namespace
