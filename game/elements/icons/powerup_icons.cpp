@@ -1,11 +1,13 @@
 // The icons of the upgrade buttons that give no weapon, drawn in code, white on clear so that buttons can
-// tint them: three bullets for the fire rate, a flame for the warm-up and an arrow up for the hold level.
+// tint them: three bullets for the fire rate, a flame for the warm-up, an arrow up for the hold level and a
+// cross for a prize of health.
 #include <cmath>
 #include <memory>
 
 #include "engine/scene/resource_registration.h"
 #include "game/elements/icons/icon_drawing.h"
 #include "game/elements/powerups/button/powerup_buttons.h"
+#include "game/systems/challenge/challenge_prize_button.h"
 
 namespace {
 
@@ -41,8 +43,17 @@ std::shared_ptr<eng::Resource> arrow_up() {
     });
 }
 
+std::shared_ptr<eng::Resource> cross() {
+    return icon([](float x, float y) {
+        const bool across = std::abs(y - CENTRE) <= 9 && std::abs(x - CENTRE) <= 24;
+        const bool down = std::abs(x - CENTRE) <= 9 && std::abs(y - CENTRE) <= 24;
+        return across || down;
+    });
+}
+
 const eng::ResourceRegistration fire_rate{PowerupButtons::ICON_FIRE_RATE, bullets};
 const eng::ResourceRegistration warmup{PowerupButtons::ICON_WARMUP, flame};
 const eng::ResourceRegistration hold_level{PowerupButtons::ICON_HOLD_LEVEL_UP, arrow_up};
+const eng::ResourceRegistration health{ChallengePrizeButton::ICON_HEALTH, cross};
 
 }  // namespace

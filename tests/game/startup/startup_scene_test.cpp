@@ -55,6 +55,7 @@
 #include "game/modules/prompt_system/prompt_window.h"
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
+#include "game/systems/challenge/challenge_controller.h"
 #include "game/systems/health/health.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level.h"
@@ -194,7 +195,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Level_Cmd_Utils::HOLD_FIRE_RATE,
                                              Level_Cmd_Utils::HOLD_WARMUP,
                                              Level_Cmd_Utils::HOLD_LVLUP,
-                                             AltarsScene::SCENE_PATH};
+                                             AltarsScene::SCENE_PATH,
+                                             ChallengeController::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
