@@ -19,6 +19,7 @@
 #include "game/modules/graphic_settings/graphic_settings_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "tests/game/systems/pooling/test_level_provider.h"
+#include "tests/support/graphic_settings.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ struct SwayingStreet {
     double clock = 0.0;
 
     SwayingStreet() {
-        settings = tree.add_singleton(std::make_unique<GraphicSettingsManager>());
-        eng::start(settings->await_initialize());
+        settings = add_graphic_settings(tree);
         auto rig = std::make_unique<LevelCameraController>();
         rig->add_new<eng::Camera3D>()->look_at_from_position(eng::Vector3(0, 22, 14), eng::Vector3(0, 0, -4));
         tree.get_root()->add_child(std::move(rig));
@@ -81,6 +81,7 @@ struct SwayingStreet {
         waves->set_position(eng::Vector3(0, 0, -5));
         tree.step_frames(2);
     }
+    ~SwayingStreet() { reset_graphic_settings(); }
     void frame() {
         clock += 1.0 / 60.0;
         for (int i = 0; i < FINGERS; ++i)
@@ -109,6 +110,25 @@ BENCHMARK(BM_SwayingPropsFrameAtLow)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// The same street's camera and 150 models with no wind, tumblers or screen checks: what drawing the props
+// costs a frame in any case, to set against the street at Low.
+void BM_StillStreetFrame(benchmark::State& state) {
+    eng::SceneTree tree;
+    auto rig = std::make_unique<LevelCameraController>();
+    rig->add_new<eng::Camera3D>()->look_at_from_position(eng::Vector3(0, 22, 14), eng::Vector3(0, 0, -4));
+    tree.get_root()->add_child(std::move(rig));
+    auto mesh = std::make_shared<eng::BoxMesh>();
+    for (int i = 0; i < SWAYING_PROPS; ++i) {
+        auto* prop = tree.get_root()->add_new<eng::Node3D>();
+        prop->set_position(eng::Vector3(float(i % ROW) - ROW / 2, 0, -float(i / ROW)));
+        prop->add_new<eng::MeshInstance3D>("Model", mesh);
+    }
+    tree.step_frames(2);
+    for (auto _ : state) tree.step(1.0 / 60.0);
+    state.counters["props"] = SWAYING_PROPS;
+}
+BENCHMARK(BM_StillStreetFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // A stage piece with 20 breakable crates and bushes made and ready in the tree.
 void BM_BreakablePieceReady(benchmark::State& state) {
