@@ -111,6 +111,8 @@ public:
     std::array<Plane, 6> get_frustum() const;
     /// Whether a world-space box touches the view.
     bool is_aabb_in_frustum(const AABB& world_box) const;
+    /// Whether a world-space box touches the view bounded by `frustum` (as `get_frustum` gives it).
+    static bool is_aabb_in_frustum(const std::array<Plane, 6>& frustum, const AABB& world_box);
 
 protected:
     void _enter_tree() override;

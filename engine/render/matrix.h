@@ -20,9 +20,13 @@ inline glm::mat4 to_mat4(const Transform3D& t) {
 
 /// The box around a box carried by a transform.
 inline AABB xform_aabb(const Transform3D& t, const AABB& box) {
-    AABB out(t.xform(box.get_endpoint(0)), Vector3());
-    for (int i = 1; i < 8; ++i) out = out.expand(t.xform(box.get_endpoint(i)));
-    return out;
+    // The centre moves with the transform; each half size of the result sums the absolute parts of the
+    // basis row against the box's half sizes: the same box as the eight corners give, without them.
+    const Vector3 half = box.size * 0.5f;
+    const Vector3 centre = t.xform(box.position + half);
+    const Vector3 extent(t.basis.rows[0].abs().dot(half), t.basis.rows[1].abs().dot(half),
+                         t.basis.rows[2].abs().dot(half));
+    return AABB(centre - extent, extent * 2.0f);
 }
 
 }  // namespace eng

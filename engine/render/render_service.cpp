@@ -190,10 +190,23 @@ void RenderService::sync_root_size() {
 
 void RenderService::process(double, double real_delta) {
     DisplayServer::get().count_frame(real_delta);
-    // A signal handler may free notifiers, so walk a snapshot of weak handles.
-    std::vector<Weak<VisibleOnScreenNotifier3D>> notifiers(_notifiers.begin(), _notifiers.end());
-    for (const auto& n : notifiers)
-        if (VisibleOnScreenNotifier3D* notifier = n.get()) notifier->update_on_screen();
+    // A signal handler may free notifiers, so walk a snapshot of weak handles. The view's planes are
+    // worked out once for each viewport met, not once for each notifier.
+    _notifier_snapshot.assign(_notifiers.begin(), _notifiers.end());
+    const Viewport* viewport_met = nullptr;
+    const Camera3D* camera = nullptr;
+    std::array<Plane, 6> frustum{};
+    for (const auto& n : _notifier_snapshot) {
+        VisibleOnScreenNotifier3D* notifier = n.get();
+        if (!notifier) continue;
+        if (const Viewport* viewport = notifier->get_viewport(); viewport != viewport_met || !viewport) {
+            viewport_met = viewport;
+            camera = Camera3D::get_viewport_camera(viewport);
+            if (camera) frustum = camera->get_frustum();
+        }
+        notifier->update_on_screen(camera, frustum);
+    }
+    _notifier_snapshot.clear();
 }
 
 void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const {
@@ -245,9 +258,7 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
         const AABB box = xform_aabb(instance->get_global_transform(), instance->get_aabb());
-        const bool seen = std::none_of(frustum.begin(), frustum.end(), [&](const Plane& p) {
-            return p.distance_to(box.get_support(-p.normal)) > 0.0f;
-        });
+        const bool seen = Camera3D::is_aabb_in_frustum(frustum, box);
         const bool casts = shadow && can_shadow(*shadow, box);
         if (!seen && !casts) continue;
         std::vector<DrawItem>& into = seen ? pass.items : unseen;

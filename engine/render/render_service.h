@@ -88,6 +88,7 @@ private:
     std::vector<SubViewport*> _sub_viewports;
     std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
+    std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
 };
 
 }  // namespace eng

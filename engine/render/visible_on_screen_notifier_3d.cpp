@@ -19,10 +19,10 @@ void VisibleOnScreenNotifier3D::_exit_tree() {
     }
 }
 
-void VisibleOnScreenNotifier3D::update_on_screen() {
-    const Camera3D* camera = Camera3D::get_viewport_camera(get_viewport());
+void VisibleOnScreenNotifier3D::update_on_screen(const Camera3D* camera,
+                                                 const std::array<Plane, 6>& frustum) {
     const bool on = camera && is_visible_in_tree() &&
-                    camera->is_aabb_in_frustum(xform_aabb(get_global_transform(), _aabb));
+                    Camera3D::is_aabb_in_frustum(frustum, xform_aabb(get_global_transform(), _aabb));
     if (on == _on_screen) return;
     _on_screen = on;
     _on_screen_changed(on);

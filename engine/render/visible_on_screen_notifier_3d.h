@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/signal.h"
 #include "engine/math/aabb.h"
+#include "engine/math/plane.h"
 #include "engine/scene/node_3d.h"
 
 namespace eng {
+
+class Camera3D;
 
 /// Tells when a box around it comes into and goes out of the view of its viewport's current camera.
 /// Checked once a frame after the nodes' processing; works without a window or GPU.
@@ -25,8 +30,9 @@ public:
     /// Emitted when the box leaves the view (or the node leaves the tree while in view).
     Signal<> screen_exited;
 
-    /// Checks the box against the camera (the render service calls it every frame).
-    void update_on_screen();
+    /// Checks the box against the view of `camera`, bounded by `frustum` (the render service calls it
+    /// every frame); without a camera the box is off screen.
+    void update_on_screen(const Camera3D* camera, const std::array<Plane, 6>& frustum);
 
 protected:
     void _enter_tree() override;
