@@ -86,6 +86,16 @@ eng::Coro<> open_scene(eng::SceneTree* tree, std::shared_ptr<eng::PackedScene> s
 
 }  // namespace
 
+std::shared_ptr<LevelInfo> find_level_info_of_scene(std::string_view scene_path) {
+    for (const std::string& path : eng::ResourceLoader::get_registered_paths()) {
+        const std::string_view file = std::string_view(path).substr(path.rfind('/') + 1);
+        if (!file.starts_with("lvl_info")) continue;
+        auto info = std::dynamic_pointer_cast<LevelInfo>(eng::ResourceLoader::load(path));
+        if (info && info->lvl_resource_path == scene_path) return info;
+    }
+    return nullptr;
+}
+
 bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) {
     std::shared_ptr<LevelInfo> first_level;
     if (!options.level.empty()) {
@@ -97,6 +107,9 @@ bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) 
         }
     }
     add_singletons(tree, options.dev_tools);
+    // A level scene of the command line is played as the game plays it: its description through the
+    // level manager.
+    if (!options.scene.empty() && !first_level) first_level = find_level_info_of_scene(options.scene);
     std::shared_ptr<eng::PackedScene> scene;
     if (!options.scene.empty() && !first_level) {
         if (!eng::ResourceLoader::exists(options.scene)) {

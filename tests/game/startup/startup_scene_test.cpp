@@ -386,19 +386,26 @@ TEST_F(StartupScene, EveryKnownSceneIsRegistered) {
 }
 
 // What `kv7 --headless --scene PATH` does for every registered scene: it starts and runs without a
-// warning or an error.
+// warning or an error; a level scene with a description runs in the level manager.
 TEST_F(StartupScene, EveryRegisteredSceneStartsAndRunsHeadless) {
     int scenes = 0;
     for (const std::string& path : eng::ResourceLoader::get_registered_paths()) {
-        if (!std::dynamic_pointer_cast<eng::PackedScene>(eng::ResourceLoader::load(path))) continue;
+        const auto scene = std::dynamic_pointer_cast<eng::PackedScene>(eng::ResourceLoader::load(path));
+        if (!scene) continue;
         SCOPED_TRACE(path);
+        const bool is_level = kv7::find_level_info_of_scene(path) != nullptr;
         FileManager::reset();
         log.problems.clear();
         eng::SceneTree scene_tree;
         ASSERT_TRUE(kv7::install_startup_scene(scene_tree, {.scene = path}));
+        if (is_level) {
+            ASSERT_TRUE(step_to_first_level(scene_tree));
+        }
         scene_tree.step_frames(30, 1.0 / 60);
-        ASSERT_NE(scene_tree.get_current_scene(), nullptr);
-        EXPECT_EQ(scene_tree.get_current_scene()->get_scene_file_path(), path);
+        const eng::Node* running =
+            is_level ? LevelManager::instance.get()->current_level.get() : scene_tree.get_current_scene();
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->get_scene_file_path(), path);
         EXPECT_TRUE(log.problems.empty()) << log.problems.front();
         ++scenes;
     }
