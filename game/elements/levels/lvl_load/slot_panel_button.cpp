@@ -30,6 +30,7 @@ namespace {
 constexpr float ICON_SIZE = 56.0f;
 constexpr int DETAIL_FONT_SIZE = 22;
 constexpr int NAME_FONT_SIZE = 30;
+constexpr float RENAME_WIDTH = 160.0f;
 // The delete prompt's buttons, in order.
 constexpr int DELETE_CONFIRM = 0;
 
@@ -226,7 +227,7 @@ Page* page(eng::TabContainer& tabs, const char* name) {
 
 void build_empty_page(SlotPanelButton& panel, eng::TabContainer& tabs) {
     auto* empty = page<eng::VBoxContainer>(tabs, "Empty");
-    empty->add_child(UIFactory::get_label("menu_files_empty"));
+    empty->add_child(UIFactory::get_label("menu_files_empty", false));
     empty->add_child(
         UIFactory::get_button("menu_files_new_game", {&panel, &SlotPanelButton::_on_button_pressed}));
 }
@@ -240,10 +241,10 @@ void build_summary_page(SlotPanelButton& panel, eng::TabContainer& tabs) {
     panel.label_slot_name = heading->add_new<eng::Label>("Name", "");
     panel.label_slot_name.get()->add_theme_font_size_override("font_size", NAME_FONT_SIZE);
     panel.label_slot_name.get()->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
-    heading
-        ->add_child(UIFactory::get_button("menu_files_rename",
-                                          {&panel, &SlotPanelButton::_on_start_edit_button_pressed}))
-        ->set_h_size_flags(eng::Control::SIZE_FILL);
+    auto* rename = heading->add_child(UIFactory::get_button(
+        "menu_files_rename", {&panel, &SlotPanelButton::_on_start_edit_button_pressed}));
+    rename->set_h_size_flags(eng::Control::SIZE_FILL);
+    rename->set_custom_minimum_size(eng::Vector2(RENAME_WIDTH, 0.0f));
     auto* icons = summary->add_new<eng::HBoxContainer>("Icons");
     icons->set_alignment(eng::BoxContainer::Alignment::Center);
     auto* levels = icons->add_new<eng::HBoxContainer>("Levels");
@@ -267,7 +268,7 @@ void build_summary_page(SlotPanelButton& panel, eng::TabContainer& tabs) {
 
 void build_edit_page(SlotPanelButton& panel, eng::TabContainer& tabs) {
     auto* edit = page<eng::VBoxContainer>(tabs, "Edit");
-    edit->add_child(UIFactory::get_label("menu_files_rename"));
+    edit->add_child(UIFactory::get_label("menu_files_rename", false));
     auto* line = edit->add_new<eng::LineEdit>("SlotName");
     line->set_max_length(24);
     panel.line_edit_slot_name = line;
@@ -286,7 +287,7 @@ std::unique_ptr<eng::Node> build_panel() {
     build_empty_page(*panel, *tabs);
     build_summary_page(*panel, *tabs);
     build_edit_page(*panel, *tabs);
-    page<eng::VBoxContainer>(*tabs, "Loading")->add_child(UIFactory::get_label("menu_files_loading"));
+    page<eng::VBoxContainer>(*tabs, "Loading")->add_child(UIFactory::get_label("menu_files_loading", false));
     return panel;
 }
 
