@@ -1,5 +1,6 @@
 #include "game/tests/hud_scene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "engine/ui/vbox_container.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/player/player.h"
+#include "game/elements/player/projectiles/player_shot_scenes.h"
+#include "game/elements/player/weapons/player_weapon.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/hud/hud_coins.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
@@ -39,6 +42,12 @@ constexpr int COINS_STEP = 25;
 constexpr int INSET = 80;
 constexpr double BOSS_LOSS_PER_SECOND = 0.1;
 constexpr int UI_LAYER = 4;
+constexpr std::array<std::string_view, 4> HOLD_WEAPONS = {
+    player_shot_scenes::WEAPON_HOLD_BLUE, player_shot_scenes::WEAPON_HOLD_YELLOW,
+    player_shot_scenes::WEAPON_HOLD_GREEN, player_shot_scenes::WEAPON_HOLD_RED};
+constexpr std::array<std::string_view, 4> TAP_WEAPONS = {
+    player_shot_scenes::WEAPON_TAP_BLUE, player_shot_scenes::WEAPON_TAP_GREEN,
+    player_shot_scenes::WEAPON_TAP_RED, player_shot_scenes::WEAPON_TAP_YELLOW};
 
 void add_world(eng::Node3D& root) {
     add_background_and_sun(root, eng::Color(0.16f, 0.18f, 0.26f));
@@ -93,14 +102,18 @@ void add_interface(eng::Node3D& root) {
     safe->min_horizontal_margin = 16;
     auto* column = safe->add_new<eng::VBoxContainer>("Column");
     column->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-    column->set_alignment(eng::BoxContainer::Alignment::End);
+    // In the middle: the player panels take the bottom of the screen.
+    column->set_alignment(eng::BoxContainer::Alignment::Center);
     add_card(*column);
     add_timed_button(*column);
     auto* pair = column->add_new<ToggleButtonPair>("SoundToggle");
     pair->set_text("toggle");
-    add_label(
-        *column, "Hint",
-        "1-5: effects at the mouse   B/K: boss bar and death   L: sign   C/V: coins   H: hurt   S: inset");
+    add_label(*column, "Hint",
+              "1-5: effects at the mouse   B/K: boss bar and death   L: sign   C/V: coins   H/J: hurt, heal  "
+              " S: inset");
+    add_label(*column, "WeaponHint",
+              "W/T: next hold/tap weapon   U/F/G/E: hold level, fire rate, warm-up, extra shot   R: fill the "
+              "tap bar");
 }
 
 std::shared_ptr<LevelInfo> make_level_info() {
@@ -152,6 +165,12 @@ void HudTestScene::_ready() {
     if (auto* card = dynamic_cast<LevelInfoDisplay*>(find_child("LevelCard", true)))
         card->set_level(level_info);
     if (HUD* hud = HUD::instance.get()) hud->set_timer_range(SCORE_MAX_SECONDS);
+    // The level starts with a hold and a tap weapon and two hold levels, which the panels announce.
+    if (Player* player = Player::instance.get()) {
+        on_player_key(*player, eng::Key::W);
+        on_player_key(*player, eng::Key::T);
+        player->add_hold_level(2);
+    }
 }
 
 void HudTestScene::_process(double delta) {
@@ -189,9 +208,36 @@ void HudTestScene::on_key(eng::Key key) {
         meta->spend_coins(COINS_STEP);
     } else if (key == eng::Key::S) {
         toggle_inset();
-    } else if (key == eng::Key::H && hud) {
-        hud->make_screen_effect(ScreenEffect::Damaged);
+    } else if (player) {
+        on_player_key(*player, key);
     }
+}
+
+void HudTestScene::on_player_key(Player& player, eng::Key key) {
+    if (key == eng::Key::H) {
+        player.damage();
+    } else if (key == eng::Key::J) {
+        player.heal(1);
+    } else if (key == eng::Key::W) {
+        give_weapon(player, HOLD_WEAPONS[std::size_t(_hold_weapon++) % HOLD_WEAPONS.size()]);
+    } else if (key == eng::Key::T) {
+        give_weapon(player, TAP_WEAPONS[std::size_t(_tap_weapon++) % TAP_WEAPONS.size()]);
+    } else if (key == eng::Key::U) {
+        player.add_hold_level(1);
+    } else if (key == eng::Key::F) {
+        player.upgrade_hold_firerate_level();
+    } else if (key == eng::Key::G) {
+        player.upgrade_hold_warmup_level();
+    } else if (key == eng::Key::E) {
+        player.add_extra_shot_level(1);
+    } else if (key == eng::Key::R) {
+        player.charge_tap_bar_fully();
+    }
+}
+
+// The player takes the weapon from the scene, which holds it until then.
+void HudTestScene::give_weapon(Player& player, std::string_view scene) {
+    player.add_weapon(add_child(eng::load<eng::PackedScene>(scene)->instantiate_as<PlayerWeapon>()));
 }
 
 // Imitates a phone's status bar: the safe area starts 80 window pixels down.

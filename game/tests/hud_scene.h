@@ -11,11 +11,15 @@
 #include "game/systems/game/gameplay_root.h"
 #include "game/systems/level/level_info.h"
 
+class Player;
+
 /// A scene that shows the heads-up display at work over a test level with the player: keys 1 to 5 play the
 /// screen effects at the mouse, B shows a boss bar whose boss loses life over time and K its death, L the
 /// level sign, C and V gain and spend coins on the counter, H hurts the player; a level card, a button held
-/// by the mouse and a toggle pair sit in a safe-area container that S insets by 80 pixels. The scene is its
-/// own level clock with a 60 s limit.
+/// by the mouse and a toggle pair sit in a safe-area container that S insets by 80 pixels. The player starts
+/// with a hold and a tap weapon: W and T give the next ones, U, F, G and E raise the hold level, fire rate,
+/// warm-up and extra shots, R fills the tap bar, H hurts and J heals. The scene is its own level clock with
+/// a 60 s limit.
 class HudTestScene : public eng::Clones<HudTestScene, eng::Node3D>, public GameplayRoot {
 public:
     /// Where the scene is registered.
@@ -47,10 +51,14 @@ protected:
 
 private:
     void on_key(eng::Key key);
+    void on_player_key(Player& player, eng::Key key);
+    void give_weapon(Player& player, std::string_view scene);
     void toggle_inset();
 
     double _timer = 0.0;
     double _boss_life = 1.0;
     eng::Vector2 _mouse;
     bool _inset = false;
+    int _hold_weapon = 0;
+    int _tap_weapon = 0;
 };

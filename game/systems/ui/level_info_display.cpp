@@ -6,13 +6,9 @@
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/modules/text_flow/zap/zap_speaker_portrait.h"
 #include "game/systems/level/level_info.h"
+#include "game/systems/ui/tint_controls.h"
 
 namespace {
-
-void tint(const std::vector<eng::Weak<eng::Control>>& controls, eng::Color color) {
-    for (const eng::Weak<eng::Control>& control : controls)
-        if (eng::Control* shown = control.get()) shown->set_modulate(color);
-}
 
 void set_label(const eng::Weak<eng::Label>& label, const std::string& text) {
     if (eng::Label* shown = label.get()) shown->set_text(text);
@@ -32,8 +28,8 @@ void LevelInfoDisplay::set_level(const std::shared_ptr<LevelInfo>& lvl) {
         eng::push_warning("[LEVEL INFO DISPLAY] No level to show: " + get_name());
         return;
     }
-    tint(_to_set_level_color, lvl->lvl_color);
-    tint(_to_set_level_highlight_color, lvl->lvl_color_highlight);
+    tint_controls(_to_set_level_color, lvl->lvl_color);
+    tint_controls(_to_set_level_highlight_color, lvl->lvl_color_highlight);
     set_label(_label_level_name, lvl->lvl_id);
     set_label(_level_goal_text, lvl->level_goal_text);
     set_label(_level_highscore_text, std::to_string(lvl->get_highscore()));

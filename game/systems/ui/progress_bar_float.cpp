@@ -3,15 +3,7 @@
 #include <algorithm>
 
 #include "game/systems/ui/links_in_copy.h"
-
-namespace {
-
-void tint(const std::vector<eng::Weak<eng::Control>>& controls, eng::Color color) {
-    for (const eng::Weak<eng::Control>& control : controls)
-        if (eng::Control* shown = control.get()) shown->set_modulate(color);
-}
-
-}  // namespace
+#include "game/systems/ui/tint_controls.h"
 
 ProgressBarFloat::BarData ProgressBarFloat::BarData::from_map(const eng::Dictionary& map) {
     BarData data;
@@ -30,11 +22,11 @@ double ProgressBarFloat::set_bar_data(bool on, const BarData& data, double fill)
     _max_fill = data.max_value.value_or(1.0);
     eng::TextureProgressBar* pictures = _texture_progress_bar.get();
     if (data.color_base) {
-        tint(_to_set_color_base, *data.color_base);
+        tint_controls(_to_set_color_base, *data.color_base);
         if (pictures) pictures->set_tint_under(*data.color_base);
     }
     if (data.color_highlight) {
-        tint(_to_set_color_highlight, *data.color_highlight);
+        tint_controls(_to_set_color_highlight, *data.color_highlight);
         if (pictures) pictures->set_tint_over(*data.color_highlight);
     }
     if (eng::ProgressBar* bar = _progress_bar.get()) bar->set_max(_max_fill);

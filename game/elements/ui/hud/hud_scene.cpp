@@ -17,23 +17,18 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/hud/hud_coins.h"
+#include "game/elements/ui/hud/hud_panels_scene.h"
+#include "game/elements/ui/hud/hud_scene_parts.h"
 #include "game/elements/ui/hud/hud_timer.h"
 #include "game/systems/score/score_hud.h"
 #include "game/systems/switchable/switch_animations.h"
 
 namespace {
 
-// Lengths of the display's own animations, in seconds.
-struct HudAnimationTimes {
-    double sign_in = 0.35;          ///< the level sign fades in
-    double sign_hold = 2.2;         ///< and stays
-    double sign_out = 0.6;          ///< then fades out
-    double coins_pop = 0.3;         ///< the amount or the coin pops
-    double coins_not_enough = 0.5;  ///< the coin flashes red
-};
-constexpr HudAnimationTimes TIMES;
+using hud_scene::ignoring_mouse;
+using hud_scene::MARGIN;
+using hud_scene::TIMES;
 
-constexpr float MARGIN = 16.0f;
 constexpr float BOSS_BAR_WIDTH = 360.0f;
 constexpr float BOSS_ICON_SIZE = 48.0f;
 constexpr float SIGN_WIDTH = 420.0f;
@@ -41,12 +36,6 @@ constexpr float SIGN_HEIGHT = 90.0f;
 constexpr float COINS_WIDTH = 120.0f;
 constexpr const char* ICON_COIN = "res://elements/icons/icon_coin";
 const eng::Color COIN_GOLD(1.0f, 0.82f, 0.2f);
-
-template <class T>
-T* ignoring_mouse(T* control) {
-    control->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-    return control;
-}
 
 eng::ColorRect* add_overlay(eng::Control& root, const char* name) {
     auto* overlay = ignoring_mouse(root.add_new<eng::ColorRect>(name, eng::Color(0, 0, 0, 0)));
@@ -193,6 +182,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_boss_bar(*hud);
     add_level_sign(*hud);
     add_coins(*hud);
+    add_player_panels(*hud);
     // The overlays cover everything else of the display.
     hud->alpha = add_overlay(*hud, "Alpha");
     hud->add = add_overlay(*hud, "Add");
