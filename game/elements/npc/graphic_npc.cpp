@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/access/accessibility_high_contrast_object.h"
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/npc/graphic_npc_regular_randomizer.h"
 
 const std::string& Graphic_NPC::get_animation_name(NPCAnimation animation) const {
     switch (animation) {
@@ -25,8 +27,35 @@ const std::string& Graphic_NPC::get_animation_name(NPCAnimation animation) const
     return anim_walk;
 }
 
+void Graphic_NPC::_ready() {
+    _shadowless[0] = anim_press_idle;
+    _shadowless[1] = anim_press_walk;
+    _shadowless[2] = anim_hit;
+}
+
 void Graphic_NPC::set_animation_npc(NPCAnimation animation) {
+    if (animation == NPCAnimation::Hit)
+        if (eng::AccessibilityHighContrastObject* contrast = get_high_contrast_sprite())
+            contrast->change_group(high_contrast_dead);
     play_animation(get_animation_name(animation));
+}
+
+void Graphic_NPC::play_animation(std::string_view name) {
+    play(name);
+    if (auto* shadow = dynamic_cast<eng::Node3D*>(get_node_or_null("Shadow"))) {
+        bool shown = true;
+        for (const std::string& shadowless : _shadowless) shown = shown && name != shadowless;
+        shadow->set_visible(shown);
+    }
+}
+
+GraphicNPC_RegularRandomizer* Graphic_NPC::get_randomizer() const {
+    return dynamic_cast<GraphicNPC_RegularRandomizer*>(get_node_or_null("RandomizeSpriteFrames"));
+}
+
+eng::AccessibilityHighContrastObject* Graphic_NPC::get_high_contrast_sprite() const {
+    return dynamic_cast<eng::AccessibilityHighContrastObject*>(
+        get_node_or_null("NPC_HighContrastSprite/NPC_HighContrastSprite"));
 }
 
 namespace {

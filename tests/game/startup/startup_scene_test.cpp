@@ -22,6 +22,9 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/text/translation_server.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
+#include "game/elements/npc/npc.h"
+#include "game/elements/npc/npc_basic.h"
+#include "game/elements/npc/npc_talking_alone.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/player_token.h"
 #include "game/elements/player/player_trail_mark.h"
@@ -186,6 +189,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ZapImagesInfo::RESOURCE_PATH,
                                              DialogueScene::SCENE_PATH,
                                              Graphic_Altar::SCENE_PATH,
+                                             NPC::SCENE_PATH,
+                                             NPC_Basic::SCENE_PATH,
+                                             NPCTalkingAlone::SCENE_PATH,
                                              SpecialEnemiesScene::SCENE_PATH,
                                              EnemyFrameworkScene::SCENE_PATH,
                                              GenericAltar::SCENE_PATH,
