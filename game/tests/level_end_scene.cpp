@@ -31,6 +31,7 @@
 #include "game/systems/level/level_transition.h"
 #include "game/systems/score/score_info.h"
 #include "game/systems/score/score_manager.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
 
@@ -72,14 +73,7 @@ private:
 };
 
 std::unique_ptr<eng::Node> build_pack() {
-    auto pack = std::make_unique<eng::Node3D>();
-    pack->set_name("GamePack");
-    add_camera_rig(*pack, EYE);
-    pack->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
-    pack->add_new<ScoreManager>();
-    auto* game = pack->add_new<Game>();
-    game->_level_clear_scene = eng::load<eng::PackedScene>(GameOverMenu::LEVEL_CLEAR_SCENE_PATH);
-    game->_game_over_scene = eng::load<eng::PackedScene>(GameOverMenu::GAME_OVER_SCENE_PATH);
+    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
     pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
     return pack;
 }

@@ -33,6 +33,7 @@
 #include "game/systems/level/level_set.h"
 #include "game/systems/level/level_transition.h"
 #include "game/systems/score/score_manager.h"
+#include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_rig.h"
 #include "game/tests/test_scene_services.h"
 
@@ -115,12 +116,8 @@ std::unique_ptr<eng::Node> build_tally() {
 }
 
 std::unique_ptr<eng::Node> build_pack() {
-    auto pack = std::make_unique<eng::Node3D>();
-    pack->set_name("GamePack");
-    add_camera_rig(*pack, EYE);
-    pack->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
-    pack->add_new<ScoreManager>();
-    auto* game = pack->add_new<Game>();
+    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
+    Game* game = test_scenes::game_of(*pack);
     game->_level_clear_scene = std::make_shared<eng::PackedScene>(build_tally);
     game->_game_over_scene = game->_level_clear_scene;
     pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());

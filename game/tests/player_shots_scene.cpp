@@ -117,15 +117,7 @@ void add_dummy(eng::Node3D& level, int index) {
 }
 
 std::unique_ptr<eng::Node> build_pack() {
-    auto pack = std::make_unique<eng::Node3D>();
-    pack->set_name("GamePack");
-    add_camera_rig(*pack, EYE);
-    pack->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
-    pack->add_new<ScoreManager>();
-    auto* game = pack->add_new<Game>();
-    game->_level_clear_scene = eng::load<eng::PackedScene>(GameOverMenu::LEVEL_CLEAR_SCENE_PATH);
-    game->_game_over_scene = eng::load<eng::PackedScene>(GameOverMenu::GAME_OVER_SCENE_PATH);
-    return pack;
+    return test_scenes::make_game_pack(EYE);
 }
 
 std::unique_ptr<eng::Node> build_level() {

@@ -5,10 +5,15 @@
 #include "engine/render/box_mesh.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/standard_material_3d.h"
+#include "engine/scene/resource_loader.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/enemy/projectiles/damage_area/damage_area.h"
 #include "game/elements/player/player.h"
+#include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
+#include "game/systems/game/game.h"
 #include "game/systems/level/level_camera_controller.h"
+#include "game/systems/score/score_manager.h"
+#include "game/tests/test_scene_rig.h"
 
 namespace test_scenes {
 
@@ -22,6 +27,22 @@ eng::Node3D* elements_node(eng::Node3D& scene, eng::Weak<eng::Node3D>& elements)
 eng::Vector2 screen_of(eng::Vector3 world) {
     const LevelCameraController* rig = LevelCameraController::instance.get();
     return rig ? rig->world_to_viewport_position(world) : eng::Vector2();
+}
+
+std::unique_ptr<eng::Node3D> make_game_pack(eng::Vector3 eye) {
+    auto pack = std::make_unique<eng::Node3D>();
+    pack->set_name("GamePack");
+    add_camera_rig(*pack, eye);
+    pack->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
+    pack->add_new<ScoreManager>();
+    auto* game = pack->add_new<Game>();
+    game->_level_clear_scene = eng::load<eng::PackedScene>(GameOverMenu::LEVEL_CLEAR_SCENE_PATH);
+    game->_game_over_scene = eng::load<eng::PackedScene>(GameOverMenu::GAME_OVER_SCENE_PATH);
+    return pack;
+}
+
+Game* game_of(eng::Node3D& pack) {
+    return pack.find_child_of_type<Game>(false);
 }
 
 DamageArea* add_hurt_box(eng::Node3D& root, eng::Vector3 at, eng::Vector3 size) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/node_3d.h"
 
 class DamageArea;
+class Game;
 
 /// Helpers for test scenes that are their own current level.
 namespace test_scenes {
@@ -19,6 +22,12 @@ eng::Vector2 screen_of(eng::Vector3 world);
 
 /// A translucent red box at `at` that takes one hit point of a finger in it, scoring nothing.
 DamageArea* add_hurt_box(eng::Node3D& root, eng::Vector3 at, eng::Vector3 size);
+
+/// The gameplay pack test levels share: the camera rig looking from `eye` at the origin, the player, a
+/// score manager and the gameplay root with the game's level-clear and game-over menus.
+std::unique_ptr<eng::Node3D> make_game_pack(eng::Vector3 eye);
+/// The gameplay root of such a pack.
+Game* game_of(eng::Node3D& pack);
 
 /// Whether the player has finger `index` down.
 bool finger_down(int index);

@@ -21,6 +21,9 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/translation_server.h"
+#include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
+#include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
+#include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/npc/npc.h"
 #include "game/elements/npc/npc_basic.h"
@@ -202,7 +205,12 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Level_Cmd_Utils::HOLD_WARMUP,
                                              Level_Cmd_Utils::HOLD_LVLUP,
                                              AltarsScene::SCENE_PATH,
-                                             ChallengeController::SCENE_PATH};
+                                             ChallengeController::SCENE_PATH,
+                                             Enemy_Statue_Ivo::SCENE_PATH,
+                                             Enemy_Statue_Ivo::DEATH_VFX_PATH,
+                                             Enemy_Statue_Ivo_Zur_Sidekick::SCENE_PATH,
+                                             LevelChallengeEstatua::SCENE_PATH,
+                                             LevelChallengeEstatua::ARENA_PIECE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

@@ -1,0 +1,197 @@
+#include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/str.h"
+#include "engine/core/time.h"
+#include "engine/events/input_event.h"
+#include "engine/input/input.h"
+#include "engine/io/os.h"
+#include "engine/scene/scene_tree.h"
+#include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
+#include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
+#include "game/modules/dev_manager/src/dev_manager.h"
+#include "game/modules/file_system/file_manager.h"
+#include "game/startup/startup_scene.h"
+#include "game/systems/game/game.h"
+#include "game/systems/health/health.h"
+#include "game/systems/level/level_manager.h"
+#include "game/systems/level/level_objects_controller.h"
+#include "game/tests/boss_statue_scene.h"
+#include "game/tests/test_scene_level.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/sound_posts.h"
+#include "tests/support/temp_user_dir.h"
+
+namespace {
+
+using Zur = Enemy_Statue_Ivo_Zur_Sidekick;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int FRAME_LIMIT = 60 * 240;
+// A small statue, so that the hold weapon brings it down in a test's time.
+constexpr float STATUE_HEALTH = 60.0f;
+// Where the scripted finger holds: below the statue, clear of it and of Zur.
+const eng::Vector2 FINGER_GRID(0.0f, -5.0f);
+
+bool is_fight_sound(const std::string& event) {
+    return event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_");
+}
+
+// Whether `wanted` appears in `trace` in this order, not necessarily side by side.
+::testing::AssertionResult in_order(const std::vector<std::string>& trace,
+                                    const std::vector<std::string>& wanted) {
+    auto at = trace.begin();
+    for (const std::string& item : wanted) {
+        at = std::find(at, trace.end(), item);
+        if (at == trace.end()) return ::testing::AssertionFailure() << "\"" << item << "\" missing in order";
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The fight through the test description, as `kv7 --headless --level res://tests/boss_statue` plays it,
+// with a finger held below the statue and the player immune; the trace holds the fight's sounds, the
+// statue's signals and Zur's states in the order they came, and its notes what each moment showed.
+struct StatueFight {
+    StatueFight() {
+        FileManager::reset();
+        eng::seed(49);
+        eng::Time::set_ticks_source([this] { return now_usec; });
+        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_statue_scene::INFO_PATH)}));
+    }
+    ~StatueFight() {
+        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
+        eng::Time::set_ticks_source(nullptr);
+        eng::OS::set_auto_accept_quit(true);
+        eng::OS::clear_feature_overrides();
+        FileManager::reset();
+    }
+
+    LevelChallengeEstatua* challenge() const {
+        const LevelManager* manager = LevelManager::instance.get();
+        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
+        return level ? dynamic_cast<LevelChallengeEstatua*>(level->get_current_sub_level()) : nullptr;
+    }
+
+    void play() {
+        std::size_t heard = 0;
+        for (int frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
+            now_usec += 16'667;
+            tree.step(kFrame);
+            if (!sounds) {
+                if (!LevelManager::instance.get()) continue;
+                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
+            }
+            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
+                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
+                immune = true;
+            }
+            const std::vector<std::string> posts = sounds->posts();
+            for (; heard < posts.size(); ++heard) {
+                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+                if (!is_fight_sound(event)) continue;
+                trace.push_back(event);
+                if (event == "PLAY_BOSS_DEATH") explosion_frame = frame;
+            }
+            watch_statue(frame);
+        }
+    }
+
+    void watch_statue(int frame) {
+        LevelChallengeEstatua* level = challenge();
+        if (!level) {
+            if (statue) ended = true;
+            return;
+        }
+        Enemy_Statue_Ivo* s = level->get_statue();
+        if (!s) return;
+        if (!statue) meet(s);
+        Zur* zur = s->zur.get();
+        if (zur && zur->get_state() != zur_state) {
+            zur_state = zur->get_state();
+            zur_states.push_back(eng::str(zur_state.name, zur_state.sprite_index));
+        }
+        const Health* health = s->_health.get();
+        if (health && health->invulnerable != invulnerable) {
+            invulnerable = health->invulnerable;
+            trace.push_back(invulnerable ? "invulnerable" : "vulnerable");
+        }
+        for (std::string_view column : Enemy_Statue_Ivo::COLUMNS)
+            for (eng::Node* member :
+                 LevelObjectsController::instance->get_group_node(std::string(column))->get_children())
+                spawned.insert(member->get_name().substr(0, member->get_name().find_first_of("0123456789@")));
+        if (Game* game = Game::instance.get()) timer_paused = game->is_timer_paused();
+        last_frame = frame;
+    }
+
+    void meet(Enemy_Statue_Ivo* s) {
+        statue = s;
+        Health* health = s->_health.get();
+        health->max_amount = STATUE_HEALTH;
+        health->min_amount = STATUE_HEALTH;
+        health->restore();
+        s->finished_rotating.connect(s, [this] { trace.push_back("finished_rotating"); });
+        s->rose.connect(s, [this] { trace.push_back("rose"); });
+        eng::Input::parse_input_event(eng::InputEventScreenTouch(
+            0, test_scenes::screen_of(challenge()->stage_grid(FINGER_GRID.x, FINGER_GRID.y)), true));
+    }
+
+    TempUserDir user_dir;
+    LogCapture log;
+    std::uint64_t now_usec = 0;
+    eng::SceneTree tree;
+    std::unique_ptr<SoundPosts> sounds;
+    eng::Weak<Enemy_Statue_Ivo> statue;
+    Zur::AnimationLocale zur_state;
+    std::vector<std::string> trace;
+    std::vector<std::string> zur_states;
+    std::set<std::string> spawned;
+    bool immune = false;
+    bool invulnerable = false;
+    bool timer_paused = true;
+    bool ended = false;
+    int last_frame = 0;
+    int explosion_frame = -1;
+};
+
+TEST(LevelChallengeEstatua, TheWholeFightRunsInOrderAndTheLevelTimerRunsOn) {
+    StatueFight fight;
+    fight.play();
+    ASSERT_TRUE(fight.ended) << "the sub-level ends";
+    const std::vector<std::string>& t = fight.trace;
+    EXPECT_TRUE(
+        in_order(t, {"MUSIC_STOP", "MUSIC_LEVEL1_GAMEPLAY_END", "PLAY_BOSS_LV0_ANIM_FIRSTPHASE",
+                     "finished_rotating", "MUSIC_STOP", "MUSIC_BOSS_START", "PLAY_BOSS_LV0_SHOOT_CHARGE",
+                     "PLAY_BOSS_LV0_SHOOT_RELEASE", "PLAY_BOSS_LV0_ANIM_SECONDPHASE", "invulnerable", "rose",
+                     "vulnerable", "PLAY_BOSS_LV0_SHOOT_RELEASE_MULTIPLE", "PLAY_BOSS_LV0_ANIM_DEATH",
+                     "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "MUSIC_BOSS_START"), 1);
+    const auto second_phase = std::find(t.begin(), t.end(), "PLAY_BOSS_LV0_ANIM_SECONDPHASE");
+    EXPECT_EQ(std::count(t.begin(), second_phase, "PLAY_BOSS_LV0_SHOOT_RELEASE_MULTIPLE"), 0);
+    int charges = 0;
+    for (auto it = t.begin(); it != second_phase; ++it) {
+        if (*it == "PLAY_BOSS_LV0_SHOOT_CHARGE") ++charges;
+        if (*it == "PLAY_BOSS_LV0_SHOOT_RELEASE") {
+            EXPECT_GT(charges--, 0) << "every phase-1 shot is pumped";
+        }
+    }
+    EXPECT_TRUE(fight.spawned.count("PizzaRoboto")) << "tier 2 sends pizzas";
+    EXPECT_TRUE(fight.spawned.count("BombRoboto")) << "tier 3 sends bombs";
+    EXPECT_EQ(fight.zur_states, (std::vector<std::string>{"hidden0", "appear10", "appear20", "speech0",
+                                                          "speech1", "return_cable1", "rise1", "pose1",
+                                                          "laugh1", "laugh_but_worried1", "shock1"}));
+    // The explosion, then 8 s and 0.25 s, the statue's break, and 3.25 s to the end.
+    EXPECT_NEAR((fight.last_frame - fight.explosion_frame) * kFrame, 11.5, 0.1);
+    EXPECT_FALSE(fight.timer_paused) << "a boss in the middle of a level leaves the timer running";
+    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+}
+
+}  // namespace
