@@ -4,7 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/str.h"
+#include "game/elements/ui/hud/hud.h"
+#include "game/systems/level/commands/cmd_branch.h"
 #include "game/systems/level/commands/cmd_callable.h"
+#include "game/systems/level/commands/cmd_parallel.h"
+#include "game/systems/level/commands/cmd_process.h"
 #include "game/systems/level/commands/cmd_sequence.h"
 #include "game/systems/level/commands/cmd_wait_objs_group.h"
 #include "game/systems/level/commands/cmd_wait_seconds.h"
@@ -15,6 +19,7 @@
 #include "game/systems/level/level_walking_altar.h"
 #include "game/systems/level/level_wave.h"
 #include "game/systems/stage/level_stage_controller.h"
+#include "game/systems/ui/display_semaphor.h"
 #include "game/systems/utils/log_utils.h"
 
 namespace {
@@ -236,6 +241,112 @@ Level::CmdRef Level_Cmd_Utils::cmd_enemy_wad_line_timed(Level* level,
             eng::Callable<void()>::bind(this, std::move(one), "make_walker")));
     }
     return std::make_shared<Level::CMD_Sequence>(std::move(commands));
+}
+
+// ---------------------------------------------------------------- hold-to-start semaphore
+
+namespace {
+
+// One run of a semaphore: its display and its outcome, made afresh every time it starts.
+struct SemaphoreRun {
+    std::shared_ptr<eng::PackedScene> scene;
+    std::string text;
+    eng::Weak<DisplaySemaphor> display;
+    std::unique_ptr<eng::Node> orphan;  // the display while there is no heads-up display to hold it
+    double progress = 0.0;
+    bool armed = false;
+    bool success = false;
+
+    void start() {
+        free_display();
+        progress = 0.0;
+        armed = false;
+        success = false;
+        std::unique_ptr<eng::Node> made = scene ? scene->instantiate() : nullptr;
+        auto* shown = dynamic_cast<DisplaySemaphor*>(made.get());
+        if (!shown) {
+            LogUtils::log_error("[SEMAPHOR] The semaphore scene makes no semaphore display");
+            return;
+        }
+        display = shown;
+        shown->set_display_id(text);
+        if (HUD* hud = HUD::instance.get()) {
+            hud->add_child(std::move(made));
+        } else {
+            LogUtils::log_error("[SEMAPHOR] No heads-up display to show the semaphore on");
+            orphan = std::move(made);
+        }
+    }
+    void show(bool condition, double shown_progress, bool inside) const {
+        DisplaySemaphor* shown = display.get();
+        if (!shown) return;
+        shown->set_condition(condition);
+        shown->set_display_progress(shown_progress);
+        shown->set_inside_semaphor(inside);
+    }
+    void free_display() {
+        if (DisplaySemaphor* shown = display.get(); shown && !orphan) shown->queue_free();
+        orphan.reset();
+        display = eng::Weak<DisplaySemaphor>();
+    }
+};
+
+}  // namespace
+
+Level::CmdRef Level_Cmd_Utils::cmd_show_semaphor(std::shared_ptr<eng::PackedScene> semaphor_scene,
+                                                 Level* level, std::string text,
+                                                 eng::Callable<bool()> condition_on,
+                                                 Level::CmdRef if_ends_then_semaphor_success,
+                                                 Level::CmdRef success_cmd, Level::CmdRef fail_cmd,
+                                                 double onDurationNeeded) {
+    auto run = std::make_shared<SemaphoreRun>();
+    run->scene = std::move(semaphor_scene);
+    run->text = std::move(text);
+    auto bound = [level](auto function, const char* name) {
+        return eng::Callable<void()>::bind(level, std::move(function), name);
+    };
+    auto arming = [run, condition_on, onDurationNeeded](double delta) {
+        const bool holds = condition_on.call();
+        if (!holds)
+            run->progress = 0.0;
+        else if (onDurationNeeded <= 0.0)
+            run->progress = 1.0;
+        else
+            run->progress += delta / onDurationNeeded;
+        run->armed = run->progress >= 1.0;
+        run->show(holds, run->progress, run->armed);
+        return run->armed;
+    };
+    auto holding = [run, condition_on](double) {
+        const bool holds = condition_on.call();
+        run->show(holds, holds ? 1.0 : 0.0, holds);
+        return !holds;
+    };
+    auto free_display = bound([run] { run->free_display(); }, "free_semaphor");
+    return std::make_shared<Level::CMD_Sequence>(Level::CmdList{
+        std::make_shared<Level::CMD_Callable>(bound([run] { run->start(); }, "show_semaphor")),
+        std::make_shared<Level::CMD_Process>(
+            eng::Callable<bool(double)>::bind(level, arming, "semaphor_arming")),
+        // The watch is stepped before the body, so a body ending in the step of a break still succeeds.
+        std::make_shared<Level::CMD_Parallel>(Level::CmdList{
+            std::make_shared<Level::CMD_Sequence>(Level::CmdList{
+                std::make_shared<Level::CMD_Process>(
+                    eng::Callable<bool(double)>::bind(level, holding, "semaphor_holding")),
+                std::make_shared<Level::CMD_Callable>(free_display),
+                std::make_shared<Level::CMD_Callable>(
+                    bound([run] { run->success = false; }, "semaphor_fail")),
+            }),
+            std::make_shared<Level::CMD_Sequence>(Level::CmdList{
+                std::move(if_ends_then_semaphor_success),
+                std::make_shared<Level::CMD_Callable>(free_display),
+                std::make_shared<Level::CMD_Callable>(
+                    bound([run] { run->success = true; }, "semaphor_success")),
+            }),
+        }),
+        std::make_shared<Level::CMD_Branch>(eng::Callable<bool()>::bind(
+                                                level, [run] { return run->success; }, "semaphor_succeeded"),
+                                            std::move(success_cmd), std::move(fail_cmd)),
+    });
 }
 
 // ---------------------------------------------------------------- wave strip

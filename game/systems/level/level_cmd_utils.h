@@ -117,6 +117,20 @@ public:
                                            std::string group = "", float interval = 1.0f,
                                            float vel_multiplier = 1.0f, Level::EachCallback each = {});
 
+    // ---------------------------------------------------------------- hold-to-start semaphore
+
+    /// The hold-to-start semaphore. When it starts, a new display of `semaphor_scene` showing `text` goes
+    /// under the heads-up display. The player arms it by keeping `condition_on` true for `onDurationNeeded`
+    /// seconds of game time without a break (a break starts again from 0; 0 or less arms on the first step
+    /// it holds); then `if_ends_then_semaphor_success` runs while the condition is watched every step, the
+    /// watch stepped first: a step without it fails, the body's end succeeds (also in that same step). The
+    /// display is freed and `success_cmd` or `fail_cmd` runs.
+    static Level::CmdRef cmd_show_semaphor(std::shared_ptr<eng::PackedScene> semaphor_scene, Level* level,
+                                           std::string text, eng::Callable<bool()> condition_on,
+                                           Level::CmdRef if_ends_then_semaphor_success,
+                                           Level::CmdRef success_cmd, Level::CmdRef fail_cmd,
+                                           double onDurationNeeded = 1.0);
+
     // ---------------------------------------------------------------- wave strip
 
     /// The wave strip: when it runs it lays the waves end to end ahead of the stage grid point (0, 0), fills

@@ -68,6 +68,7 @@
 #include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
+#include "game/systems/level/level_piece_children.h"
 #include "game/systems/level/level_transition.h"
 #include "game/systems/pooling/object_pool.h"
 #include "game/systems/pressable/draggable.h"
@@ -82,6 +83,7 @@
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/systems/translation/text_manager.h"
+#include "game/systems/ui/display_semaphor.h"
 #include "game/tests/altars_scene.h"
 #include "game/tests/dev_manager_scene.h"
 #include "game/tests/dialogue_scene.h"
@@ -210,7 +212,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Enemy_Statue_Ivo::DEATH_VFX_PATH,
                                              Enemy_Statue_Ivo_Zur_Sidekick::SCENE_PATH,
                                              LevelChallengeEstatua::SCENE_PATH,
-                                             LevelChallengeEstatua::ARENA_PIECE_PATH};
+                                             LevelChallengeEstatua::ARENA_PIECE_PATH,
+                                             DisplaySemaphor::SCENE,
+                                             LevelPieceChildren::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
