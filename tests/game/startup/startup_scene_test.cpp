@@ -24,6 +24,7 @@
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
+#include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/npc/npc.h"
 #include "game/elements/npc/npc_basic.h"
@@ -214,7 +215,10 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelChallengeEstatua::SCENE_PATH,
                                              LevelChallengeEstatua::ARENA_PIECE_PATH,
                                              DisplaySemaphor::SCENE,
-                                             LevelPieceChildren::SCENE_PATH};
+                                             LevelPieceChildren::SCENE_PATH,
+                                             LevelChallengeTraffic::SCENE_PATH,
+                                             LevelChallengeTraffic::CRAZY_SCENE_PATH,
+                                             LevelChallengeTraffic::STREET_PIECE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
