@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/packed_scene.h"
+#include "engine/scene/resource.h"
+
+/// One ware of the in-level shop: the scene placed on its altar and, for a hold button, its price.
+class ShopObjectInfo : public eng::ResourceClones<ShopObjectInfo> {
+public:
+    std::shared_ptr<eng::PackedScene> object_scene;  ///< the ware
+    int object_cost = 0;                             ///< coins its hold costs, when it is holdable
+};
