@@ -39,6 +39,8 @@
 #include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/powerups/button/powerup_buttons.h"
 #include "game/elements/powerups/button/powerup_sign.h"
+#include "game/elements/stage_pieces/shop/level_shop_stage_piece.h"
+#include "game/elements/stage_pieces/shop/shop_text_title.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -106,6 +108,7 @@
 #include "game/tests/road_robots.h"
 #include "game/tests/score_scene.h"
 #include "game/tests/settings_scene.h"
+#include "game/tests/shop_scene.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/special_enemies.h"
 #include "game/tests/stage_camera.h"
@@ -208,6 +211,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Level_Cmd_Utils::HOLD_WARMUP,
                                              Level_Cmd_Utils::HOLD_LVLUP,
                                              AltarsScene::SCENE_PATH,
+                                             LevelShopStagePiece::SCENE_PATH,
+                                             ShopTextTitle::SCENE_PATH,
+                                             ShopScene::SCENE_PATH,
                                              ChallengeController::SCENE_PATH,
                                              Enemy_Statue_Ivo::SCENE_PATH,
                                              Enemy_Statue_Ivo::DEATH_VFX_PATH,
