@@ -11,11 +11,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/vbox_container.h"
+#include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/stage_pieces/shop/level_shop_stage_piece.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_manager.h"
+#include "game/systems/pressable/holdable.h"
 #include "game/systems/score/score_manager.h"
 #include "game/tests/test_scene_level.h"
 #include "game/tests/test_scene_light.h"
@@ -41,12 +43,28 @@ constexpr std::array<Ware, 2> BUY_ANY_WARES{
 constexpr std::array<Ware, 3> SACRIFICE_WARES{
     {{Level_Cmd_Utils::TAP_BLUE, 0}, {Level_Cmd_Utils::TAP_GREEN, 0}, {Level_Cmd_Utils::HOLD_LVLUP, 0}}};
 
+const eng::Vector3 TAG_AT(0.0f, 1.2f, 0.8f);
+
+// The button of `path` with a price tag over it, which the shop sets.
+std::shared_ptr<eng::PackedScene> priced(std::string_view path) {
+    return std::make_shared<eng::PackedScene>([path]() -> std::unique_ptr<eng::Node> {
+        std::unique_ptr<eng::Node> node = eng::load<eng::PackedScene>(path)->instantiate();
+        if (auto* button = dynamic_cast<Holdable*>(node.get())) {
+            auto* tag = static_cast<CoinsChangerTag*>(
+                button->add_child(eng::load<eng::PackedScene>(CoinsChangerTag::SCENE_PATH)->instantiate()));
+            tag->get_node<eng::Node3D>("Tag")->set_position(TAG_AT);
+            button->_coins_changer_tag = tag;
+        }
+        return node;
+    });
+}
+
 template <std::size_t N>
 std::vector<std::shared_ptr<ShopObjectInfo>> wares(const std::array<Ware, N>& list) {
     std::vector<std::shared_ptr<ShopObjectInfo>> out;
     for (const auto& [scene, price] : list) {
         auto info = std::make_shared<ShopObjectInfo>();
-        info->object_scene = eng::load<eng::PackedScene>(scene);
+        info->object_scene = price > 0 ? priced(scene) : eng::load<eng::PackedScene>(scene);
         info->object_cost = price;
         out.push_back(info);
     }

@@ -13,8 +13,9 @@ class LevelShopStagePiece;
 
 /// A scene of the in-level shop, and its own current level: the shop piece on the road under a test
 /// description (a free hold weapon to start, a row of three priced upgrades of which one may be bought and
-/// two priced tap weapons), the player, a coin label and a "+500 coins" button. R opens the next shop on a
-/// new piece; A starts an arcade run, whose shops after the first ask for sacrifices.
+/// two priced tap weapons; the priced ones carry price tags), the player, a coin label and a "+500 coins"
+/// button. R opens the next shop on a new piece; A starts an arcade run, whose shops after the first ask for
+/// sacrifices.
 class ShopScene : public eng::Clones<ShopScene, eng::Node3D>, public CurrentLevelProvider {
 public:
     /// Where the scene is registered.

@@ -136,9 +136,6 @@ std::unique_ptr<Holdable> PowerupButtons::make_button(std::unique_ptr<Task> task
     button->button_graphic = graphic;
     if (auto* gives = dynamic_cast<Task_AddWeapon*>(task.get())) graphic->_task_add_weapon = gives;
     button->condition_true_task = button->add_child(std::move(task));
-    // Free unless a shop prices it: a tag at 0 stays hidden.
-    button->_coins_changer_tag = static_cast<CoinsChangerTag*>(
-        button->add_child(eng::load<eng::PackedScene>(CoinsChangerTag::SCENE_PATH)->instantiate()));
     return button;
 }
 

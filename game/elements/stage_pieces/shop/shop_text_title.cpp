@@ -31,7 +31,8 @@ std::unique_ptr<eng::Node> build_scene() {
     title->set_name("ShopTextTitle");
     auto* label = title->add_new<eng::Label3D>("Label", std::string());
     label->set_position(eng::Vector3(0, TITLE_HEIGHT, 0));
-    label->set_font_size(96);
+    label->set_font_size(128);
+    label->set_billboard_mode(eng::Material::BillboardMode::Enabled);
     label->set_modulate(KV7Colors::GREENISH_BLUE);
     title->label = label;
     auto* animation = title->add_new<eng::AnimationPlayer>("AnimationPlayer");
