@@ -89,8 +89,10 @@ std::unique_ptr<eng::Node> build_arena() {
     environment->_animation = looks;
     auto road = std::make_shared<eng::PlaneMesh>();
     road->set_size(eng::Vector2(14.0f, 60.0f));
-    level->add_new<eng::MeshInstance3D>("Road", road)
-        ->set_material_override(std::make_shared<eng::StandardMaterial3D>(ROAD));
+    // Just below the arena's plaza, which lies on the same ground.
+    auto* ground = level->add_new<eng::MeshInstance3D>("Road", road);
+    ground->set_material_override(std::make_shared<eng::StandardMaterial3D>(ROAD));
+    ground->set_position(eng::Vector3(0.0f, -0.05f, 0.0f));
     return level;
 }
 

@@ -423,7 +423,8 @@ int Enemy_Statue_Ivo::find_free_column() const {
     const int start = eng::randi_range(0, 2);
     for (int k = 0; k < 3; ++k) {
         const int column = (start + k) % 3;
-        if (!objs->has_any_objects(std::string(COLUMNS[column]))) return column;
+        // A column whose group was never made is free too.
+        if (objs->peek_group_elements_count(std::string(COLUMNS[column])) <= 0) return column;
     }
     return -1;
 }

@@ -124,10 +124,14 @@ struct StatueFight {
             invulnerable = health->invulnerable;
             trace.push_back(invulnerable ? "invulnerable" : "vulnerable");
         }
-        for (std::string_view column : Enemy_Statue_Ivo::COLUMNS)
-            for (eng::Node* member :
-                 LevelObjectsController::instance->get_group_node(std::string(column))->get_children())
+        // Only groups that exist: asking for one would make it.
+        LevelObjectsController* objects = LevelObjectsController::instance.get();
+        for (std::string_view column : Enemy_Statue_Ivo::COLUMNS) {
+            const std::string name(column);
+            if (objects->peek_group_elements_count(name) < 0) continue;
+            for (eng::Node* member : objects->get_group_node(name)->get_children())
                 spawned.insert(member->get_name().substr(0, member->get_name().find_first_of("0123456789@")));
+        }
         if (Game* game = Game::instance.get()) timer_paused = game->is_timer_paused();
         last_frame = frame;
     }

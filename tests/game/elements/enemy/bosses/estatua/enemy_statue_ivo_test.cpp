@@ -82,7 +82,7 @@ struct StatueBossTest : testing::Test {
     std::vector<int> columns() {
         std::vector<int> counts;
         for (std::string_view column : Enemy_Statue_Ivo::COLUMNS)
-            counts.push_back(world.objs->get_group_elements_count(std::string(column)));
+            counts.push_back(std::max(0, world.objs->peek_group_elements_count(std::string(column))));
         return counts;
     }
     static eng::Vector3 aim(const ProjEnemyBigFollower* shot) {
