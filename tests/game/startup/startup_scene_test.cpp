@@ -25,6 +25,7 @@
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_sub_challenge_traffic.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/npc/npc.h"
 #include "game/elements/npc/npc_basic.h"
@@ -88,6 +89,7 @@
 #include "game/systems/translation/text_manager.h"
 #include "game/systems/ui/display_semaphor.h"
 #include "game/tests/altars_scene.h"
+#include "game/tests/crowd_priest_scene.h"
 #include "game/tests/dev_manager_scene.h"
 #include "game/tests/dialogue_scene.h"
 #include "game/tests/effects_scene.h"
@@ -201,6 +203,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              NPC::SCENE_PATH,
                                              NPC_Basic::SCENE_PATH,
                                              NPCTalkingAlone::SCENE_PATH,
+                                             HUBNpc::SCENE_PATH,
+                                             CrowdPriestScene::SCENE_PATH,
                                              SpecialEnemiesScene::SCENE_PATH,
                                              EnemyFrameworkScene::SCENE_PATH,
                                              GenericAltar::SCENE_PATH,
