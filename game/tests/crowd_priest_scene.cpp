@@ -29,6 +29,7 @@ const eng::Color BACKGROUND(0.18f, 0.16f, 0.2f);
 const eng::Color SQUARE(0.42f, 0.4f, 0.36f);
 const eng::Vector3 EYE(0.0f, 13.0f, 11.0f);
 constexpr float SQUARE_SIZE = 14.0f;
+constexpr float BUTTONS_WIDTH = 220.0f;
 const eng::Vector3 PRIEST_AT(0.0f, 0.0f, -4.5f);
 constexpr float CROWD_RADIUS = 3.2f;
 const eng::Vector3 CROWD_CENTRE(0.0f, 0.0f, 0.8f);
@@ -123,6 +124,7 @@ void CrowdPriestScene::_ready() {
 void CrowdPriestScene::add_buttons() {
     auto* column = add_new<eng::CanvasLayer>()->add_new<eng::VBoxContainer>("Buttons");
     column->set_position(eng::Vector2(16, 16));
+    column->set_custom_minimum_size(eng::Vector2(BUTTONS_WIDTH, 0));
     const auto on_priest = [this](const char* name, void (*act)(HUBNpc&)) {
         return eng::Callable<void()>::bind(
             this,

@@ -29,9 +29,6 @@ constexpr std::uint32_t TALK_ONE_IN = 5;
 // Chances of a believer being fanatic once level 3, or only level 2, is complete.
 constexpr float FANATIC_CHANCE_LVL_3 = 0.7f;
 constexpr float FANATIC_CHANCE_LVL_2 = 0.2f;
-// The squash of a release: the sprite's y scale springs back from this in the given seconds.
-constexpr float SQUASH_Y = 0.8f;
-constexpr double SQUASH_SECONDS = 0.5;
 // The running wiggle: its phase grows this much per second; the turn per frame is up to this many degrees.
 constexpr double WIGGLE_PHASE_PER_SECOND = 200.0;
 constexpr double WIGGLE_DEGREES = 10.0;
@@ -278,14 +275,7 @@ void NPC::_start_pressing(const Player::Touch&) {
 
 void NPC::_end_pressing(const Player::Touch&) {
     if (_state != NPCState::PRESSING) return;
-    if (Graphic_NPC* graphic = get_graphic()) {
-        const eng::Vector3 scale = graphic->get_scale();
-        graphic->set_scale(eng::Vector3(scale.x, SQUASH_Y, scale.z));
-        create_tween()
-            ->tween_property(graphic, eng::prop::scale_y, 1.0f, SQUASH_SECONDS)
-            .set_trans(eng::Trans::Elastic)
-            .set_ease(eng::Ease::Out);
-    }
+    if (Graphic_NPC* graphic = get_graphic()) NPCLooks::squash_released(*graphic);
     if (back_to_idle_after_pressed)
         stand();
     else

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/access/accessibility_high_contrast_object.h"
+#include "engine/anim/tween.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/cylinder_shape_3d.h"
 #include "engine/render/cylinder_mesh.h"
@@ -155,6 +156,9 @@ namespace {
 constexpr float AREA_RADIUS = 0.45f;
 constexpr float SHADOW_RADIUS = 0.45f;
 constexpr float NOTIFIER_SIZE = 1.2f;
+// The squash of a release: the y scale springs back from this in the given seconds.
+constexpr float SQUASH_Y = 0.8f;
+constexpr double SQUASH_SECONDS = 0.5;
 
 std::vector<std::shared_ptr<eng::SpriteFrames>> load_looks(const std::array<std::string_view, 3>& paths) {
     std::vector<std::shared_ptr<eng::SpriteFrames>> looks;
@@ -210,4 +214,13 @@ eng::VisibleOnScreenNotifier3D* NPCLooks::add_crowd_notifier(eng::Node3D& parent
     notifier->set_aabb(eng::AABB(eng::Vector3(-NOTIFIER_SIZE / 2, 0, -NOTIFIER_SIZE / 2),
                                  eng::Vector3(NOTIFIER_SIZE, HEIGHT, NOTIFIER_SIZE)));
     return notifier;
+}
+
+void NPCLooks::squash_released(eng::Node3D& graphic) {
+    const eng::Vector3 scale = graphic.get_scale();
+    graphic.set_scale(eng::Vector3(scale.x, SQUASH_Y, scale.z));
+    graphic.create_tween()
+        ->tween_property(&graphic, eng::prop::scale_y, 1.0f, SQUASH_SECONDS)
+        .set_trans(eng::Trans::Elastic)
+        .set_ease(eng::Ease::Out);
 }

@@ -45,6 +45,9 @@ inline constexpr float BUBBLE_HEIGHT = 1.9f;
 Graphic_NPC* add_crowd_graphic(eng::Node3D& parent);
 /// Adds an upright cylinder area as tall as a crowd character, standing on `parent`'s origin.
 eng::Area3D* add_crowd_area(eng::Node3D& parent, const char* name);
+/// Squashes `graphic` to a y scale of 0.8 and springs it back to 1 in 0.5 s, as a character let go by a
+/// finger does.
+void squash_released(eng::Node3D& graphic);
 /// Adds a screen notifier around a crowd character standing on `parent`'s origin.
 eng::VisibleOnScreenNotifier3D* add_crowd_notifier(eng::Node3D& parent, const char* name);
 }  // namespace NPCLooks

@@ -11,13 +11,7 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/npc/npc_looks.h"
 
-namespace {
-
-// The squash of a release: the graphic's y scale springs back from this in the given seconds.
-constexpr float SQUASH_Y = 0.8f;
-constexpr double SQUASH_SECONDS = 0.5;
-
-}  // namespace
+namespace {}  // namespace
 
 TextFlowBubbleSpeaker* HUBNpc::get_speaker() {
     if (_speaker) return _speaker.get();
@@ -157,14 +151,7 @@ void HUBNpc::_start_pressing(const Player::Touch&) {
 void HUBNpc::_end_pressing(const Player::Touch&) {
     if (is_queued_for_deletion()) return;
     play("idle");
-    if (eng::Node3D* graphic = _graphic.get()) {
-        const eng::Vector3 scale = graphic->get_scale();
-        graphic->set_scale(eng::Vector3(scale.x, SQUASH_Y, scale.z));
-        create_tween()
-            ->tween_property(graphic, eng::prop::scale_y, 1.0f, SQUASH_SECONDS)
-            .set_trans(eng::Trans::Elastic)
-            .set_ease(eng::Ease::Out);
-    }
+    if (eng::Node3D* graphic = _graphic.get()) NPCLooks::squash_released(*graphic);
     if (speaking_through_another()) return;
     // Without a main talk the pressing line loops on beside the basic talk until the extra player is next
     // restarted or silenced.
