@@ -126,6 +126,8 @@ public:
     void lock_touches();
     /// Accepts touch input again; touches removed by the lock stay removed.
     void unlock_touches();
+    /// Whether touch input is ignored.
+    bool are_touches_locked() const { return _touches_locked; }
     /// Ends the body of every touch, one after another, with no release or tap signal.
     void remove_all_touches();
     /// The live touch whose body is `token`, or null.

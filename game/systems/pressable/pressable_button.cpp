@@ -28,6 +28,14 @@ std::shared_ptr<eng::Animation> cap_animation(double seconds, float from, float 
 std::unique_ptr<eng::Node> build_scene() {
     auto button = std::make_unique<PressableButton>();
     button->set_name("PressableButton");
+    PressableButton::build_round(*button);
+    return button;
+}
+
+}  // namespace
+
+void PressableButton::build_round(PressableButton& built) {
+    PressableButton* button = &built;
     button->_sfx_pressed = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_ROUND_ON");
     button->_sfx_released = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_ROUND_OFF");
     button->_sfx_toggled_on = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_UPGRADESET_ON");
@@ -61,10 +69,7 @@ std::unique_ptr<eng::Node> build_scene() {
     graphic->_area_3d = area;
     graphic->_on_off_animation_player = switch_player;
     button->set_graphic(graphic);
-    return button;
 }
-
-}  // namespace
 
 void PressableButton::set_graphic(PressableButtonGraphic* graphic) {
     if (graphic == _graphic.get()) return;

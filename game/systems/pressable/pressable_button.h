@@ -23,6 +23,10 @@ public:
     std::shared_ptr<eng::SoundEvent> _sfx_toggled_on;   ///< posted whenever `set_toggle` turns it on
     std::shared_ptr<eng::SoundEvent> _sfx_toggled_off;  ///< posted whenever `set_toggle` turns it off
 
+    /// Gives `button` the round look of the world button scene, with its sounds: the scene of every
+    /// subclass that looks like it.
+    static void build_round(PressableButton& button);
+
     /// The button's look.
     PressableButtonGraphic* get_graphic() const { return _graphic.get(); }
     /// Sets the look; a different graphic runs `on_graphic_set`.

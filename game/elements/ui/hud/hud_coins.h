@@ -25,6 +25,10 @@ public:
     /// The counter that became ready last; it stays set after that counter is freed.
     static eng::Weak<HUDCoins> instance;
 
+    /// Adds the counter (the coin icon, the amount and the difference, at the top right) with its
+    /// `HUDCoins` to `parent`: the heads-up display's and the hub's.
+    static void add_counter(eng::Control& parent);
+
     eng::Weak<eng::Label> _label_coins;                                ///< the amount
     eng::Weak<eng::Label> _label_adder;                                ///< the difference
     eng::Weak<Switch_Oning_Offing_AnimationPlayer> _on_off_animation;  ///< shows and hides the counter

@@ -129,8 +129,10 @@ std::shared_ptr<eng::Animation> pop(const std::string& path, double length, eng:
     return animation;
 }
 
+}  // namespace
+
 // The coin icon, the amount and the difference under it, at the top right.
-void add_coins(HUD& hud) {
+void HUDCoins::add_counter(eng::Control& hud) {
     auto* box = ignoring_mouse(hud.add_new<eng::HBoxContainer>("Coins"));
     box->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopRight, int(MARGIN));
     box->set_position(box->get_position() + eng::Vector2(-COINS_WIDTH, 40));
@@ -172,6 +174,8 @@ void add_coins(HUD& hud) {
     coins->_sfx_not_enough = std::make_shared<eng::SoundEvent>("PLAY_UI_COINS_NOTENOUGH");
 }
 
+namespace {
+
 std::unique_ptr<eng::Node> build_scene() {
     auto hud = std::make_unique<HUD>();
     hud->set_name("HUD");
@@ -181,7 +185,7 @@ std::unique_ptr<eng::Node> build_scene() {
     add_timer(*hud);
     add_boss_bar(*hud);
     add_level_sign(*hud);
-    add_coins(*hud);
+    HUDCoins::add_counter(*hud);
     add_player_panels(*hud);
     // The overlays cover everything else of the display.
     hud->alpha = add_overlay(*hud, "Alpha");
