@@ -245,9 +245,8 @@ TEST_F(LevelManagerTest, InformingTwiceOrWithoutATransitionIsRefused) {
     EXPECT_TRUE(manager->is_transitioning);
 }
 
-// Without a hub description to fall back on, a change that cannot open its level lifts the cover over
-// the level that was there.
-TEST_F(LevelManagerTest, ALevelThatCannotBeOpenedIsReportedAndKeepsTheLevelThatWasThere) {
+// A change that cannot open its level is reported and opens the hub in the same cover.
+TEST_F(LevelManagerTest, ALevelThatCannotBeOpenedIsReportedAndTheHubOpensInstead) {
     open(info("a", SCENE_A));
     Level* before = level();
     struct Case {
@@ -265,7 +264,9 @@ TEST_F(LevelManagerTest, ALevelThatCannotBeOpenedIsReportedAndKeepsTheLevelThatW
         eng::start(manager->change_with_transition(transition, c.level_info));
         ASSERT_TRUE(step_until([&] { return !manager->is_transitioning; }));
         EXPECT_FALSE(tree.is_paused());
-        EXPECT_EQ(level(), before);
+        ASSERT_NE(level(), nullptr);
+        EXPECT_NE(level(), before);
+        EXPECT_EQ(manager->current_level_info->get_path(), LevelManager::HUB_LEVEL_INFO);
         const std::string named =
             "[LEVEL MANAGER] Could not open the level " + c.level_info->lvl_resource_path;
         EXPECT_NE(std::find(log.problems.begin(), log.problems.end(), named), log.problems.end());
