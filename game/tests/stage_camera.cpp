@@ -17,6 +17,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/player/player.h"
+#include "game/elements/stage_pieces/stage_piece_parts.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/stage/constant_piece_creator.h"
@@ -68,29 +69,15 @@ std::unique_ptr<LevelStagePiece> make_piece(eng::Color road, eng::Vector3 side_s
     auto piece = std::make_unique<LevelStagePiece>();
     piece->set_name("RoadPiece");
     const float half = ROAD_WIDTH / 2.0f;
-    auto add_pivot = [&](const char* name, eng::Vector3 at) {
-        auto* pivot = piece->add_new<eng::Node3D>(name);
-        pivot->set_position(at);
-        return pivot;
-    };
-    piece->pivot_forward = add_pivot("PivotForward", eng::Vector3(0, 0, -PIECE_LENGTH));
-    piece->pivot_backward = add_pivot("PivotBackward", eng::Vector3());
-    piece->pivot_right = add_pivot("PivotRight", eng::Vector3(half, 0, -PIECE_LENGTH / 2));
-    piece->pivot_left = add_pivot("PivotLeft", eng::Vector3(-half, 0, -PIECE_LENGTH / 2));
     add_box(*piece, "Road", eng::Vector3(ROAD_WIDTH, 0.2f, PIECE_LENGTH - 0.1f),
             eng::Vector3(0, -0.12f, -PIECE_LENGTH / 2), paint(road));
     add_box(*piece, "SideLeft", side_size, eng::Vector3(-half - 0.4f, side_size.y / 2, -PIECE_LENGTH / 2),
             paint(side));
     add_box(*piece, "SideRight", side_size, eng::Vector3(half + 0.4f, side_size.y / 2, -PIECE_LENGTH / 2),
             paint(side));
-    auto* notifier = piece->add_new<eng::VisibleOnScreenNotifier3D>();
-    notifier->set_aabb(
+    stage_piece_parts::add_frame(
+        *piece, PIECE_LENGTH, half,
         eng::AABB(eng::Vector3(-half - 1, 0, -PIECE_LENGTH), eng::Vector3(ROAD_WIDTH + 2, 2, PIECE_LENGTH)));
-    notifier->screen_entered.connect(piece.get(), &LevelStagePiece::_on_screen_entered);
-    notifier->screen_exited.connect(piece.get(), &LevelStagePiece::_on_screen_exited);
-    auto* measure = piece->add_child(
-        eng::load<eng::PackedScene>(StageMeasure::SCENE_PATH)->instantiate_as<StageMeasure>());
-    measure->set_position(eng::Vector3(0, 0, -PIECE_LENGTH / 2));
     return piece;
 }
 

@@ -52,8 +52,9 @@ TEST(SoundBank, MalformedTablesAreRefusedWithTheirLine) {
 }
 
 TEST(SoundBank, ShippedBanksLoadAndNameEveryEventOnce) {
-    const char* names[] = {"Music",   "SFX_Ambience", "SFX_Enemy", "SFX_Interactable",
-                           "SFX_NPC", "SFX_Player",   "SFX_Power", "SFX_UI"};
+    const char* names[] = {"Music",     "SFX_Ambience", "SFX_Enemy",  "SFX_Interactable",
+                           "SFX_LEVEL", "SFX_NPC",      "SFX_Player", "SFX_Power",
+                           "SFX_UI"};
     std::set<SoundId> seen;
     for (const char* name : names) {
         std::optional<SoundBank> bank = SoundBank::load(name);

@@ -23,6 +23,8 @@
 #include "engine/text/translation_server.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
+#include "game/elements/levels/level_infos.h"
+#include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
@@ -46,6 +48,7 @@
 #include "game/elements/powerups/button/powerup_sign.h"
 #include "game/elements/stage_pieces/shop/level_shop_stage_piece.h"
 #include "game/elements/stage_pieces/shop/shop_text_title.h"
+#include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -241,6 +244,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              lvl_hub::PACK_SCENE_PATH,
                                              lvl_hub::WELCOME_SCENE_PATH,
                                              GraphicMobilePhone::SCENE_PATH};
+                                             Lvl1Flag::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
@@ -427,6 +431,11 @@ TEST_F(StartupScene, EveryKnownSceneIsRegistered) {
     for (std::string_view path : kKnownScenes) EXPECT_TRUE(eng::ResourceLoader::exists(path)) << path;
     for (const auto& button : PowerupButtons::WEAPON_BUTTONS)
         EXPECT_TRUE(eng::ResourceLoader::exists(button.scene)) << button.scene;
+    for (std::string_view piece : stage_piece_velmora::PIECES)
+        EXPECT_TRUE(eng::ResourceLoader::exists(piece)) << piece;
+    for (std::string_view level : {level_infos::LVL_1, level_infos::LVL_2, level_infos::LVL_3,
+                                   level_infos::LVL_4, level_infos::LVL_ARCADE})
+        EXPECT_TRUE(eng::ResourceLoader::exists(level)) << level;
 }
 
 // What `kv7 --headless --scene PATH` does for every registered scene: it starts and runs without a

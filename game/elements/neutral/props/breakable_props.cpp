@@ -27,15 +27,10 @@ const eng::Color CRATE_WOOD(0.62f, 0.42f, 0.22f);
 const eng::Color CRATE_STRAP(0.40f, 0.26f, 0.12f);
 const eng::Color BUSH_LEAVES(0.22f, 0.55f, 0.25f);
 
-// The body with its health, its pressable (its area takes the body's shapes when ready) and its exploder.
 std::unique_ptr<GenericBodyAndPresseable> make_body(const char* name) {
     auto body = std::make_unique<GenericBodyAndPresseable>();
     body->set_name(name);
-    body->explosion_vfx = eng::load<eng::PackedScene>(vfx_explosion::SCENE_PATH);
-    body->add_new<Health>("Health");
-    auto* press = body->add_new<Pressable_Kill>("Pressable_Kill");
-    press->pressable_area = press->add_new<eng::Area3D>("Area3D");
-    body->add_new<GenericExploder>("Exploder");
+    breakable_props::add_breakable_parts(*body);
     return body;
 }
 
@@ -101,6 +96,14 @@ std::unique_ptr<eng::Node> build_bush() {
 }
 
 }  // namespace
+
+void breakable_props::add_breakable_parts(GenericBodyAndPresseable& body) {
+    body.explosion_vfx = eng::load<eng::PackedScene>(vfx_explosion::SCENE_PATH);
+    body.add_new<Health>("Health");
+    auto* press = body.add_new<Pressable_Kill>("Pressable_Kill");
+    press->pressable_area = press->add_new<eng::Area3D>("Area3D");
+    body.add_new<GenericExploder>("Exploder");
+}
 
 const eng::SceneRegistration crate_registration{breakable_props::CRATE, build_crate};
 const eng::SceneRegistration crate_stacked_registration{breakable_props::CRATE_STACKED, build_crate_stacked};

@@ -1,0 +1,148 @@
+#include "game/elements/levels/level_structure/road_stretch.h"
+
+#include "engine/math/aabb.h"
+#include "engine/render/visible_on_screen_notifier_3d.h"
+#include "engine/scene/resource_loader.h"
+#include "engine/text/translation_server.h"
+#include "game/elements/colors/kv7_colors.h"
+#include "game/elements/enemy/copter/ai_roboto_copter.h"
+#include "game/systems/level/level_camera_controller.h"
+#include "game/systems/level/level_cmd_utils.h"
+#include "game/systems/level/level_commands.h"
+#include "game/systems/level/level_wave.h"
+#include "game/systems/level/level_wave_group.h"
+#include "game/systems/stage/level_stage_controller.h"
+#include "game/systems/ui/tutorial_3d_label.h"
+
+namespace {
+
+constexpr float WAVE_WIDTH = 9.5f;
+constexpr float WAVE_HEIGHT = 3.0f;
+// Where waves wait until a strip lays them out: far beyond any screen.
+const eng::Vector3 WAVES_PARKED(0.0f, 0.0f, -5000.0f);
+constexpr int LABEL_FONT_SIZE = 56;
+constexpr float LABEL_PIXEL_SIZE = 0.014f;
+constexpr int LABEL_OUTLINE = 14;
+// Copters come in at the side of the screen, a little ahead of the camera's point, at their flying height.
+constexpr float COPTER_SIDE = 8.0f;
+constexpr float COPTER_AHEAD = -8.0f;
+constexpr float COPTER_HEIGHT = 1.5f;
+constexpr float COPTER_SPACING = 2.0f;
+
+void place(eng::Node& parent, const RoadStretch::Placed& placed) {
+    std::unique_ptr<eng::Node> made = eng::load<eng::PackedScene>(placed.scene)->instantiate();
+    if (!made) return;
+    if (auto* spatial = dynamic_cast<eng::Node3D*>(made.get()))
+        spatial->set_position(eng::Vector3(placed.x, 0.0f, placed.z));
+    if (placed.setup) placed.setup(*made);
+    parent.add_child(std::move(made));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::PackedScene> RoadStretch::scene(std::string name, std::vector<std::string_view> road,
+                                                     std::function<void(RoadStretch&)> build, Script script) {
+    return std::make_shared<eng::PackedScene>([=] {
+        auto stretch = std::make_unique<RoadStretch>();
+        stretch->set_name(name);
+        stretch->road = road;
+        stretch->script = script;
+        if (build) build(*stretch);
+        return stretch;
+    });
+}
+
+LevelWave* RoadStretch::add_wave(const std::string& name, float depth, const std::string& group,
+                                 const std::vector<Placed>& enemies, const std::vector<Placed>& props) {
+    auto* wave = add_new<LevelWave>(name);
+    wave->set_aabb(eng::AABB(eng::Vector3(-WAVE_WIDTH / 2, 0, -depth / 2),
+                             eng::Vector3(WAVE_WIDTH, WAVE_HEIGHT, depth)));
+    wave->set_position(WAVES_PARKED);
+    wave->default_group_name = group;
+    auto* held = wave->add_new<LevelWaveGroup>("Enemies");
+    held->use_group_from_level_wave = true;
+    for (const Placed& placed : enemies) place(*held, placed);
+    for (const Placed& placed : props) place(*wave, placed);
+    return wave;
+}
+
+Tutorial3DLabel* RoadStretch::add_label(const std::string& name, std::string_view key) {
+    auto* label = add_new<Tutorial3DLabel>(name);
+    label->set_text(eng::tr(std::string(key)));
+    label->set_font_size(LABEL_FONT_SIZE);
+    label->set_pixel_size(LABEL_PIXEL_SIZE);
+    label->set_outline_size(LABEL_OUTLINE);
+    label->set_modulate(KV7Colors::BUTTON_ICON);
+    label->set_outline_modulate(KV7Colors::PINK_DARK);
+    // Lying on the road, facing the camera above it.
+    label->set_rotation(eng::Vector3(-1.2f, 0.0f, 0.0f));
+    auto* notifier = label->add_new<eng::VisibleOnScreenNotifier3D>("Notifier");
+    notifier->set_aabb(eng::AABB(eng::Vector3(-3, -0.5f, -0.5f), eng::Vector3(6, 1, 1)));
+    label->_notifier = notifier;
+    return label;
+}
+
+Level::CmdRef RoadStretch::cmd_strip(const std::string& group, const std::vector<std::string>& waves) {
+    std::vector<LevelWave*> found;
+    for (const std::string& name : waves)
+        if (auto* wave = get_node<LevelWave>(name)) found.push_back(wave);
+    return Level_Cmd_Utils::cmd_level_waves(this, group, found, road_scenes(), STRIP_SECONDS_PER_UNIT);
+}
+
+Level::CmdRef RoadStretch::cmd_show_label(const std::string& name, eng::Vector3 offset) {
+    return cmd_callable(eng::Callable<void()>::bind(
+        this,
+        [this, name, offset] {
+            auto* label = get_node<Tutorial3DLabel>(name);
+            const LevelCameraController* rig = cam();
+            if (!label || !rig) return;
+            label->set_global_position(rig->get_pos() + offset);
+            label->set_visible(true);
+        },
+        "show_label"));
+}
+
+Level::CmdRef RoadStretch::cmd_copters(const std::string& group, int count, bool from_left) {
+    const float side = from_left ? -1.0f : 1.0f;
+    return AI_Roboto_Copter::cmd_make_copters_quick(
+        this, {eng::load<eng::PackedScene>(AI_Roboto_Copter::SCENE_PATH)},
+        std::vector<int>(std::size_t(count), 0),
+        eng::Callable<eng::Vector3()>::bind(
+            this,
+            [this, side] {
+                const LevelCameraController* rig = cam();
+                const eng::Vector3 at = rig ? rig->get_pos() : eng::Vector3();
+                return at + eng::Vector3(side * COPTER_SIDE, COPTER_HEIGHT, COPTER_AHEAD);
+            },
+            "copters_start"),
+        eng::Vector3(-side, 0, 0), {side * 7.0f, side * -6.0f}, group, COPTER_SPACING);
+}
+
+void RoadStretch::_ready() {
+    eng::start(queue_when_ready());
+}
+
+eng::Coro<> RoadStretch::queue_when_ready() {
+    co_await await_for_level_ready();
+    lay_road();
+    if (script) cmd_array(script(*this));
+}
+
+// The first stretch of a level finds no road: it lays some from below the screen to beyond its top, and
+// puts the stage's point at its end, where the first strip begins.
+void RoadStretch::lay_road() {
+    LevelStageController* stage_controller = stage();
+    const LevelCameraController* rig = cam();
+    if (!stage_controller || !rig || stage_controller->get_reference_piece()) return;
+    stage_controller->set_stage_pivot(rig->get_pos() + eng::Vector3(0, 0, ROAD_BEHIND));
+    stage_controller->set_pivot_offset(eng::Vector3(0, 0, -ROAD_BEHIND));
+    stage_controller->fill_with(road_scenes(), ROAD_AHEAD);
+    stage_controller->repivot();
+    stage_controller->set_pivot_offset(eng::Vector3());
+}
+
+Level::SceneList RoadStretch::road_scenes() const {
+    Level::SceneList scenes;
+    for (std::string_view path : road) scenes.push_back(eng::load<eng::PackedScene>(path));
+    return scenes;
+}

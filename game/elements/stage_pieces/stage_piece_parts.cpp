@@ -1,0 +1,25 @@
+#include "game/elements/stage_pieces/stage_piece_parts.h"
+
+#include "engine/render/visible_on_screen_notifier_3d.h"
+#include "engine/scene/resource_loader.h"
+#include "game/systems/stage/stage_screen_measure.h"
+
+void stage_piece_parts::add_frame(LevelStagePiece& piece, float length, float half_width,
+                                  eng::AABB screen_box) {
+    auto add_pivot = [&piece](const char* name, eng::Vector3 at) {
+        auto* pivot = piece.add_new<eng::Node3D>(name);
+        pivot->set_position(at);
+        return pivot;
+    };
+    piece.pivot_forward = add_pivot("PivotForward", eng::Vector3(0, 0, -length));
+    piece.pivot_backward = add_pivot("PivotBackward", eng::Vector3());
+    piece.pivot_right = add_pivot("PivotRight", eng::Vector3(half_width, 0, -length / 2));
+    piece.pivot_left = add_pivot("PivotLeft", eng::Vector3(-half_width, 0, -length / 2));
+    auto* notifier = piece.add_new<eng::VisibleOnScreenNotifier3D>("Notifier");
+    notifier->set_aabb(screen_box);
+    notifier->screen_entered.connect(&piece, &LevelStagePiece::_on_screen_entered);
+    notifier->screen_exited.connect(&piece, &LevelStagePiece::_on_screen_exited);
+    auto* measure = piece.add_child(
+        eng::load<eng::PackedScene>(StageMeasure::SCENE_PATH)->instantiate_as<StageMeasure>());
+    measure->set_position(eng::Vector3(0, 0, -length / 2));
+}
