@@ -77,10 +77,11 @@ TEST(ZK, EveryEventIsInExactlyOneBankTableAndEveryTableEventIsInTheTable) {
     for (const ZK::Entry& entry : ZK::entries())
         if (entry.section == "EVENTS") tables_of[std::string(entry.name)] = 0;
     const std::map<std::string_view, eng::SoundId> banks{
-        {"Music", ZK::BANKS::MUSIC},         {"SFX_Ambience", ZK::BANKS::SFX_AMBIENCE},
-        {"SFX_Enemy", ZK::BANKS::SFX_ENEMY}, {"SFX_Interactable", ZK::BANKS::SFX_INTERACTABLE},
-        {"SFX_NPC", ZK::BANKS::SFX_NPC},     {"SFX_Player", ZK::BANKS::SFX_PLAYER},
-        {"SFX_Power", ZK::BANKS::SFX_POWER}, {"SFX_UI", ZK::BANKS::SFX_UI},
+        {"Music", ZK::BANKS::MUSIC},           {"SFX_Ambience", ZK::BANKS::SFX_AMBIENCE},
+        {"SFX_Enemy", ZK::BANKS::SFX_ENEMY},   {"SFX_Interactable", ZK::BANKS::SFX_INTERACTABLE},
+        {"SFX_LEVEL", ZK::BANKS::SFX_LEVEL},   {"SFX_NPC", ZK::BANKS::SFX_NPC},
+        {"SFX_Player", ZK::BANKS::SFX_PLAYER}, {"SFX_Power", ZK::BANKS::SFX_POWER},
+        {"SFX_UI", ZK::BANKS::SFX_UI},
     };
     for (const auto& [name, id] : banks) {
         std::optional<eng::SoundBank> bank = eng::SoundBank::load(name);
