@@ -4,6 +4,7 @@
 
 #include "engine/coro/await_frame.h"
 #include "engine/scene/resource_loader.h"
+#include "game/elements/levels/lvl_load/lvl_load.h"
 #include "game/modules/accessibility_manager/accessibility_manager.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/game_save_system/save_manager.h"
@@ -106,6 +107,9 @@ bool install_startup_scene(eng::SceneTree& tree, const StartupOptions& options) 
             return false;
         }
     }
+    // The normal start opens the save-slot screen.
+    if (options.level.empty() && options.scene.empty())
+        first_level = eng::load<LevelInfo>(lvl_load::LEVEL_INFO);
     add_singletons(tree, options.dev_tools);
     // A level scene of the command line is played as the game plays it: its description through the
     // level manager.

@@ -14,7 +14,7 @@ namespace kv7 {
 /// What the command line asks of the start-up.
 struct StartupOptions {
     std::string user_dir;  ///< folder for settings and saves ("" for the default)
-    std::string level;     ///< level description to open first ("" for the normal start)
+    std::string level;     ///< level description to open first ("" for the save-slot screen)
     std::string scene;     ///< scene to run instead of the start-up scene ("" for none)
     /// Turns the developer tools on or off once they have initialised (none: the stored master switch).
     std::optional<bool> dev_tools;

@@ -49,13 +49,12 @@ std::shared_ptr<eng::Resource> make_set(const Placeholder& level) {
     const LevelLook day{level.sky, eng::Color(1.0f, 0.97f, 0.9f), 1.1f, eng::Color(0.62f, 0.7f, 0.8f), 0.55f};
     const LevelLook boss{level.sky.lerp(KV7Colors::PINK_DARK, 0.6f), eng::Color(1.0f, 0.62f, 0.45f), 0.9f,
                          eng::Color(0.55f, 0.35f, 0.5f), 0.5f};
+    const std::vector<std::string_view> road(stage_piece_velmora::PIECES.begin(),
+                                             stage_piece_velmora::PIECES.end());
     auto set = std::make_shared<LevelSet>();
     set->parent_level =
-        StoryLevel::scene(level.name, level.info, level.start_music, level.gameplay_music, day, boss);
-    set->sub_levels = {RoadStretch::scene(
-        level.name + "_stretch",
-        std::vector<std::string_view>(stage_piece_velmora::PIECES.begin(), stage_piece_velmora::PIECES.end()),
-        build, script)};
+        StoryLevel::scene(level.name, level.info, level.start_music, level.gameplay_music, day, boss, road);
+    set->sub_levels = {RoadStretch::scene(level.name + "_stretch", road, build, script)};
     return set;
 }
 

@@ -289,8 +289,9 @@ TEST_F(StartupScene, TheTimeManagerRunsTheTimeScaleFromTheStart) {
     EXPECT_DOUBLE_EQ(tree.get_time_scale(), 1.0);
 }
 
+// A scene of the command line, so that no level change begins.
 TEST_F(StartupScene, TheGlobalSingletonsAreTheTreesAndTheCurrentInstances) {
-    ASSERT_TRUE(kv7::install_startup_scene(tree, {}));
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {.scene = std::string(LevelRunnerScene::SCENE_PATH)}));
     tree.step_frames(1);
     EXPECT_NE(SaveManager::instance.get(), nullptr);
     EXPECT_EQ(tree.get_singleton<SaveManager>(), SaveManager::instance.get());
@@ -376,6 +377,15 @@ bool step_to_first_level(eng::SceneTree& tree) {
     }
     eng::Time::set_ticks_source(nullptr);
     return manager && manager->current_level.get();
+}
+
+TEST_F(StartupScene, TheNormalStartOpensTheSaveSlotScreenBehindTheTransition) {
+    ASSERT_TRUE(kv7::install_startup_scene(tree, {}));
+    tree.step_frames(2);
+    EXPECT_FALSE(tree.get_root()->find_children_of_type<LevelTransition>().empty());
+    ASSERT_TRUE(step_to_first_level(tree));
+    EXPECT_EQ(LevelManager::instance.get()->current_level_info->get_path(), lvl_load::LEVEL_INFO);
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 TEST_F(StartupScene, TheSettingsOwnersHaveInitialisedWhenTheFirstLevelComes) {

@@ -5,11 +5,13 @@
 #include "engine/audio/sound_bank_node.h"
 #include "engine/render/camera_3d.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/ui/canvas_layer.h"
 #include "game/elements/player/player.h"
 #include "game/elements/player/projectiles/player_shot_scenes.h"
 #include "game/elements/player/weapons/player_weapon_hold.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
+#include "game/systems/challenge/challenge_controller.h"
 #include "game/systems/game/game.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_objects_controller.h"
@@ -66,6 +68,9 @@ std::unique_ptr<eng::Node> build_pack() {
     game->_level_clear_scene = eng::load<eng::PackedScene>(GameOverMenu::LEVEL_CLEAR_SCENE_PATH);
     game->_game_over_scene = eng::load<eng::PackedScene>(GameOverMenu::GAME_OVER_SCENE_PATH);
     pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
+    // Over the level, under the heads-up display that moves above the level's viewport.
+    auto* challenges = pack->add_new<eng::CanvasLayer>("ChallengeLayer");
+    challenges->add_child(eng::load<eng::PackedScene>(ChallengeController::SCENE_PATH)->instantiate());
     return pack;
 }
 

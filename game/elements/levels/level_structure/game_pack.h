@@ -7,8 +7,9 @@
 
 /// The shared gameplay scene that every played level names as its game pack (the first level in the tree
 /// instantiates it): the gameplay root with its level-clear and game-over menus, the camera rig with its
-/// shaker, the stage and objects controllers, the score manager, the heads-up display, the player with the
-/// blue hold weapon and no tap weapon, the vibration manager and the bank of the level sounds.
+/// shaker, the stage and objects controllers, the score manager, the heads-up display, the challenge
+/// controller, the player with the blue hold weapon and no tap weapon, the vibration manager and the bank of
+/// the level sounds.
 namespace game_pack {
 
 /// The one gameplay pack every level shares. It has no path of its own: it is no scene to play by itself.

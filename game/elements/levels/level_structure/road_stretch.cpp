@@ -29,6 +29,17 @@ constexpr float COPTER_AHEAD = -8.0f;
 constexpr float COPTER_HEIGHT = 1.5f;
 constexpr float COPTER_SPACING = 2.0f;
 
+// How far ahead of the camera's point the road is laid before the first strip, and how far behind it, so the
+// bottom of the screen has road too.
+constexpr float ROAD_AHEAD = 28.0f;
+constexpr float ROAD_BEHIND = 16.0f;
+
+Level::SceneList scenes_of(const std::vector<std::string_view>& paths) {
+    Level::SceneList scenes;
+    for (std::string_view path : paths) scenes.push_back(eng::load<eng::PackedScene>(path));
+    return scenes;
+}
+
 void place(eng::Node& parent, const RoadStretch::Placed& placed) {
     std::unique_ptr<eng::Node> made = eng::load<eng::PackedScene>(placed.scene)->instantiate();
     if (!made) return;
@@ -39,6 +50,17 @@ void place(eng::Node& parent, const RoadStretch::Placed& placed) {
 }
 
 }  // namespace
+
+void lay_road_under_camera(Level& level, const std::vector<std::string_view>& road) {
+    LevelStageController* stage = level.stage();
+    const LevelCameraController* rig = level.cam();
+    if (!stage || !rig || stage->get_reference_piece()) return;
+    stage->set_stage_pivot(rig->get_pos() + eng::Vector3(0, 0, ROAD_BEHIND));
+    stage->set_pivot_offset(eng::Vector3(0, 0, -ROAD_BEHIND));
+    stage->fill_with(scenes_of(road), ROAD_AHEAD);
+    stage->repivot();
+    stage->set_pivot_offset(eng::Vector3());
+}
 
 std::shared_ptr<eng::PackedScene> RoadStretch::scene(std::string name, std::vector<std::string_view> road,
                                                      std::function<void(RoadStretch&)> build, Script script) {
@@ -86,7 +108,7 @@ Level::CmdRef RoadStretch::cmd_strip(const std::string& group, const std::vector
     std::vector<LevelWave*> found;
     for (const std::string& name : waves)
         if (auto* wave = get_node<LevelWave>(name)) found.push_back(wave);
-    return Level_Cmd_Utils::cmd_level_waves(this, group, found, road_scenes(), STRIP_SECONDS_PER_UNIT);
+    return Level_Cmd_Utils::cmd_level_waves(this, group, found, scenes_of(road), STRIP_SECONDS_PER_UNIT);
 }
 
 Level::CmdRef RoadStretch::cmd_show_label(const std::string& name, eng::Vector3 offset) {
@@ -124,25 +146,6 @@ void RoadStretch::_ready() {
 
 eng::Coro<> RoadStretch::queue_when_ready() {
     co_await await_for_level_ready();
-    lay_road();
+    lay_road_under_camera(*this, road);
     if (script) cmd_array(script(*this));
-}
-
-// The first stretch of a level finds no road: it lays some from below the screen to beyond its top, and
-// puts the stage's point at its end, where the first strip begins.
-void RoadStretch::lay_road() {
-    LevelStageController* stage_controller = stage();
-    const LevelCameraController* rig = cam();
-    if (!stage_controller || !rig || stage_controller->get_reference_piece()) return;
-    stage_controller->set_stage_pivot(rig->get_pos() + eng::Vector3(0, 0, ROAD_BEHIND));
-    stage_controller->set_pivot_offset(eng::Vector3(0, 0, -ROAD_BEHIND));
-    stage_controller->fill_with(road_scenes(), ROAD_AHEAD);
-    stage_controller->repivot();
-    stage_controller->set_pivot_offset(eng::Vector3());
-}
-
-Level::SceneList RoadStretch::road_scenes() const {
-    Level::SceneList scenes;
-    for (std::string_view path : road) scenes.push_back(eng::load<eng::PackedScene>(path));
-    return scenes;
 }

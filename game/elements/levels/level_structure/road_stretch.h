@@ -12,6 +12,10 @@
 class LevelWave;
 class Tutorial3DLabel;
 
+/// Lays road of random pieces of `road` under the screen, from below it to beyond its top, when the stage
+/// has none yet, and puts the stage's point at its end, where the first strip begins.
+void lay_road_under_camera(Level& level, const std::vector<std::string_view>& road);
+
 /// A stretch of road played as a sub-level: once it is ready it lays road under the screen when there is
 /// none, then queues what its script gives. Its scene holds the stretch's waves (parked far away until a
 /// strip lays them on the road) and its tutorial labels; the helpers here build both and the commands that
@@ -28,10 +32,6 @@ public:
         std::function<void(eng::Node&)> setup = {};
     };
 
-    /// How far ahead of the camera's point the road is laid before the first strip.
-    static constexpr float ROAD_AHEAD = 28.0f;
-    /// How far behind it, so the bottom of the screen has road too.
-    static constexpr float ROAD_BEHIND = 16.0f;
     /// Seconds the camera takes for a unit of a strip.
     static constexpr float STRIP_SECONDS_PER_UNIT = 0.6f;
 
@@ -65,6 +65,4 @@ protected:
 
 private:
     eng::Coro<> queue_when_ready();
-    void lay_road();
-    Level::SceneList road_scenes() const;
 };

@@ -2,18 +2,21 @@
 
 #include "engine/scene/resource_loader.h"
 #include "game/elements/levels/level_structure/game_pack.h"
+#include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_info.h"
 
 std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::string_view info_path,
                                                     eng::SoundId start_music, eng::SoundId gameplay_music,
-                                                    LevelLook day, LevelLook boss) {
+                                                    LevelLook day, LevelLook boss,
+                                                    std::vector<std::string_view> road) {
     return std::make_shared<eng::PackedScene>([=, info = std::string(info_path)] {
         auto level = std::make_unique<StoryLevel>();
         level->set_name(name);
         level->info_path = info;
         level->start_music = start_music;
         level->gameplay_music = gameplay_music;
+        level->road = road;
         level->_game_pack_scene = game_pack::gameplay();
         add_level_environment(*level, day, boss);
         return level;
@@ -22,6 +25,8 @@ std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::strin
 
 void StoryLevel::_ready() {
     // A top level queues at once: its first step comes in the frame it is played.
-    cmd_array({cmd_show_level_info(eng::load<LevelInfo>(info_path)), cmd_music_event(start_music),
+    cmd_array({cmd_callable(eng::Callable<void()>::bind(
+                   this, [this] { lay_road_under_camera(*this, road); }, "lay_road")),
+               cmd_show_level_info(eng::load<LevelInfo>(info_path)), cmd_music_event(start_music),
                cmd_wait_seconds(SIGN_SECONDS), cmd_music_event(gameplay_music)});
 }

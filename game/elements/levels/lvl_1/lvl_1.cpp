@@ -162,7 +162,7 @@ Level::CmdList second_script(RoadStretch& stretch) {
 std::shared_ptr<eng::Resource> make_set() {
     auto set = std::make_shared<LevelSet>();
     set->parent_level = StoryLevel::scene("lvl_1", level_infos::LVL_INFO_1, music::MUSIC_LEVEL1_START,
-                                          music::MUSIC_LEVEL1_GAMEPLAY_START, DAY, BOSS);
+                                          music::MUSIC_LEVEL1_GAMEPLAY_START, DAY, BOSS, avenue());
     set->sub_levels = {RoadStretch::scene("lvl_1_stretch_1", avenue(), build_first, first_script),
                        RoadStretch::scene("lvl_1_stretch_2", avenue(), build_second, second_script)};
     return set;
