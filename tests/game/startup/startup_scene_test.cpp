@@ -26,12 +26,12 @@
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
-#include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
 #include "game/elements/levels/lvl_load/lvl_load.h"
 #include "game/elements/levels/lvl_load/slot_panel_button.h"
+#include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/npc/npc.h"
 #include "game/elements/npc/npc_basic.h"
@@ -235,7 +235,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelPieceChildren::SCENE_PATH,
                                              LevelChallengeTraffic::SCENE_PATH,
                                              LevelChallengeTraffic::CRAZY_SCENE_PATH,
-                                             LevelChallengeTraffic::STREET_PIECE_PATH};
+                                             LevelChallengeTraffic::STREET_PIECE_PATH,
                                              SlotPanelButton::SCENE_PATH,
                                              lvl_load::SCENE_PATH,
                                              lvl_load::LEVEL_INFO,
@@ -243,7 +243,7 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              lvl_hub::LEVEL_INFO,
                                              lvl_hub::PACK_SCENE_PATH,
                                              lvl_hub::WELCOME_SCENE_PATH,
-                                             GraphicMobilePhone::SCENE_PATH};
+                                             GraphicMobilePhone::SCENE_PATH,
                                              Lvl1Flag::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
