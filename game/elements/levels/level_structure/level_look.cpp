@@ -54,6 +54,7 @@ LevelEnvironment* add_level_environment(eng::Node& level, const LevelLook& day, 
     environment->_environment = world;
     auto* player = environment->add_new<eng::AnimationPlayer>("AnimationPlayer");
     player->add_animation("default", switch_to(day));
+    player->add_animation("day", switch_to(day));
     player->add_animation("boss", switch_to(boss));
     environment->_animation = player;
     apply(*environment, day);

@@ -15,5 +15,6 @@ struct LevelLook {
 };
 
 /// Gives a level its own environment named "LevelEnvironment": a sun, a world environment in the `day`
-/// look, and the states "default" (back to `day`) and "boss" (the `boss` look) that level commands ask for.
+/// look, and the states "default" and "day" (back to `day`) and "boss" (the `boss` look) that level
+/// commands ask for.
 LevelEnvironment* add_level_environment(eng::Node& level, const LevelLook& day, const LevelLook& boss);

@@ -1,6 +1,6 @@
 // The first story level, Velmora Avenue: its opening, a first stretch that hands out the tap weapons and
-// teaches the fingers among pizza robots, copters, Ivo's statues and his flag, and a second stretch with
-// the tougher robots. The level is cleared when the second stretch ends.
+// teaches the fingers among pizza robots, copters, Ivo's statues and his flag, the statue challenge, and a
+// second stretch with the tougher robots. The level is cleared when the second stretch ends.
 #include <memory>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/elements/levels/level_structure/story_level.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
+#include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/neutral/props/breakable_props.h"
 #include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
 #include "game/systems/level/level_cmd_utils.h"
@@ -164,6 +165,7 @@ std::shared_ptr<eng::Resource> make_set() {
     set->parent_level = StoryLevel::scene("lvl_1", level_infos::LVL_INFO_1, music::MUSIC_LEVEL1_START,
                                           music::MUSIC_LEVEL1_GAMEPLAY_START, DAY, BOSS, avenue());
     set->sub_levels = {RoadStretch::scene("lvl_1_stretch_1", avenue(), build_first, first_script),
+                       eng::load<eng::PackedScene>(LevelChallengeEstatua::SCENE_PATH),
                        RoadStretch::scene("lvl_1_stretch_2", avenue(), build_second, second_script)};
     return set;
 }
