@@ -118,6 +118,7 @@
 #include "game/tests/score_scene.h"
 #include "game/tests/settings_scene.h"
 #include "game/tests/shop_scene.h"
+#include "game/tests/snippets_challenges.h"
 #include "game/tests/sound_palette.h"
 #include "game/tests/special_enemies.h"
 #include "game/tests/stage_camera.h"
@@ -244,7 +245,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              lvl_hub::PACK_SCENE_PATH,
                                              lvl_hub::WELCOME_SCENE_PATH,
                                              GraphicMobilePhone::SCENE_PATH,
-                                             Lvl1Flag::SCENE_PATH};
+                                             Lvl1Flag::SCENE_PATH,
+                                             SnippetsChallengesScene::SCENE_PATH,
+                                             SnippetsChallengesScene::SNIPPETS_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
