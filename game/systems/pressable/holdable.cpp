@@ -25,9 +25,17 @@ std::unique_ptr<eng::Node> build_scene() {
     auto button = std::make_unique<Holdable>();
     button->set_name("Holdable");
     button->hold_finished_mode = Holdable::HoldFinishedMode::RESET;
+    Holdable::build_round(*button);
+    return button;
+}
+
+}  // namespace
+
+void Holdable::build_round(Holdable& built) {
+    Holdable* button = &built;
     button->_sfx_pressed = std::make_shared<eng::SoundEvent>("PLAY_INT_HOLDABLE_BUTTON_ON");
     button->_sfx_released = std::make_shared<eng::SoundEvent>("PLAY_INT_HOLDABLE_BUTTON_OFF");
-    mesh_parts::add_disc(button.get(), "Base", CAP_RADIUS * 1.2f, 0.1f, KV7Colors::GREY_DARK);
+    mesh_parts::add_disc(button, "Base", CAP_RADIUS * 1.2f, 0.1f, KV7Colors::GREY_DARK);
     auto* graphic = button->add_new<HoldableButtonGraphic>("Graphic");
     auto* squashed = graphic->add_new<eng::Node3D>("ButtonParent");
     squashed->set_position(eng::Vector3(0, 0.1f, 0));
@@ -40,18 +48,14 @@ std::unique_ptr<eng::Node> build_scene() {
     feedback->set_position(eng::Vector3(0, 0.05f, 0));
     auto* area = button->add_new<eng::Area3D>("Area3D");
     area->add_new<eng::CollisionShape3D>(std::make_shared<eng::CylinderShape3D>(CAP_RADIUS, AREA_HEIGHT));
-    Holdable* holdable = button.get();
-    area->body_entered.connect(holdable, &Holdable::_on_area_3d_body_entered);
-    area->body_exited.connect(holdable, &Holdable::_on_area_3d_body_exited);
+    area->body_entered.connect(button, &Holdable::_on_area_3d_body_entered);
+    area->body_exited.connect(button, &Holdable::_on_area_3d_body_exited);
     auto* notifier = button->add_new<eng::VisibleOnScreenNotifier3D>("VisibleOnScreenNotifier3D");
-    notifier->screen_exited.connect(holdable, &Holdable::_on_visible_on_screen_notifier_3d_screen_exited);
+    notifier->screen_exited.connect(button, &Holdable::_on_visible_on_screen_notifier_3d_screen_exited);
     button->screen_notifier = notifier;
     button->button_pressed_feedback = feedback;
     button->button_graphic = graphic;
-    return button;
 }
-
-}  // namespace
 
 void Holdable::_enter_tree() {
     Pressable::_enter_tree();

@@ -58,6 +58,9 @@ public:
     /// Finished in `WAIT_NEXT_PRESS` mode, or unable to pay: resting until the next press.
     bool waiting_next_press = false;
 
+    /// Gives `button` the round look of the hold button scene, with its charge feedback, area and notifier:
+    /// the scene of every subclass that looks like it.
+    static void build_round(Holdable& button);
     /// With a price tag, sets the price and shows it.
     void set_cost(int cost);
     /// The button no longer frees itself when it leaves the screen.

@@ -1,5 +1,7 @@
 #include "game/systems/pressable/pressable_button_graphic.h"
 
+#include <utility>
+
 #include "engine/render/image_texture.h"
 
 namespace {
@@ -47,6 +49,14 @@ void PressableButtonGraphic::set_button_color(eng::Color color) {
 eng::Color PressableButtonGraphic::get_button_color() const {
     const eng::StandardMaterial3D* material = material_of(_button_mesh);
     return material ? material->get_albedo() : eng::Color::BLACK;
+}
+
+void PressableButtonGraphic::set_look(eng::Color button, eng::Color highlight,
+                                      std::shared_ptr<eng::Texture2D> icon, eng::Color icon_color) {
+    set_button_color(button);
+    set_button_highlight_color(highlight);
+    set_icon(std::move(icon));
+    set_icon_color(icon_color);
 }
 
 void PressableButtonGraphic::set_button_highlight_color(eng::Color color) {

@@ -36,6 +36,9 @@ public:
     /// The button material's detail colour, held as a 1×1 texture.
     void set_button_highlight_color(eng::Color color);
     eng::Color get_button_highlight_color() const;
+    /// Sets the button's colours, its icon and the icon's colour at once.
+    void set_look(eng::Color button, eng::Color highlight, std::shared_ptr<eng::Texture2D> icon,
+                  eng::Color icon_color = eng::Color::WHITE);
     /// Turns the switch on (pressed) or off.
     void set_graphic_pressed(bool pressed);
 

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/anim/animation.h"
+#include "engine/core/str.h"
 #include "engine/render/box_mesh.h"
 #include "engine/render/cylinder_mesh.h"
 #include "engine/render/directional_light_3d.h"
 #include "engine/render/environment.h"
+#include "engine/render/label_3d.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/plane_mesh.h"
 #include "engine/render/prism_mesh.h"
@@ -29,7 +31,12 @@
 #include "engine/ui/texture_rect.h"
 #include "engine/ui/vbox_container.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_cable.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_holdable_button_star.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_holdable_button_star_recover.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_level_pressable_button.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/upgrade_info_pressable_button.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/upgrade_set_pressable_button.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_info_panel.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_lane_movement_listener.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_lanes_system.h"
@@ -40,16 +47,19 @@
 #include "game/elements/levels/lvl_hub/hub_elements/tutorial.h"
 #include "game/elements/levels/lvl_hub/hub_level.h"
 #include "game/elements/levels/story_levels.h"
+#include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/player/player.h"
 #include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/ui/hud/hud_coins.h"
 #include "game/elements/ui/themes/menu_themes.h"
+#include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/modules/text_flow/zap/text_flow_player_zap.h"
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/modules/text_flow/zap/zap_speakers.h"
 #include "game/systems/environment/level_environment.h"
 #include "game/systems/kv7_meta/star_info.h"
 #include "game/systems/kv7_meta/star_info_display.h"
+#include "game/systems/kv7_meta/upgrade_set.h"
 #include "game/systems/level/level_camera_rig.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_transition.h"
@@ -71,6 +81,16 @@ constexpr float MAP_SIZE = 8.0f;
 constexpr int CROWD_SIZE = 8;
 constexpr double RING_SECONDS = 0.4;
 constexpr float INFO_PANEL_WIDTH = 560.0f;
+// The stars lane: a row of set buttons at the back, a row of slots, the two hold buttons in front.
+constexpr float SET_ROW_Z = -3.5f;
+constexpr float SLOT_ROW_Z = 0.0f;
+constexpr float HOLD_ROW_Z = 3.5f;
+constexpr float STARS_SPACING = 3.4f;
+constexpr int SLOTS = 3;
+constexpr float LABEL_PIXEL_SIZE = 0.012f;
+constexpr int LABEL_FONT_SIZE = 48;
+const eng::Vector3 LABEL_AT(0.0f, 0.9f, -1.1f);
+const eng::Vector3 PRICE_TAG_AT(0.0f, 1.2f, 1.2f);
 
 std::shared_ptr<eng::StandardMaterial3D> paint(eng::Color color) {
     return std::make_shared<eng::StandardMaterial3D>(color);
@@ -153,6 +173,86 @@ void build_play_lane(HUBLevel& hub, eng::Node3D& lane) {
     auto* marker = pillar(*map, "Marker", 0.06f, 0.3f, KV7Colors::MAGENTA);
     marker->set_visible(false);
     hub._level_map_coordinate_display = marker;
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Stars lane
+
+eng::Label3D* button_label(eng::Node3D& button, const char* name) {
+    auto* label = button.add_new<eng::Label3D>(name, "");
+    label->set_position(LABEL_AT);
+    label->set_font_size(LABEL_FONT_SIZE);
+    label->set_pixel_size(LABEL_PIXEL_SIZE);
+    label->set_billboard_mode(eng::Material::BillboardMode::Enabled);
+    label->set_visible(false);
+    return label;
+}
+
+// A cable from the lane's back edge to a hold button at `to`.
+HUBCable* cable_to(eng::Node3D& lane, eng::Vector3 to, eng::Color glow) {
+    auto* cable = lane.add_new<HUBCable>("Cable");
+    cable->glow = glow;
+    cable->material->set_albedo(KV7Colors::GREY_DARK);
+    const float length = 4.0f;
+    auto* shown = box(*cable, "Wire", eng::Vector3(0.15f, 0.06f, length), KV7Colors::GREY_DARK,
+                      to + eng::Vector3(0.0f, 0.03f, length / 2.0f + 1.0f));
+    shown->set_material_override(cable->material);
+    cable->set_off();
+    return cable;
+}
+
+template <class T>
+T* star_hold_button(eng::Node3D& lane, const char* name, float x) {
+    auto made = std::make_unique<T>();
+    made->set_name(name);
+    Holdable::build_round(*made);
+    made->hold_finished_mode = Holdable::HoldFinishedMode::WAIT_NEXT_PRESS;
+    made->protect_against_leaving_screen();
+    made->set_position(eng::Vector3(x, 0.0f, HOLD_ROW_Z));
+    return lane.add_child(std::move(made));
+}
+
+void build_stars_lane(eng::Node3D& lane) {
+    const std::string_view sets[] = {UpgradeSet::HOLD, UpgradeSet::TAP, UpgradeSet::HEALTH};
+    for (int i = 0; i < 3; ++i) {
+        auto made = std::make_unique<UpgradeSetPressableButton>();
+        made->set_name(eng::str("UpgradeSet_", i));
+        PressableButton::build_round(*made);
+        made->set_position(eng::Vector3(float(i - 1) * STARS_SPACING, 0.0f, SET_ROW_Z));
+        made->upgrade_set = eng::load<UpgradeSet>(sets[i]);
+        made->label_allocated_stars = button_label(*made, "Stars");
+        lane.add_child(std::move(made));
+    }
+    for (int i = 0; i < SLOTS; ++i) {
+        auto made = std::make_unique<UpgradeInfoPressableButton>();
+        made->set_name(eng::str("UpgradeSlot_", i));
+        PressableButton::build_round(*made);
+        made->_sfx_toggled_on = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_UPGRADE_ON");
+        made->_sfx_toggled_off = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_UPGRADE_OFF");
+        made->set_position(eng::Vector3(float(i - 1) * STARS_SPACING, 0.0f, SLOT_ROW_Z));
+        made->index_in_upgrade_set = i;
+        made->label_allocated_stars = button_label(*made, "Stars");
+        eng::Label3D* progress = button_label(*made, "Progress");
+        progress->set_position(LABEL_AT + eng::Vector3(0.0f, 0.0f, 2.0f));
+        made->label_progress = progress;
+        lane.add_child(std::move(made));
+    }
+    const float star_x = -STARS_SPACING / 2.0f;
+    auto* star = star_hold_button<HUBHoldableButtonStar>(lane, "StarButton", star_x);
+    star->_material_to_set_color = paint(KV7Colors::GREY_DARK);
+    box(*star, "Lamp", eng::Vector3(0.5f, 0.5f, 0.5f), KV7Colors::GREY_DARK, eng::Vector3(0.0f, 0.3f, -1.3f))
+        ->set_material_override(star->_material_to_set_color);
+    star->_vfx_on_complete = eng::load<eng::PackedScene>(VFXCreateShot::SCENE_PATH);
+    star->_sfx_upgrade_complete = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_COMPLETE");
+    star->_hub_cable = cable_to(lane, star->get_position(), KV7Colors::SKY_BLUE);
+    auto* recover = star_hold_button<HUBHoldableButtonStarRecover>(lane, "StarRecoverButton", -star_x);
+    auto* tag = static_cast<CoinsChangerTag*>(
+        recover->add_child(eng::load<eng::PackedScene>(CoinsChangerTag::SCENE_PATH)->instantiate()));
+    tag->get_node<eng::Node3D>("Tag")->set_position(PRICE_TAG_AT);
+    recover->_coins_changer_tag = tag;
+    recover->_vfx_upgrade_removed = eng::load<eng::PackedScene>(VFXCreateShot::SCENE_PATH);
+    recover->_sfx_upgrade_removed = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_REMOVED");
+    recover->_hub_cable = cable_to(lane, recover->get_position(), KV7Colors::RED_LIGHT);
 }
 
 // ------------------------------------------------------------------------------------------------------
@@ -324,8 +424,16 @@ void build_info_panel(HUBLevel& hub) {
     auto* incomplete = tabs->add_new<LevelInfoDisplay>("Incomplete");
     incomplete->_level_goal_text = incomplete->add_new<eng::Label>("Goal", "");
     panel->_lvl_incomplete_display = incomplete;
-    for (const char* name : {"NoLevel", "Upgrade", "UpgradeSet", "NoSet", "Closed"})
-        tabs->add_new<eng::Control>(name);
+    tabs->add_new<eng::Control>("NoLevel");
+    auto* upgrade = tabs->add_new<UpgradeInfoDisplay>("Upgrade");
+    upgrade->_label_description = upgrade->add_new<eng::Label>("Description", "");
+    upgrade->_label_current_progress = upgrade->add_new<eng::Label>("Progress", "");
+    panel->_upgrade_info_display = upgrade;
+    auto* set = tabs->add_new<UpgradeSetDisplay>("UpgradeSet");
+    set->_label_description = set->add_new<eng::Label>("Description", "");
+    set->_label_current_allocated_stars = set->add_new<eng::Label>("Stars", "");
+    panel->_upgrade_set_display = set;
+    for (const char* name : {"NoSet", "Closed"}) tabs->add_new<eng::Control>(name);
     auto* stars = column->add_new<eng::VBoxContainer>("Stars");
     auto* star = stars->add_new<StarInfoDisplay>("Star");
     auto* row = star->add_new<eng::HBoxContainer>("Row");
@@ -381,7 +489,7 @@ std::unique_ptr<eng::Node> build_hub() {
     hub->_main_npc = priest;
     auto* stars = carrier->add_new<eng::Node3D>("StarsLane");
     stars->set_position(eng::Vector3(LANE_X[1], 0.0f, 0.0f));
-    pillar(*stars, "Fountain", 2.0f, 0.8f, KV7Colors::SKY_BLUE);
+    build_stars_lane(*stars);
     auto* welcome = carrier->add_new<eng::Node3D>("WelcomeLane");
     welcome->set_position(eng::Vector3(LANE_X[2], 0.0f, 0.0f));
     box(*welcome, "Church", eng::Vector3(8.0f, 5.0f, 4.0f), KV7Colors::MAGENTA_VERY_BRIGHT,

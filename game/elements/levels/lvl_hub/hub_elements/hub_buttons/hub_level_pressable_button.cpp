@@ -1,5 +1,6 @@
 #include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_level_pressable_button.h"
 
+#include "engine/core/log.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/texture_2d.h"
 #include "engine/scene/resource_loader.h"
@@ -46,35 +47,37 @@ void HUBLevelPressableButton::on_graphic_set() {
 }
 
 void HUBLevelPressableButton::update_graphic_with_level_info() {
+    eng::print_line("Updating graphics!");
     PressableButtonGraphic* graphic = get_graphic();
-    if (!graphic || !_level_info) return;
-    const bool unlocked = _level_info->is_unlocked();
-    if (unlocked) {
+    if (!graphic) return;
+    if (_level_info && _level_info->is_unlocked()) {
         set_visible(true);
         set_disabled(false);
-        graphic->set_button_color(_level_info->lvl_color);
-        graphic->set_button_highlight_color(_level_info->lvl_color_highlight);
-        graphic->set_icon(_level_info->lvl_icon);
-        graphic->set_icon_color();
+        graphic->set_look(_level_info->lvl_color, _level_info->lvl_color_highlight, _level_info->lvl_icon);
+        if (_level_info->is_complete()) show_stars();
     } else if (hide_if_locked) {
         set_visible(false);
         set_disabled(true);
     } else {
-        graphic->set_button_color(KV7Colors::GREY);
-        graphic->set_button_highlight_color(KV7Colors::GREY_LIGHT);
-        graphic->set_icon(eng::load<eng::Texture2D>(ICON_LOCKED));
-        graphic->set_icon_color(KV7Colors::GREY_LIGHT);
+        show_stars();
+        graphic->set_look(KV7Colors::GREY_DARK, KV7Colors::GREY, eng::load<eng::Texture2D>(ICON_LOCKED),
+                          KV7Colors::GREY_LIGHT);
     }
-    show_stars();
 }
 
 void HUBLevelPressableButton::show_stars() {
     eng::Node3D* stars = stars_info.get();
-    if (!stars || !_level_info) return;
+    if (!stars) return;
     const std::vector<eng::Node*> meshes = stars->get_children();
+    // A complete level shows its stars, won or not; a locked one (or none) shows three stars not won.
+    const bool complete = _level_info && _level_info->is_unlocked() && _level_info->is_complete();
     for (std::size_t i = 0; i < meshes.size() && i < STAR_MESHES; ++i) {
         auto* mesh = dynamic_cast<eng::MeshInstance3D*>(meshes[i]);
         if (!mesh) continue;
+        if (!complete) {
+            mesh->set_material_override(material_star_normal);
+            continue;
+        }
         const bool shown = i < _level_info->star_list.size() && _level_info->star_list[i];
         mesh->set_visible(shown);
         if (shown)
