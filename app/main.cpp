@@ -1,6 +1,7 @@
 // The kv7 executable: parses the command line, builds the start-up scene and runs the frame loop,
 // headless (fixed steps, no window, GPU or sound device) or in a desktop window.
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/access/espeak_tts_backend.h"
 #include "engine/audio/sdl_sound_backend.h"
 #include "engine/audio/sound_engine.h"
+#include "engine/core/time.h"
 #include "engine/io/dir_access.h"
 #include "engine/io/project_settings.h"
 #include "engine/render/desktop_loop.h"
@@ -98,6 +100,9 @@ std::optional<Options> parse(int argc, char** argv, std::string& error) {
     return o;
 }
 
+// Where a headless run's clock starts, in microseconds.
+constexpr std::uint64_t START_USEC = 1'000'000;
+
 // The window build sounds, speaks and vibrates through the desktop's devices; headless runs keep the
 // recording and silent back-ends.
 void use_desktop_devices(eng::SceneTree& tree) {
@@ -140,7 +145,12 @@ int main(int argc, char** argv) {
 
     if (options->headless) {
         const long frames = options->frames.value_or(600);
-        for (long i = 0; i < frames && !tree.is_quitting(); ++i) tree.step(1.0 / 60.0);
+        // A headless run keeps time by its frames, so whatever waits on the clock waits as many frames as
+        // it would in play, however fast the frames are stepped.
+        long frame = 0;
+        eng::Time::set_ticks_source([&frame] { return START_USEC + std::uint64_t(frame) * 1'000'000 / 60; });
+        for (; frame < frames && !tree.is_quitting(); ++frame) tree.step(1.0 / 60.0);
+        eng::Time::set_ticks_source({});
         return tree.get_exit_code();
     }
     use_desktop_devices(tree);

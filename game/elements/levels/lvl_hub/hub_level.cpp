@@ -84,6 +84,7 @@ eng::Coro<> HUBLevel::after_first_frame() {
     if (Holdable* play = _play_holdable_button.get())
         play->button_hold_finished.connect(this, &HUBLevel::_on_play_button_hold_finished);
     if (Pressable* phone = _mobile_phone_pressable.get()) phone->pressed.connect(this, &HUBLevel::open_phone);
+    if (HUBNpc* priest = get_priest()) priest->pressed.connect(this, &HUBLevel::open_phone);
     if (HUBMobilePhone* phone = _hub_mobile.get())
         phone->zap_finished.connect(this, &HUBLevel::_on_zap_finished);
     if (HUBLanesSystem* lanes = _lanes_system.get())
@@ -139,8 +140,10 @@ void HUBLevel::prepare_level() {
     HUBMobilePhone* phone = _hub_mobile.get();
     if (TextFlowPlayerZap* chat = phone ? phone->_zap_player.get() : nullptr)
         chat->zap_set_levels(_zap_levels, _current_level);
-    if (_current_level && _current_level->npc_mode == LevelInfo::NPCMode::Dead)
-        if (eng::Node3D* priest = _main_npc.get()) priest->queue_free();
+    if (HUBNpc* priest = _main_npc.get(); priest && _current_level) {
+        if (_current_level->npc_mode == LevelInfo::NPCMode::Fanatic) priest->set_fanatic();
+        if (_current_level->npc_mode == LevelInfo::NPCMode::Dead) priest->queue_free();
+    }
     if (HUBInfoPanel* panel = _info_panel.get()) panel->show_level_info();
     if (!_current_level) {
         eng::push_error("[HUB] No story level and no arcade level: the hub opens without a reception");
@@ -237,9 +240,36 @@ Level::CmdRef HUBLevel::cmd_unlock_achievement(SocialPlatformManager::Achievemen
     });
 }
 
-Level::CmdRef HUBLevel::cmd_npc_speak(const std::string&, bool, bool) {
-    // The priest has not come to the hub yet: its place holds no one to speak.
-    return cmd_nop();
+Level::CmdRef HUBLevel::cmd_npc_speak(const std::string& dialogue, bool main, bool waits_if_main) {
+    HUBNpc* priest = get_priest();
+    if (!priest) return cmd_nop();
+    if (main && waits_if_main)
+        return cmd_await_async_callable(
+            eng::Callable<eng::Coro<>()>::bind(
+                this, [this, dialogue] { return priest_main_talk(dialogue); }, "do_main_talk"),
+            this);
+    if (main)
+        return cmd_callable(
+            eng::Callable<void()>::bind(this, [this, dialogue] { start_priest_main_talk(dialogue); }));
+    return cmd_callable(
+        eng::Callable<void()>::bind(this, [this, dialogue] { set_priest_basic_talk(dialogue); }));
+}
+
+HUBNpc* HUBLevel::get_priest() const {
+    HUBNpc* priest = _main_npc.get();
+    return priest && !priest->is_queued_for_deletion() ? priest : nullptr;
+}
+
+void HUBLevel::set_priest_basic_talk(const std::string& dialogue) const {
+    if (HUBNpc* priest = get_priest()) priest->set_basic_talk(dialogue);
+}
+
+eng::Coro<> HUBLevel::priest_main_talk(std::string dialogue) {
+    if (HUBNpc* priest = get_priest()) co_await priest->do_main_talk(std::move(dialogue));
+}
+
+void HUBLevel::start_priest_main_talk(const std::string& dialogue) const {
+    if (HUBNpc* priest = get_priest()) eng::start(priest->do_main_talk(dialogue));
 }
 
 bool HUBLevel::get_has_shown_intro() const {
@@ -267,7 +297,10 @@ void HUBLevel::select_level(const std::shared_ptr<LevelInfo>& level_info) {
         if (HoldableButtonGraphic* graphic = play ? play->button_graphic.get() : nullptr)
             graphic->set_colors(level_info->lvl_color, level_info->lvl_color_highlight);
         show_map_marker(*level_info);
-    } else if (!level_info) {
+    } else if (level_info) {
+        if (is_level_ready() && _current_level)
+            start_priest_main_talk(_current_level->dial_hub_lvl_still_locked);
+    } else {
         if (altar) altar->set_open(false);
         selected_level = nullptr;
         hide_map_marker();
@@ -310,6 +343,8 @@ void HUBLevel::select_upgrade_index(int index) {
     if (index == _selected_upgrade_index) return;
     _selected_upgrade_index = index;
     upgrade_index_selected.emit(index);
+    if (std::shared_ptr<UpgradeInfo> upgrade = get_selected_upgrade_info())
+        start_priest_main_talk(upgrade->get_upgrade_description());
 }
 
 std::shared_ptr<UpgradeInfo> HUBLevel::get_selected_upgrade_info() const {
@@ -385,12 +420,26 @@ void HUBLevel::_on_lane_set_finished(int index) {
     HUBInfoPanel* panel = _info_panel.get();
     if (index == LANE_PLAY) {
         if (panel) panel->show_level_info();
-        if (_current_level == _arcade_level && _current_level && !_current_level->is_unlocked())
-            _current_level->set_unlocked();
+        if (_current_level && !_current_level->is_unlocked()) {
+            if (_current_level == _arcade_level) {
+                _current_level->set_unlocked();
+                set_priest_basic_talk(_current_level->dial_hub_pos_unlock);
+            } else {
+                set_priest_basic_talk(_current_level->dial_hub_pre_unlock);
+            }
+        } else if (_current_level) {
+            set_priest_basic_talk(_current_level->dial_hub_pos_unlock);
+        }
         HUBMobilePhone* phone = _hub_mobile.get();
         TextFlowPlayerZap* chat = phone ? phone->_zap_player.get() : nullptr;
         if (chat && chat->has_incoming_message()) start_phone_ringing();
     } else if (index == LANE_STARS) {
+        const Kv7MetaManager* meta = Kv7MetaManager::instance.get();
+        const int stage = meta ? meta->get_upgrade_unlock_stage() : 0;
+        if (_current_level)
+            set_priest_basic_talk(stage == 0   ? _current_level->dial_hub_stars_locked
+                                  : stage < 10 ? _current_level->dial_hub_stars_unlocked_first
+                                               : _current_level->dial_hub_stars_unlocked_full);
         if (panel) panel->show_stars_info();
     } else if (panel) {
         panel->panel_hide();
@@ -409,14 +458,16 @@ namespace {
 // What the hub holds while the chat is up, given back on every way out of the chat.
 class PhoneLocks {
 public:
-    explicit PhoneLocks(HUBLevel* hub) : _hub(hub) {
+    PhoneLocks(HUBLevel* hub, HUBNpc* priest) : _hub(hub), _priest(priest) {
         hub->lock_controls();
+        if (priest) priest->disable_talk();
         if (HUDCoins* coins = HUDCoins::instance.get()) coins->add_force_hide_request(hub);
     }
     ~PhoneLocks() {
         HUBLevel* hub = _hub.get();
         if (!hub) return;
         if (HUDCoins* coins = HUDCoins::instance.get()) coins->remove_force_hide_request(hub);
+        if (HUBNpc* priest = _priest.get()) priest->enable_talk();
         hub->unlock_controls();
     }
     PhoneLocks(const PhoneLocks&) = delete;
@@ -424,6 +475,7 @@ public:
 
 private:
     eng::Weak<HUBLevel> _hub;
+    eng::Weak<HUBNpc> _priest;
 };
 
 }  // namespace
@@ -432,7 +484,7 @@ eng::Coro<> HUBLevel::run_phone() {
     HUBMobilePhone* phone = _hub_mobile.get();
     if (!phone) co_return;
     {
-        PhoneLocks locks(this);
+        PhoneLocks locks(this, get_priest());
         co_await phone->show_zap();
     }
     update_tutorial();
@@ -443,6 +495,7 @@ void HUBLevel::_on_zap_finished() {
     if (_current_level && !_current_level->is_unlocked()) {
         stop_phone_ringing();
         _current_level->set_unlocked();
+        set_priest_basic_talk(_current_level->dial_hub_pos_unlock);
     }
     select_level(_current_level);
     update_tutorial();

@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_info_panel.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_lanes_system.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_welcome.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/hub_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/hub_elements/tutorial.h"
@@ -57,8 +58,8 @@ public:
     /// The hold-to-play button made inside the altar.
     std::shared_ptr<eng::PackedScene> _play_button_scene;
     eng::Weak<eng::Node3D> _level_map_coordinate_display;
-    /// The priest's place; while it holds no priest, every speech is skipped.
-    eng::Weak<eng::Node3D> _main_npc;
+    /// The priest; once it is gone, every speech is skipped.
+    eng::Weak<HUBNpc> _main_npc;
     eng::Weak<Pressable> _mobile_phone_pressable;
     eng::Weak<HUBMobilePhone> _hub_mobile;
     eng::Weak<eng::Node3D> _hub_welcome_container;
@@ -153,6 +154,11 @@ private:
     void queue_reception();
     CmdRef cmd_time_control(bool on);
     CmdRef cmd_unlock_achievement(SocialPlatformManager::Achievement achievement);
+    // The priest while it is there and not on its way out, else null.
+    HUBNpc* get_priest() const;
+    void set_priest_basic_talk(const std::string& dialogue) const;
+    void start_priest_main_talk(const std::string& dialogue) const;
+    eng::Coro<> priest_main_talk(std::string dialogue);
     void show_map_marker(const LevelInfo& level);
     void hide_map_marker();
     eng::Coro<> after_first_frame();

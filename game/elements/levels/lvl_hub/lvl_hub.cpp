@@ -41,6 +41,7 @@
 #include "game/elements/levels/lvl_hub/hub_elements/hub_lane_movement_listener.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_lanes_system.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_letter.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_welcome.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/hub_mobile_phone.h"
@@ -48,6 +49,7 @@
 #include "game/elements/levels/lvl_hub/hub_level.h"
 #include "game/elements/levels/story_levels.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
+#include "game/elements/npc/npc.h"
 #include "game/elements/player/player.h"
 #include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/ui/hud/hud_coins.h"
@@ -367,10 +369,11 @@ void build_lanes(HUBLevel& hub, eng::Node3D& carrier) {
 std::unique_ptr<eng::Node> build_welcome() {
     auto welcome = std::make_unique<HUBWelcome>();
     welcome->set_name("HUBWelcome");
+    // The crowd before the church; each character's kind follows the player's health and the story.
     for (int i = 0; i < CROWD_SIZE; ++i) {
-        auto* npc = welcome->add_new<eng::Node3D>("NPC");
-        npc->set_position(eng::Vector3(float(i % 4) * 2.0f - 3.0f, 0.0f, float(i / 4) * 2.0f - 1.0f));
-        pillar(*npc, "Body", 0.45f, 1.6f, i % 2 ? KV7Colors::SKY_BLUE : KV7Colors::PINK_BRIGHT);
+        auto* npc = welcome->add_child(eng::load<eng::PackedScene>(NPC::SCENE_PATH)->instantiate_as<NPC>());
+        npc->set_name(eng::str("NPC", i + 1));
+        npc->set_position(eng::Vector3(float(i % 4) * 2.0f - 3.0f, 0.0f, float(i / 4) * 2.0f - 2.5f));
         welcome->npcs.emplace_back(npc);
     }
     auto* letter = welcome->add_new<HUBLetter>("HUBLetter");
@@ -483,9 +486,8 @@ std::unique_ptr<eng::Node> build_hub() {
     play->set_position(eng::Vector3(LANE_X[0], 0.0f, 0.0f));
     build_play_lane(*hub, *play);
     build_phone(*hub, *play);
-    auto* priest = play->add_new<eng::Node3D>("HUBNpc");
+    auto* priest = play->add_child(eng::load<eng::PackedScene>(HUBNpc::SCENE_PATH)->instantiate_as<HUBNpc>());
     priest->set_position(PRIEST_POSITION);
-    pillar(*priest, "Body", 0.6f, 2.2f, KV7Colors::BLACK);
     hub->_main_npc = priest;
     auto* stars = carrier->add_new<eng::Node3D>("StarsLane");
     stars->set_position(eng::Vector3(LANE_X[1], 0.0f, 0.0f));

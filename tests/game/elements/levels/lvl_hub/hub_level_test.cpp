@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/resource_loader.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level_info.h"
 #include "tests/support/meta_slot.h"
@@ -23,10 +24,16 @@ std::shared_ptr<LevelInfo> level(const std::string& id) {
 
 // A hub over a slot in memory with four story levels, the arcade and a lane system of three lanes.
 struct HubRun {
-    explicit HubRun(const std::map<std::string, std::string>& stored) {
+    explicit HubRun(const std::map<std::string, std::string>& stored, bool with_priest = false,
+                    LevelInfo::NPCMode first_mode = LevelInfo::NPCMode::Priest) {
         slot.open(stored);
+        story[0]->npc_mode = first_mode;
         auto made = std::make_unique<HUBLevel>();
         made->set_name("Hub");
+        if (with_priest) {
+            made->_main_npc =
+                made->add_child(eng::load<eng::PackedScene>(HUBNpc::SCENE_PATH)->instantiate_as<HUBNpc>());
+        }
         made->_zap_levels = story;
         made->_arcade_level = arcade;
         auto* lanes = made->add_new<HUBLanesSystem>("Lanes");
@@ -39,6 +46,16 @@ struct HubRun {
         lanes->lane_moving_graphic = carrier;
         made->_lanes_system = lanes;
         hub = slot.tree.get_root()->add_child(std::move(made));
+        if (HUBNpc* priest = hub->_main_npc.get()) {
+            TextFlowPlayerBubbles* main = priest->_main_flow_player.get();
+            main->flow_started.connect(main, [this, main] { said.push_back(main->get_text_flow_id()); });
+        }
+    }
+    // Steps up to `seconds` until `done` holds; whether it does.
+    template <class F>
+    bool step_until(F done, double seconds = 60.0) {
+        for (int i = 0; i < int(seconds * 60.0) && !done(); ++i) slot.tree.step(1.0 / 60.0);
+        return done();
     }
 
     std::vector<std::shared_ptr<LevelInfo>> story{level("lvl_1"), level("lvl_2"), level("lvl_3"),
@@ -46,6 +63,8 @@ struct HubRun {
     std::shared_ptr<LevelInfo> arcade = level("lvl_arcade");
     MetaSlot slot;
     HUBLevel* hub = nullptr;
+    /// The flows the priest's main player started, in order.
+    std::vector<std::string> said;
 };
 
 std::string members(std::initializer_list<const char*> ids) {
@@ -141,6 +160,43 @@ TEST(HUBLevel, APlayHoldWithNothingSelectedStartsNothing) {
     HubRun run({});
     run.hub->_on_play_button_hold_finished();
     EXPECT_EQ(run.hub->selected_level, nullptr);
+}
+
+TEST(HUBLevel, ThePriestTellsTheIntroductionToTheEndBeforeTheHubOpensAndThenAsksForTheChat) {
+    HubRun run({}, true);
+    run.hub->play_level();
+    ASSERT_TRUE(run.step_until([&] { return run.said.size() == 4; }));
+    EXPECT_FALSE(run.hub->get_has_shown_intro()) << "the fourth line is still being said";
+    EXPECT_TRUE(run.hub->are_controls_locked());
+    ASSERT_TRUE(run.step_until([&] { return !run.hub->are_controls_locked(); }));
+    EXPECT_TRUE(run.hub->get_has_shown_intro());
+    ASSERT_TRUE(run.step_until([&] { return run.said.size() == 5; }));
+    EXPECT_EQ(run.said, (std::vector<std::string>{"dial_hub_intro_1", "dial_hub_intro_2", "dial_hub_intro_3",
+                                                  "dial_hub_intro_4", "dial_hub_pre_unlock"}));
+    // A locked level pressed once the hub runs: the current level's still-locked line.
+    run.story[0]->dial_hub_lvl_still_locked = "still_locked_lvl_1";
+    run.hub->select_level(run.story[2]);
+    EXPECT_EQ(run.said.back(), "still_locked_lvl_1");
+    EXPECT_EQ(run.hub->selected_level, nullptr);
+}
+
+TEST(HUBLevel, AFanaticLevelMakesTheFanaticPriestAndADeadOneTakesItAwayButTheIntroductionStillCounts) {
+    for (const LevelInfo::NPCMode mode : {LevelInfo::NPCMode::Fanatic, LevelInfo::NPCMode::Dead}) {
+        SCOPED_TRACE(int(mode));
+        HubRun run({}, true, mode);
+        run.hub->play_level();
+        run.slot.tree.step_frames(1);
+        HUBNpc* priest = run.hub->_main_npc.get();
+        if (mode == LevelInfo::NPCMode::Fanatic) {
+            ASSERT_NE(priest, nullptr);
+            EXPECT_EQ(priest->get_speaker()->voice, SpeakerVoice::FanaticPriest);
+            continue;
+        }
+        EXPECT_EQ(priest, nullptr);
+        ASSERT_TRUE(run.step_until([&] { return !run.hub->are_controls_locked(); }, 10.0));
+        EXPECT_TRUE(run.hub->get_has_shown_intro());
+        EXPECT_TRUE(run.said.empty());
+    }
 }
 
 }  // namespace
