@@ -23,11 +23,13 @@ namespace kv7 {
 namespace {
 
 // The developer manager initialises from the settings document, which nothing else waits for; the
-// command line's choice applies once it has.
+// command line's choice applies once it has, and then the start-up prompts show over whatever level is
+// open by then.
 eng::Coro<> initialize_developer_tools(DevManager* dev, std::optional<bool> tools) {
     co_await dev->await_initialize();
     if (tools && *tools) dev->enable_developer_tools();
     if (tools && !*tools) dev->disable_developer_tools();
+    co_await dev->awaitable_show_starting_prompts();
 }
 
 // The global singletons live for the whole run, before any level. The social platform manager must be

@@ -22,6 +22,7 @@
 #include "game/modules/game_save_system/game_save.h"
 #include "game/modules/game_save_system/save_manager.h"
 #include "game/modules/menu_system/menu.h"
+#include "game/modules/prompt_system/prompt_info.h"
 #include "game/modules/ui_factory/ui_factory.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 
@@ -120,6 +121,8 @@ DevManager::DevManager() {
     set_mouse_filter(MouseFilter::Ignore);
     build_overlay(*this);
     set_enabled(false);
+    if (eng::ResourceLoader::exists(PROMPT_UPDATED))
+        starting_prompts.push_back(eng::load<PromptInfo>(PROMPT_UPDATED));
 }
 
 DevManager::DevManager(const DevManager& other) : Clones(other) {}

@@ -23,6 +23,7 @@ class Label;
 class DebugCallbackBox;
 class GameSave;
 class MenuAggregator;
+class PromptInfo;
 class TestInfo;
 
 /// The developer tools and the pages every player gets from them. A global singleton and the root control
@@ -102,9 +103,18 @@ public:
     static constexpr std::string_view ICON_MANUAL = "res://elements/icons/icon_manual";
     static constexpr std::string_view ICON_DEV = "res://modules/dev_manager/icon_dev";
     static constexpr std::string_view ICON_COIN = "res://elements/icons/icon_coin";
+    /// The start-up prompt that tells of a new version.
+    static constexpr std::string_view PROMPT_UPDATED = "res://modules/prompt_system/prompt_updated";
     /// The developer level list that "Debug UI" shows.
     static constexpr std::string_view LEVEL_SELECTION_MENU =
         "res://elements/ui/menus/level_selection_menu/level_selection_menu";
+
+    /// When a start-up prompt was last shown (UTC, "YYYY-MM-DD HH:MM:SS") and for which game version.
+    struct ShownPromptData {
+        std::string shown_date;
+        std::string shown_version;
+        bool operator==(const ShownPromptData&) const = default;
+    };
 
     /// The developer shortcuts that other parts of the game honour.
     enum class ShortcutCommand { FinishLevel, SkipCutscene };
@@ -164,6 +174,23 @@ public:
     static bool has_feature(std::string_view feature);
     /// The profile of the first test feature present, worked out again at every read; null for none.
     static std::shared_ptr<TestInfo> test_info();
+
+    // ----------------------------------------------------------------------------------------------------
+    // Start-up prompts
+
+    /// The start-up prompts, checked in order.
+    std::vector<std::shared_ptr<PromptInfo>> starting_prompts;
+    /// Shows, one after another, each start-up prompt whose rule asks for it today, then stores the game
+    /// version as the one seen. Needs the settings document (an error otherwise).
+    eng::Coro<> awaitable_show_starting_prompts();
+    /// Opens a simple prompt with the prompt's title and text, waits until it is gone, then marks it shown.
+    eng::Coro<> awaitable_show_prompt_info(std::shared_ptr<PromptInfo> info);
+    /// Records the prompt as shown now for the current version and stores the whole record.
+    void mark_prompt_info_just_shown(const PromptInfo& info);
+    /// The record of shown prompts, by prompt identifier.
+    const std::map<std::string, ShownPromptData>& get_shown_prompts() const { return _shown_prompts; }
+    /// The game's version text.
+    static std::string get_game_version();
 
     // ----------------------------------------------------------------------------------------------------
     // Debug boxes
@@ -234,7 +261,11 @@ private:
     std::unique_ptr<DebugCallbackBox> _make_box(const std::string& path,
                                                 eng::Callable<std::string()> callback);
 
+    void _read_shown_prompts();
+    bool _was_shown(const std::string& prompt_id, double now) const;
+
     std::map<std::string, bool> _settings;
+    std::map<std::string, ShownPromptData> _shown_prompts;
     eng::Weak<GameSave> _settings_document;
     bool _initialized = false;
     eng::Weak<MenuAggregator> _dev_page;
