@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/anim/animation.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/standard_material_3d.h"
 #include "engine/scene/resource_loader.h"
