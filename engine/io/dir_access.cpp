@@ -22,6 +22,17 @@ bool ends_with_extension(const std::string& name, std::string_view extension) {
                       });
 }
 
+// The absolute path with its links, "." and ".." resolved as far as it exists, without a trailing "/";
+// empty for an empty path or one that cannot be read.
+std::filesystem::path resolved(const std::string& path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    if (ec) return {};
+    if (!real.has_filename() && real.has_parent_path() && real != real.root_path()) real = real.parent_path();
+    return real;
+}
+
 }  // namespace
 
 bool DirAccess::dir_exists(std::string_view path) {
@@ -53,6 +64,24 @@ Error DirAccess::rename(std::string_view from, std::string_view to) {
     if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system)
         return Error::FileNoPermission;
     return Error::FileCantWrite;
+}
+
+std::filesystem::path DirAccess::resolve_inside(std::string_view path,
+                                                const std::vector<std::string>& roots) {
+    const std::filesystem::path real = resolved(ProjectSettings::globalize_path(path));
+    if (real.empty()) return {};
+    for (const std::string& root : roots)
+        if (const std::filesystem::path real_root = resolved(root);
+            !real_root.empty() && is_within(real, real_root))
+            return real;
+    return {};
+}
+
+bool DirAccess::is_within(const std::filesystem::path& path, const std::filesystem::path& root) {
+    auto p = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++p)
+        if (p == path.end() || *p != *r) return false;
+    return true;
 }
 
 std::vector<std::string> DirAccess::list_files_recursive(std::string_view path, std::string_view extension) {

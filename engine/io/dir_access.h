@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ public:
                                                          std::string_view extension = "");
     /// Moves the file or folder at `from` to `to`, replacing a file already there.
     static Error rename(std::string_view from, std::string_view to);
+    /// The path with its links, "." and ".." resolved (the part that does not exist yet taken as written),
+    /// when it is one of `roots` or lies below one (the roots resolved too); empty otherwise.
+    static std::filesystem::path resolve_inside(std::string_view path, const std::vector<std::string>& roots);
+    /// Whether the resolved `path` is the resolved `root` or lies below it, compared by whole parts.
+    static bool is_within(const std::filesystem::path& path, const std::filesystem::path& root);
 };
 
 }  // namespace eng

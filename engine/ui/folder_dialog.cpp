@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/str.h"
+#include "engine/io/dir_access.h"
 #include "engine/io/project_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/center_container.h"
@@ -39,14 +40,6 @@ fs::path resolved_folder(const fs::path& path) {
     fs::path real = fs::canonical(path, ec);
     if (ec || !fs::is_directory(real, ec) || ec) return {};
     return real;
-}
-
-// Whether the resolved `path` is `root` or lies below it (compared by whole components).
-bool within(const fs::path& path, const fs::path& root) {
-    auto p = path.begin();
-    for (auto r = root.begin(); r != root.end(); ++r, ++p)
-        if (p == path.end() || *p != *r) return false;
-    return true;
 }
 
 void drop(Control* control) {
@@ -92,7 +85,7 @@ void FolderDialog::set_roots(const std::vector<std::string>& roots) {
 
 bool FolderDialog::inside_roots(const fs::path& resolved) const {
     return std::any_of(_roots.begin(), _roots.end(),
-                       [&](const fs::path& root) { return within(resolved, root); });
+                       [&](const fs::path& root) { return DirAccess::is_within(resolved, root); });
 }
 
 fs::path FolderDialog::resolve(std::string_view path) const {

@@ -267,6 +267,7 @@ void DevManager::_build_dev_page(MenuAggregator& menu) {
         set_enabled(toggle->is_pressed());
         toggle->toggled.connect(this, &DevManager::set_enabled);
     }
+    _build_screenshot_section(*page);
 }
 
 void DevManager::_add_toggle(MenuAggregator& page, const Toggle& toggle) {

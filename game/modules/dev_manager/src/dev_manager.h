@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "engine/core/instance.h"
 #include "engine/core/signal.h"
 #include "engine/coro/coro.h"
+#include "engine/math/vector2.h"
 #include "engine/ui/control.h"
 
 namespace eng {
+struct DateTime;
 class Button;
 class CanvasLayer;
 class Container;
@@ -116,6 +119,23 @@ public:
         bool operator==(const ShownPromptData&) const = default;
     };
 
+    /// A screen size to take screenshots at, with the height of its top unsafe strip in its pixels.
+    struct ScreenshotPreset {
+        std::string_view name;
+        eng::Vector2i size;
+        int top_margin = 0;
+    };
+    /// The screenshot presets; the stored option is a position in it. "All" has no size of its own: it
+    /// takes one screenshot at each of the others in turn.
+    static constexpr std::array<ScreenshotPreset, 5> SCREENSHOT_PRESETS{{
+        {"Original", {900, 1800}, 0},
+        {"All", {}, 0},
+        {"Tablet13pol", {2064, 2752}, 0},
+        {"Phone69pol", {1320, 2868}, 186},
+        {"Phone65pol", {1320, 2868}, 132},
+    }};
+    static constexpr int SCREENSHOT_ALL = 1;
+
     /// The developer shortcuts that other parts of the game honour.
     enum class ShortcutCommand { FinishLevel, SkipCutscene };
 
@@ -193,6 +213,34 @@ public:
     static std::string get_game_version();
 
     // ----------------------------------------------------------------------------------------------------
+    // Screenshots
+
+    /// Opens a folder dialog over the developer overlay that chooses the screenshot folder.
+    void select_screenshot_folder();
+    /// Keeps and stores the chosen screenshot folder and names it on the folder button.
+    void _on_screenshot_folder_selected(const std::string& path);
+    /// Makes the preset at `index` the one in use; a negative index (no choice) changes nothing.
+    void _on_screenshot_resolution_selected(int index);
+    /// Takes a screenshot with the preset in use when the key P went down in this frame.
+    void take_screenshot_shortcut_pressed();
+    /// Draws one frame at the preset's size and safe-area margin and saves it as a PNG file in the
+    /// preset's folder under the screenshot folder, then draws at the starting size again. "All" does so
+    /// for every other preset in turn, a frame apart. A folder that is not chosen, or that does not lie in
+    /// the user's home or the user-data folder once resolved, writes nothing.
+    eng::Coro<> _take_screenshot(int preset);
+    /// Draws the screen at `size` (none: the size before the first screenshot of the run) with the top
+    /// safe-area margin `top_margin`, in the size's pixels (-1: the real safe area).
+    void _set_screen_resolution(std::optional<eng::Vector2i> size = std::nullopt, int top_margin = -1);
+    /// The screenshot folder, as chosen or stored; empty when none.
+    const std::string& get_screenshot_folder() const { return _screenshot_folder; }
+    /// The position of the screenshot preset in use.
+    int get_screenshot_option() const { return _screenshot_option; }
+    /// The screenshot file name for a locale, a preset, a picture size and a local time; the locale and
+    /// preset keep letters, digits, "_" and "-" only.
+    static std::string screenshot_file_name(std::string_view locale, std::string_view preset,
+                                            eng::Vector2i size, const eng::DateTime& local_time);
+
+    // ----------------------------------------------------------------------------------------------------
     // Debug boxes
 
     /// Shows or hides the debug boxes; hidden boxes do no per-frame work.
@@ -234,6 +282,8 @@ public:
     eng::Signal<> settings_changed;
 
 protected:
+    // See Node::_process
+    void _process(double delta) override;
     // See Node::_enter_tree
     void _enter_tree() override;
     // See Node::_exit_tree
@@ -261,6 +311,8 @@ private:
     std::unique_ptr<DebugCallbackBox> _make_box(const std::string& path,
                                                 eng::Callable<std::string()> callback);
 
+    void _build_screenshot_section(MenuAggregator& dev_page);
+
     void _read_shown_prompts();
     bool _was_shown(const std::string& prompt_id, double now) const;
 
@@ -274,4 +326,10 @@ private:
     std::map<std::string, eng::Weak<DebugCallbackBox>> _boxes;
     std::map<std::string, PendingCallback> _pending_callbacks;
     std::uint64_t _next_serial = 0;
+
+    std::string _screenshot_folder;
+    int _screenshot_option = 0;
+    std::optional<eng::Vector2i> _starting_size;
+    eng::Weak<eng::Button> _screenshot_folder_button;
+    bool _screenshot_key_down = false;
 };

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "engine/render/camera_3d.h"
-#include "engine/render/display_server.h"
-#include "engine/render/gl_rendering_server.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/scene/resource_loader.h"
@@ -13,8 +11,8 @@
 #include "game/elements/player/player.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/systems/level/level_manager.h"
+#include "tests/support/gl_window.h"
 #include "tests/support/log_capture.h"
-#include "tests/support/pinned_libraries.h"
 
 namespace {
 
@@ -24,17 +22,8 @@ constexpr int kSize = 64;
 // back-end into a hidden window.
 class HUDPicture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(eng::DisplayServer::get().create_window("kv7 tests", eng::Vector2i(kSize, kSize), true));
-        auto server = std::make_unique<eng::GlRenderingServer>();
-        ASSERT_TRUE(server->is_valid());
-        eng::RenderingServer::install(std::move(server));
-        pin_loaded_libraries();
-    }
-    static void TearDownTestSuite() {
-        eng::RenderingServer::install(nullptr);
-        eng::DisplayServer::get().destroy_window();
-    }
+    static void SetUpTestSuite() { open_gl_window(eng::Vector2i(kSize, kSize)); }
+    static void TearDownTestSuite() { close_gl_window(); }
 
     void SetUp() override {
         tree.get_root()->set_size(eng::Vector2i(kSize, kSize));
