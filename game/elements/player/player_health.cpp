@@ -2,6 +2,7 @@
 // developer debug text.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,8 +22,8 @@ namespace {
 
 constexpr const char* DEBUG_PATH = "PlayerState";
 
-int name_hash(const eng::Node* node) {
-    return node ? int(eng::string_hash(node->get_name())) : 0;
+std::uint32_t name_hash(const eng::Node* node) {
+    return node ? eng::string_hash(node->get_name()) : 0u;
 }
 
 }  // namespace
@@ -239,7 +240,8 @@ int Player::get_max_tap_level() const {
 }
 
 int Player::get_seed_based_on_equipped_items(int arbitrary_sum) const {
-    return name_hash(equippedHold.get()) + name_hash(equippedTap.get()) + arbitrary_sum;
+    // Two name hashes overflow an int: the sum wraps round instead.
+    return int(name_hash(equippedHold.get()) + name_hash(equippedTap.get()) + std::uint32_t(arbitrary_sum));
 }
 
 ConditionPlayerSource::Levels Player::get_levels() const {

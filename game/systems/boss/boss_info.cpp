@@ -21,6 +21,17 @@ std::shared_ptr<eng::Texture2D> statue_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+// Ju's icon: her face under dark hair, the magenta jersey below.
+std::shared_ptr<eng::Texture2D> goalkeeper_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    image->fill_rect(eng::Rect2i(4, 22, 24, 10), KV7Colors::MAGENTA);
+    image->fill_rect(eng::Rect2i(9, 4, 14, 18), eng::Color(0.78f, 0.55f, 0.4f));
+    image->fill_rect(eng::Rect2i(8, 1, 16, 6), KV7Colors::GREY_DARK);
+    image->fill_rect(eng::Rect2i(12, 11, 2, 2), KV7Colors::GREY_DARK);
+    image->fill_rect(eng::Rect2i(18, 11, 2, 2), KV7Colors::GREY_DARK);
+    return eng::ImageTexture::create_from_image(image);
+}
+
 std::shared_ptr<eng::Resource> make_boss_0() {
     auto info = std::make_shared<BossInfo>();
     info->boss_id = "boss_0_name";
@@ -29,6 +40,15 @@ std::shared_ptr<eng::Resource> make_boss_0() {
     return info;
 }
 
+std::shared_ptr<eng::Resource> make_boss_2() {
+    auto info = std::make_shared<BossInfo>();
+    info->boss_id = "boss_2_name";
+    info->boss_presentation_text = "boss_2_presentation";
+    info->boss_icon = goalkeeper_icon();
+    return info;
+}
+
 const eng::ResourceRegistration boss_0{BossInfo::BOSS_0, make_boss_0};
+const eng::ResourceRegistration boss_2{BossInfo::BOSS_2, make_boss_2};
 
 }  // namespace

@@ -13,6 +13,8 @@ class BossInfo : public eng::ResourceClones<BossInfo> {
 public:
     /// The statue of Ivo.
     static constexpr std::string_view BOSS_0 = "res://systems/boss/boss_0";
+    /// Ju, the goalkeeper.
+    static constexpr std::string_view BOSS_2 = "res://systems/boss/boss_2";
 
     /// Translation key of the boss's name.
     std::string boss_id;

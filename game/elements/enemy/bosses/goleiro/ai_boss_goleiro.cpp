@@ -661,7 +661,7 @@ constexpr int JU_HEIGHT = 40;
 constexpr float JU_PIXEL = 0.04f;
 // The rolling body, a ball under her.
 constexpr float BODY_RADIUS = 1.1f;
-constexpr float SENSOR_RADIUS = 2.0f;
+constexpr float SENSOR_RADIUS = 1.8f;
 constexpr float HEALTH = 600.0f;
 constexpr float SHAKE_AMPLITUDE = 0.12f;
 constexpr double HIT_HEAD_SECONDS = 0.6;

@@ -12,6 +12,7 @@
 #include "engine/math/math_funcs.h"
 #include "engine/physics/area_3d.h"
 #include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/cylinder_shape_3d.h"
 #include "engine/physics/sphere_shape_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
@@ -50,6 +51,7 @@ constexpr double RELEASE_SECONDS = 0.85;
 // The scene: a ball of this radius resting on the ground.
 constexpr float RADIUS = 0.6f;
 constexpr float HEALTH = 10.0f;
+constexpr float CONTACT_HEIGHT = 2.0f;
 const eng::Vector3 FORWARD(0.0f, 0.0f, -1.0f);
 
 eng::Vector3 flat(eng::Vector3 v) {
@@ -102,7 +104,7 @@ void Boss_Goleiro_Ball::set_state(State state) {
     if (g) g->set_emission_active(false);
     if (state != State::Hittable || _pressable_feedback_given) return;
     _pressable_feedback_given = true;
-    if (PressableFeedback* feedback = _pressable_feedback.get()) eng::start(feedback->do_effect(), feedback);
+    if (PressableFeedback* feedback = _pressable_feedback.get()) eng::start(feedback->do_effect());
 }
 
 // ---------------------------------------------------------------- play
@@ -330,8 +332,8 @@ std::unique_ptr<eng::Node> build_scene() {
     auto ball = std::make_unique<Boss_Goleiro_Ball>();
     ball->set_name("boss_goleiro_ball");
     ball->add_to_group("enemy_position");
-    ball->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(RADIUS))
-        ->set_position(eng::Vector3(0.0f, RADIUS, 0.0f));
+    // Tall enough to meet the fingers, which move a little below the ground.
+    ball->add_new<eng::CollisionShape3D>(std::make_shared<eng::CylinderShape3D>(RADIUS, CONTACT_HEIGHT));
     auto* press = ball->add_new<eng::Node3D>("PressScale");
     auto* elasticity = press->add_new<eng::Node3D>("Elasticity");
     elasticity->set_position(eng::Vector3(0.0f, RADIUS, 0.0f));
