@@ -23,9 +23,16 @@
 #include "engine/text/translation_server.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
+#include "game/elements/enemy/bosses/goleiro/ai_boss_goleiro.h"
+#include "game/elements/enemy/bosses/goleiro/ball_graphic.h"
+#include "game/elements/enemy/bosses/goleiro/bossGoleiro/boss_goleiro_hand.h"
+#include "game/elements/enemy/bosses/goleiro/boss_goal_area.h"
+#include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
+#include "game/elements/enemy/bosses/goleiro/boss_goleiro_score.h"
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
+#include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
@@ -232,6 +239,13 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Enemy_Statue_Ivo_Zur_Sidekick::SCENE_PATH,
                                              LevelChallengeEstatua::SCENE_PATH,
                                              LevelChallengeEstatua::ARENA_PIECE_PATH,
+                                             Boss_Goleiro::SCENE_PATH,
+                                             Boss_Goleiro_Ball::SCENE_PATH,
+                                             Graphic_Ball::SCENE_PATH,
+                                             Boss_Goleiro_Hand::SCENE_PATH,
+                                             Boss_Goleiro_GoalArea::SCENE_PATH,
+                                             Boss_Goleiro_Placar::SCENE_PATH,
+                                             lvl_2_sub_boss::SCENE_PATH,
                                              DisplaySemaphor::SCENE,
                                              LevelPieceChildren::SCENE_PATH,
                                              LevelChallengeTraffic::SCENE_PATH,

@@ -36,7 +36,8 @@ constexpr int FRAME_LIMIT = 60 * 400;
 constexpr float KEEPER_HEALTH = 120.0f;
 
 bool is_fight_sound(const std::string& event) {
-    return (event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_")) && event != "PLAY_BOSS_LV2_BALL_BOUNCE";
+    return (event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_")) &&
+           event != "PLAY_BOSS_LV2_BALL_BOUNCE";
 }
 
 ::testing::AssertionResult in_order(const std::vector<std::string>& trace,
