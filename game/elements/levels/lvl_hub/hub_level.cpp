@@ -56,7 +56,10 @@ void HUBLevel::_ready() {
     eng::Node3D* place = altar ? altar->get_instantiate_place() : nullptr;
     if (place && _play_button_scene) {
         std::unique_ptr<eng::Node> made = _play_button_scene->instantiate();
-        _play_holdable_button = dynamic_cast<Holdable*>(made.get());
+        auto* play = dynamic_cast<Holdable*>(made.get());
+        // The play lane slides off the screen and back: the button stays.
+        if (play) play->protect_against_leaving_screen();
+        _play_holdable_button = play;
         place->add_child(std::move(made));
     }
     eng::start(after_first_frame());

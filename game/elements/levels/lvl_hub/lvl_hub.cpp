@@ -229,8 +229,6 @@ void build_stars_lane(eng::Node3D& lane) {
         auto made = std::make_unique<UpgradeInfoPressableButton>();
         made->set_name(eng::str("UpgradeSlot_", i));
         PressableButton::build_round(*made);
-        made->_sfx_toggled_on = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_UPGRADE_ON");
-        made->_sfx_toggled_off = std::make_shared<eng::SoundEvent>("PLAY_INT_PRESSABLE_BUTTON_UPGRADE_OFF");
         made->set_position(eng::Vector3(float(i - 1) * STARS_SPACING, 0.0f, SLOT_ROW_Z));
         made->index_in_upgrade_set = i;
         made->label_allocated_stars = button_label(*made, "Stars");
@@ -245,7 +243,7 @@ void build_stars_lane(eng::Node3D& lane) {
     box(*star, "Lamp", eng::Vector3(0.5f, 0.5f, 0.5f), KV7Colors::GREY_DARK, eng::Vector3(0.0f, 0.3f, -1.3f))
         ->set_material_override(star->_material_to_set_color);
     star->_vfx_on_complete = eng::load<eng::PackedScene>(VFXCreateShot::SCENE_PATH);
-    star->_sfx_upgrade_complete = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_COMPLETE");
+    star->_sfx_upgrade_complete = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_CONFIRM_UP");
     star->_hub_cable = cable_to(lane, star->get_position(), KV7Colors::SKY_BLUE);
     auto* recover = star_hold_button<HUBHoldableButtonStarRecover>(lane, "StarRecoverButton", -star_x);
     auto* tag = static_cast<CoinsChangerTag*>(
@@ -253,7 +251,7 @@ void build_stars_lane(eng::Node3D& lane) {
     tag->get_node<eng::Node3D>("Tag")->set_position(PRICE_TAG_AT);
     recover->_coins_changer_tag = tag;
     recover->_vfx_upgrade_removed = eng::load<eng::PackedScene>(VFXCreateShot::SCENE_PATH);
-    recover->_sfx_upgrade_removed = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_REMOVED");
+    recover->_sfx_upgrade_removed = std::make_shared<eng::SoundEvent>("PLAY_UI_UPGRADE_STARS_CONFIRM_DOWN");
     recover->_hub_cable = cable_to(lane, recover->get_position(), KV7Colors::RED_LIGHT);
 }
 
