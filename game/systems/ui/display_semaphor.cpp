@@ -49,6 +49,8 @@ std::unique_ptr<eng::Node> build_scene() {
         ->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
     auto* column = ignoring_mouse(shaked->add_new<eng::VBoxContainer>("Column"));
     column->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect, 10);
+    // The text keeps clear of the light in the top right corner.
+    column->set_offset(eng::Control::SIDE_RIGHT, -(LIGHT_SIZE + 16));
     auto* label = ignoring_mouse(column->add_new<eng::Label>("Label", ""));
     label->add_theme_font_size_override("font_size", TEXT_SIZE);
     label->set_horizontal_alignment(eng::HorizontalAlignment::Center);

@@ -83,7 +83,9 @@ eng::Coro<> HUD::show_and_move_next_frame() {
     co_await eng::next_frame();
     if (Player::instance.get()) show();
     LevelManager* manager = LevelManager::instance.get();
-    if (!manager || get_parent() == manager) co_return;
+    // Only a level the manager plays moves its display up; a scene run on its own keeps it, since the
+    // manager stays hidden until its first transition.
+    if (!manager || get_parent() == manager || !manager->is_ancestor_of(this)) co_return;
     // A control keeps no place across a move: the display covers its new parent as it covered the old.
     reparent(manager, false);
     set_anchors_and_offsets_preset(LayoutPreset::FullRect);

@@ -39,8 +39,8 @@ protected:
         manager = audio.tree.add_singleton(
             eng::load<eng::PackedScene>(LevelManager::SCENE_PATH)->instantiate_as<LevelManager>());
         time = audio.tree.get_root()->add_new<TimeManager>();
-        audio.tree.change_scene(std::make_unique<eng::Node>());
-        eng::Node* level = audio.tree.get_current_scene();
+        // The level plays inside the manager's viewport, as the manager plays its levels.
+        level = manager->find_child("LevelViewport", true)->add_new<eng::Node>("Level");
         if (with_player) level->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
         hud = level->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate_as<HUD>());
         step(2);
@@ -61,6 +61,7 @@ protected:
     LogCapture log;
     AudioWorld audio;
     LevelManager* manager = nullptr;
+    eng::Node* level = nullptr;
     TimeManager* time = nullptr;
     HUD* hud = nullptr;
 };
@@ -164,7 +165,7 @@ TEST_F(HUDTest, ATintHidesAtItsEndOnlyWhenAsked) {
 
 TEST_F(HUDTest, ScreenEffectNodeSignalsRightAfterStarting) {
     make();
-    auto* node = audio.tree.get_current_scene()->add_new<ScreenEffectNode>("Flash");
+    auto* node = level->add_new<ScreenEffectNode>("Flash");
     node->effect = ScreenEffect::LongFlash;
     int done = 0;
     node->screen_effect_done.connect(node, [&done] { ++done; });
@@ -284,6 +285,18 @@ TEST_F(HUDTest, ShowsAFrameLaterUnderTheLevelManagerAndGoesWithTheLevel) {
     step(1);
     EXPECT_EQ(alive.get(), nullptr);
     EXPECT_EQ(LevelHud::current.get(), nullptr);
+}
+
+TEST_F(HUDTest, StaysInASceneRunOnItsOwn) {
+    audio.start();
+    audio.tree.add_singleton(eng::load<eng::PackedScene>(LevelManager::SCENE_PATH)->instantiate());
+    audio.tree.change_scene(std::make_unique<eng::Node>());
+    eng::Node* scene = audio.tree.get_current_scene();
+    scene->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
+    hud = scene->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate_as<HUD>());
+    step(2);
+    EXPECT_EQ(hud->get_parent(), scene);
+    EXPECT_TRUE(hud->is_visible_in_tree());
 }
 
 TEST_F(HUDTest, NeverShowsInALevelWithoutAPlayer) {
