@@ -39,6 +39,8 @@
 #include "game/elements/levels/lvl_load/lvl_load.h"
 #include "game/elements/levels/lvl_load/slot_panel_button.h"
 #include "game/elements/levels/lvl_sub_challenge_traffic.h"
+#include "game/elements/levels/lvl_tests/test_generic_object.h"
+#include "game/elements/levels/lvl_tests/test_generic_vfx.h"
 #include "game/elements/neutral/interactables/coins_changer_tag/coins_changer_tag.h"
 #include "game/elements/npc/npc.h"
 #include "game/elements/npc/npc_basic.h"
@@ -56,6 +58,7 @@
 #include "game/elements/stage_pieces/shop/level_shop_stage_piece.h"
 #include "game/elements/stage_pieces/shop/shop_text_title.h"
 #include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
+#include "game/elements/ui/fps_counter/fps_counter.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/elements/ui/menus/credits_menu/credits_entry_display.h"
@@ -63,10 +66,12 @@
 #include "game/elements/ui/menus/credits_menu/credits_section_display.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
 #include "game/elements/ui/menus/level_clear_menu/game_over_line_stars_all.h"
+#include "game/elements/ui/menus/level_selection_menu/level_selection_menu.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
 #include "game/elements/vfx/vfx_explosion/vfx_explosion.h"
 #include "game/elements/vfx/vfx_pillar_of_light/vfx_pillar_of_light.h"
 #include "game/elements/vfx/vfx_smoke_pillar/vfx_smoke_pillar.h"
+#include "game/ephemeral/sound_test.h"
 #include "game/modules/accessibility_manager/accessibility_manager.h"
 #include "game/modules/accessibility_manager/accessibility_text_preview.h"
 #include "game/modules/dev_manager/src/debug_callback_box.h"
@@ -80,6 +85,7 @@
 #include "game/modules/social_platform_system/social_platform_manager.h"
 #include "game/systems/audio_sonvex/audio_manager.h"
 #include "game/systems/challenge/challenge_controller.h"
+#include "game/systems/enemyGeneration/enemy_generation_test.h"
 #include "game/systems/health/health.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/level/level.h"
@@ -98,6 +104,7 @@
 #include "game/systems/score/score_show.h"
 #include "game/systems/score/unpositioned_score_show.h"
 #include "game/systems/stage/stage_screen_measure.h"
+#include "game/systems/testing/model_tester.h"
 #include "game/systems/time/time_manager.h"
 #include "game/systems/time/time_slowdown.h"
 #include "game/systems/translation/text_manager.h"
@@ -189,6 +196,13 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              LevelTransition::SIDESLIDE_SCENE_PATH,
                                              LevelFlowScene::SCENE_PATH,
                                              CoinsChangerTag::SCENE_PATH,
+                                             LevelSelectionMenu::SCENE_PATH,
+                                             FpsCounter::SCENE_PATH,
+                                             TestGenericObject::SCENE_PATH,
+                                             TestGenericVfx::SCENE_PATH,
+                                             SoundTest::SCENE_PATH,
+                                             EnemyGenerationTest::SCENE_PATH,
+                                             ModelTester::SCENE_PATH,
                                              MetaProgressionScene::SCENE_PATH,
                                              ObjectsWavesScene::SCENE_PATH,
                                              ObjectsWavesScene::BOX_PATH,

@@ -6,6 +6,7 @@
 #include "engine/text/translation_server.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
+#include "game/elements/levels/level_structure/story_level.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_commands.h"
@@ -64,7 +65,7 @@ void lay_road_under_camera(Level& level, const std::vector<std::string_view>& ro
 
 std::shared_ptr<eng::PackedScene> RoadStretch::scene(std::string name, std::vector<std::string_view> road,
                                                      std::function<void(RoadStretch&)> build, Script script) {
-    return std::make_shared<eng::PackedScene>([=] {
+    auto made = std::make_shared<eng::PackedScene>([=] {
         auto stretch = std::make_unique<RoadStretch>();
         stretch->set_name(name);
         stretch->road = road;
@@ -72,6 +73,9 @@ std::shared_ptr<eng::PackedScene> RoadStretch::scene(std::string name, std::vect
         if (build) build(*stretch);
         return stretch;
     });
+    // Named like a scene file, so lists of levels can tell it by its name.
+    made->set_path(std::string(StoryLevel::LEVELS_FOLDER) + name);
+    return made;
 }
 
 LevelWave* RoadStretch::add_wave(const std::string& name, float depth, const std::string& group,

@@ -10,7 +10,7 @@ std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::strin
                                                     eng::SoundId start_music, eng::SoundId gameplay_music,
                                                     LevelLook day, LevelLook boss,
                                                     std::vector<std::string_view> road) {
-    return std::make_shared<eng::PackedScene>([=, info = std::string(info_path)] {
+    auto made = std::make_shared<eng::PackedScene>([=, info = std::string(info_path)] {
         auto level = std::make_unique<StoryLevel>();
         level->set_name(name);
         level->info_path = info;
@@ -21,6 +21,9 @@ std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::strin
         add_level_environment(*level, day, boss);
         return level;
     });
+    // Named like a scene file, so lists of levels can tell it by its name.
+    made->set_path(std::string(LEVELS_FOLDER) + name);
+    return made;
 }
 
 void StoryLevel::_ready() {

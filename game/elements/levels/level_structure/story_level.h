@@ -26,6 +26,9 @@ public:
     eng::SoundId gameplay_music;         ///< posted after it
     std::vector<std::string_view> road;  ///< the stage pieces the first road is made of
 
+    /// The folder that the scenes of levels made in code are named in.
+    static constexpr std::string_view LEVELS_FOLDER = "res://elements/levels/";
+
     /// The scene of a story level named `name`: its environment in the `day` and `boss` looks, the gameplay
     /// pack and its opening.
     static std::shared_ptr<eng::PackedScene> scene(std::string name, std::string_view info_path,

@@ -17,6 +17,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/style_box_flat.h"
 #include "engine/ui/vbox_container.h"
+#include "game/elements/ui/fps_counter/fps_counter.h"
 #include "game/modules/dev_manager/src/debug_callback_box.h"
 #include "game/modules/dev_manager/src/test_info.h"
 #include "game/modules/game_save_system/game_save.h"
@@ -31,6 +32,7 @@ namespace {
 // The overlay draws above the level and its interface, below the save warning and the prompts.
 constexpr int OVERLAY_LAYER = 110;
 constexpr int OVERLAY_MARGIN = 8;
+constexpr float FPS_WIDTH = 160.0f;
 const eng::Color OVERLAY_BACKGROUND(0.0f, 0.0f, 0.0f, 0.55f);
 
 // Node paths of the overlay's parts.
@@ -38,6 +40,7 @@ constexpr std::string_view OVERLAY = "Overlay";
 constexpr std::string_view BOXES_TOGGLE = "Overlay/Row/Panel/Column/Toggle";
 constexpr std::string_view BOXES = "Overlay/Row/Panel/Column/Boxes";
 constexpr std::string_view LEVEL_LIST = "Overlay/Row/LevelList";
+constexpr std::string_view FPS_LAYER = "FpsLayer";
 
 constexpr const char* STATUS_ENABLED = "Dev Tools 🟢 ENABLED";
 constexpr const char* STATUS_DISABLED = "Dev Tools 🔴 DISABLED\n(Restart to be effective)";
@@ -108,6 +111,17 @@ void build_overlay(DevManager& manager) {
     auto* list = row->add_new<eng::VBoxContainer>("LevelList");
     list->set_v_size_flags(eng::Control::SIZE_SHRINK_BEGIN);
     list->set_mouse_filter(eng::Control::MouseFilter::Ignore);
+
+    // The frame rate shows on a layer of its own: test builds show it without the debug interface.
+    auto* fps_layer = manager.add_new<eng::CanvasLayer>(FPS_LAYER, OVERLAY_LAYER);
+    fps_layer->set_visible(false);
+    if (auto counter = eng::load<eng::PackedScene>(FpsCounter::SCENE_PATH)->instantiate_as<FpsCounter>()) {
+        counter->set_anchors_preset(eng::Control::LayoutPreset::TopRight);
+        counter->set_offset(eng::Control::SIDE_LEFT, -FPS_WIDTH - OVERLAY_MARGIN);
+        counter->set_offset(eng::Control::SIDE_RIGHT, -OVERLAY_MARGIN);
+        counter->set_offset(eng::Control::SIDE_TOP, OVERLAY_MARGIN);
+        fps_layer->add_child(std::move(counter));
+    }
 }
 
 }  // namespace
@@ -139,6 +153,12 @@ void DevManager::_exit_tree() {
 
 void DevManager::_ready() {
     eng::print("[DEV MANAGER] Readying");
+}
+
+void DevManager::_process(double /*delta*/) {
+    // Read every frame: a test-build profile chosen on the Dev page turns the frame rate on at once.
+    if (eng::CanvasLayer* fps = get_fps_layer()) fps->set_visible(get_setting(SETTING_SHOW_FPS));
+    take_screenshot_shortcut_pressed();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -384,6 +404,10 @@ std::shared_ptr<TestInfo> DevManager::test_info() {
 
 eng::CanvasLayer* DevManager::get_overlay() const {
     return dynamic_cast<eng::CanvasLayer*>(get_node_or_null(OVERLAY));
+}
+
+eng::CanvasLayer* DevManager::get_fps_layer() const {
+    return dynamic_cast<eng::CanvasLayer*>(get_node_or_null(FPS_LAYER));
 }
 
 eng::Button* DevManager::get_boxes_toggle() const {

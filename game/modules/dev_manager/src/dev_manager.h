@@ -59,7 +59,7 @@ public:
     static constexpr const char* SETTING_LOG_SAVE = "DEV_MANAGER.LOG_SAVE";
     /// "Show Hand"; nothing reads it.
     static constexpr const char* SETTING_HAS_HAND = "DEV_MANAGER.HAS_HAND";
-    /// "Show FPS"; nothing reads it.
+    /// Whether the frame-rate counter shows.
     static constexpr const char* SETTING_SHOW_FPS = "DEV_MANAGER.SHOW_FPS";
     /// The chosen test export feature, an index into `TEST_EXPORT_FEATURES` as decimal text.
     static constexpr const char* SETTING_TEST_EXPORT_FEATURE = "DEV_MANAGER.TEST_EXPORT_FEATURE";
@@ -221,7 +221,8 @@ public:
     void _on_screenshot_folder_selected(const std::string& path);
     /// Makes the preset at `index` the one in use; a negative index (no choice) changes nothing.
     void _on_screenshot_resolution_selected(int index);
-    /// Takes a screenshot with the preset in use when the key P went down in this frame.
+    /// Takes a screenshot with the preset in use when the key P went down in this frame while the shortcuts
+    /// are on.
     void take_screenshot_shortcut_pressed();
     /// Draws one frame at the preset's size and safe-area margin and saves it as a PNG file in the
     /// preset's folder under the screenshot folder, then draws at the starting size again. "All" does so
@@ -265,6 +266,8 @@ public:
 
     /// The overlay layer, shown while "Debug UI" is on.
     eng::CanvasLayer* get_overlay() const;
+    /// The layer of the frame-rate counter, shown while "Show FPS" reads true.
+    eng::CanvasLayer* get_fps_layer() const;
     /// The overlay's button that shows and hides the debug boxes.
     eng::Button* get_boxes_toggle() const;
     /// The container of the top-level debug boxes.

@@ -109,17 +109,10 @@ void DevManager::_on_screenshot_resolution_selected(int index) {
 }
 
 void DevManager::take_screenshot_shortcut_pressed() {
-    const bool down = eng::Input::is_key_pressed(eng::Key::P);
+    const bool down = get_setting(SETTING_DEV_SHORTCUTS_ENABLED) && eng::Input::is_key_pressed(eng::Key::P);
     const bool pressed = down && !_screenshot_key_down;
     _screenshot_key_down = down;
     if (pressed) eng::start(_take_screenshot(_screenshot_option));
-}
-
-void DevManager::_process(double /*delta*/) {
-    if (get_setting(SETTING_DEV_SHORTCUTS_ENABLED))
-        take_screenshot_shortcut_pressed();
-    else
-        _screenshot_key_down = false;
 }
 
 eng::Coro<> DevManager::_take_screenshot(int preset) {

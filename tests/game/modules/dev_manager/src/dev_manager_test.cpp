@@ -29,6 +29,7 @@
 #include "game/modules/menu_system/menu_aggregator.h"
 #include "game/modules/prompt_system/prompt_window.h"
 #include "tests/game/modules/game_save_system/memory_file_system.h"
+#include "tests/support/dev_manager_world.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
 
@@ -511,6 +512,18 @@ TEST_F(DevManagerSettings, ChoosingAnExportFeatureOnTheDevPageAppliesAtOnce) {
     ASSERT_NE(DevManager::test_info(), nullptr);
     EXPECT_EQ(DevManager::test_info()->get_path(), TestInfo::ACCESSIBILITY_PATH);
     EXPECT_EQ(DevManager::test_info()->hard_lock_title, "🚧");
+}
+
+TEST(DevManagerFrameRate, TheCounterShowsWhileShowFpsReadsTrue) {
+    DevManagerWorld world(std::map<std::string, std::string>{{DevManager::SETTING_ENABLED, "true"}});
+    world.tree.step_frames(1);
+    eng::CanvasLayer* layer = world.dev->get_fps_layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->is_visible());  // "Show FPS" is on by default
+    EXPECT_FALSE(world.dev->get_overlay()->is_visible());
+    world.dev->set_setting(DevManager::SETTING_SHOW_FPS, false);
+    world.tree.step_frames(1);
+    EXPECT_FALSE(layer->is_visible());
 }
 
 }  // namespace
