@@ -7,6 +7,9 @@
 #include "engine/core/str.h"
 #include "engine/math/basis.h"
 #include "engine/math/math_funcs.h"
+#include "engine/physics/animatable_body_3d.h"
+#include "engine/physics/box_shape_3d.h"
+#include "engine/physics/collision_shape_3d.h"
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
 #include "engine/render/plane_mesh.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/scene_registration.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/player/player_token.h"
 #include "game/elements/powerups/altar/altar_look.h"
 #include "game/systems/graphics/mesh_parts.h"
 
@@ -104,6 +108,13 @@ std::unique_ptr<eng::Node> build_scene() {
                           KV7Colors::PINK);
     mesh_parts::add_block(box, "Right", eng::Vector3(t, h, d), eng::Vector3((w - t) / 2, h / 2, 0),
                           KV7Colors::PINK);
+    // Fingers rest on the box as on terrain: the finger cast meets it, so a finger on the altar on screen
+    // comes down among the carried object instead of on the road far below and behind it.
+    auto* rest = box->add_new<eng::AnimatableBody3D>("FingerRest");
+    rest->set_collision_layer(1u << (PlayerToken::TERRAIN_LAYER - 1));
+    rest->set_collision_mask(0);
+    rest->set_position(eng::Vector3(0, h / 2, 0));
+    rest->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(eng::Vector3(w, h, d)));
     altar->inside_sprite_box =
         add_inside_sprite(box, "InsideSprite", eng::Vector3(0, t + 0.01f, 0), -eng::PI / 2);
     auto* place = box->add_new<eng::Node3D>("InstantiatePlace");

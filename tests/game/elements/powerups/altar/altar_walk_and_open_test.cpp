@@ -11,9 +11,12 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "game/elements/player/weapons/player_weapon_tap.h"
+#include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/pressable/holdable.h"
 #include "tests/game/systems/pooling/test_level_provider.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/player_world.h"
 
 namespace {
 
@@ -166,6 +169,53 @@ TEST_F(WalkingAltarTest, RemovingTheCarriedObjectPutsItBesideTheAltarWhereItIs) 
     altar->remove_carried();
     EXPECT_EQ(button->get_parent(), altar->get_parent());
     EXPECT_NEAR(button->get_global_position().distance_to(where), 0.0f, 1e-5f);
+}
+
+// A row altar carrying a tap weapon button, seen by a level's camera: high behind the road, looking down
+// at a slant, so the ground under the altar's screen point lies well behind the altar.
+struct FingerOnAltarTest : testing::Test, PlayerWorld {
+    TestLevelProvider level{tree.get_root()};
+    AltarWalkAndOpen* altar = nullptr;
+
+    FingerOnAltarTest() {
+        eng::seed(7);
+        LevelCameraController::main_camera.get()->look_at_from_position(eng::Vector3(0, 18, 11),
+                                                                        eng::Vector3());
+        auto made =
+            eng::load<eng::PackedScene>(AltarWalkAndOpen::SCENE_PATH)->instantiate_as<AltarWalkAndOpen>();
+        made->add_child(eng::load<eng::PackedScene>(Level_Cmd_Utils::TAP_BLUE)->instantiate());
+        altar = tree.get_root()->add_child(std::move(made));
+        altar->direction = eng::Vector3(1, 0, 0);
+        altar->_on_screen_entered();
+        step(120);
+    }
+    // Where the carried button shows on the screen.
+    eng::Vector2 button_on_screen() const {
+        return rig->world_to_viewport_position(
+            dynamic_cast<eng::Node3D*>(altar->carried.get())->get_global_position());
+    }
+};
+
+TEST_F(FingerOnAltarTest, AFingerPressingTheAltarOnScreenTakesItsWeapon) {
+    ASSERT_TRUE(altar->is_open());
+    ASSERT_EQ(player->get_current_tap(), nullptr);
+    eng::Weak<AltarWalkAndOpen> walking = altar;
+    tree.push_input(eng::InputEventScreenTouch(0, button_on_screen(), true));
+    step();
+    EXPECT_TRUE(altar->is_pressed()) << "the finger comes down on the altar, among its button";
+    for (int frame = 0; frame < 600 && !player->get_current_tap(); ++frame) step();
+    ASSERT_NE(player->get_current_tap(), nullptr);
+    EXPECT_EQ(player->get_current_tap()->id, PlayerWeapon::WeaponID::BLUE);
+    step();
+    EXPECT_EQ(walking.get(), nullptr) << "the altar goes once its button is taken";
+}
+
+TEST_F(FingerOnAltarTest, AFingerBesideTheAltarStaysOnTheRoad) {
+    const eng::Vector2 beside = button_on_screen() + eng::Vector2(0, 120);
+    tree.push_input(eng::InputEventScreenTouch(0, beside, true));
+    step();
+    EXPECT_FALSE(altar->is_pressed());
+    EXPECT_NEAR(token()->get_global_position().y, 0.0f, 1e-4f);
 }
 
 }  // namespace
