@@ -38,6 +38,7 @@ constexpr float TAB_BUTTON_SIZE = 64.0f;
 constexpr float CARD_HEIGHT = 96.0f;
 constexpr float CARD_ICON_SIZE = 80.0f;
 constexpr int MARGIN = 12;
+static_assert(PauseMenu::BAR_BOTTOM == MARGIN + OPEN_CLOSE_SIZE);
 
 void post(eng::SoundId id) {
     if (AudioManager* audio = AudioManager::instance.get()) audio->post_one_shot_event(id);

@@ -33,6 +33,9 @@ public:
     static constexpr std::string_view ICON_CLOSE = "res://elements/icons/icon_close";
     /// Microseconds after an opening within which a tab change makes no sound.
     static constexpr std::uint64_t TAB_SOUND_DELAY_USEC = 1000;
+    /// Where the bar of the open-close button ends, from the top of the screen: overlays drawn under the
+    /// menu keep their own buttons below it.
+    static constexpr float BAR_BOTTOM = 84.0f;
 
     // Set in the scene
     eng::Weak<Switch_Oning_Offing_AnimationPlayer> animation_player;  ///< opens and closes the panel

@@ -55,6 +55,7 @@
 #include "game/elements/ui/hud/hud_coins.h"
 #include "game/elements/ui/themes/menu_themes.h"
 #include "game/elements/vfx/vfx_create_shot/vfx_create_shot.h"
+#include "game/modules/menu_system/pause_menu.h"
 #include "game/modules/text_flow/zap/text_flow_player_zap.h"
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/modules/text_flow/zap/zap_speakers.h"
@@ -82,6 +83,7 @@ const eng::Vector3 MAP_POSITION(0.0f, 0.05f, -5.0f);
 constexpr float MAP_SIZE = 8.0f;
 constexpr int CROWD_SIZE = 8;
 constexpr double RING_SECONDS = 0.4;
+constexpr float CHAT_BELOW_PAUSE = 8.0f;
 constexpr float INFO_PANEL_WIDTH = 560.0f;
 // The stars lane: a row of set buttons at the back, a row of slots, the two hold buttons in front.
 constexpr float SET_ROW_Z = -3.5f;
@@ -288,6 +290,8 @@ void build_phone(HUBLevel& hub, eng::Node3D& lane) {
     for (std::string_view id : zap_speakers::IDS)
         if (auto speaker = eng::load<TextFlowZapSpeaker>(zap_speakers::path(id)))
             chat->zappers.push_back(speaker);
+    // The pause button stays on top of the chat: the chat's header, with its back button, starts below it.
+    chat->set_offset(eng::Control::SIDE_TOP, PauseMenu::BAR_BOTTOM + CHAT_BELOW_PAUSE);
     phone->_zap_player = chat;
     phone->_sfx_phone_ringing_start = std::make_shared<eng::SoundEvent>("PLAY_INT_PHONE_RINGING");
     phone->_sfx_phone_ringing_stop = std::make_shared<eng::SoundEvent>("STOP_INT_PHONE_RINGING");

@@ -50,6 +50,7 @@ TextFlowZapGroupInfoPanel* add_group_panel(eng::Node* parent) {
     auto* anim = parent->add_new<Switch_Oning_Offing_AnimationPlayer>("GroupInfoOnOff");
     SwitchAnimations::add_control_fade(*anim, "GroupInfoPanel");
     panel->_anim = anim;
+    panel->hide();
     return panel;
 }
 

@@ -6,6 +6,9 @@
 void TextFlowZapGroupInfoPanel::_connect_scene() {
     if (eng::Button* button = _close_button.get())
         button->pressed.connect(this, &TextFlowZapGroupInfoPanel::close);
+    // Faded out it would still lie over the chat and take its presses.
+    if (Switch_Oning_Offing_AnimationPlayer* anim = _anim.get())
+        anim->turned_off.connect(this, [this] { hide(); });
 }
 
 void TextFlowZapGroupInfoPanel::_ready() {
@@ -16,6 +19,7 @@ void TextFlowZapGroupInfoPanel::_ready() {
 }
 
 void TextFlowZapGroupInfoPanel::open() {
+    show();
     if (Switch_Oning_Offing_AnimationPlayer* anim = _anim.get()) anim->set_switch(true);
 }
 

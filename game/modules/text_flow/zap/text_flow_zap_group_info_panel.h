@@ -21,7 +21,7 @@ public:
 
     /// Shows the panel.
     void open();
-    /// Hides the panel.
+    /// Fades the panel out; it hides once faded, so that it takes no presses.
     void close();
     /// Adds a card for the contact.
     void add_speaker(std::shared_ptr<TextFlowZapSpeaker> speaker);
