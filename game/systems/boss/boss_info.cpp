@@ -32,6 +32,27 @@ std::shared_ptr<eng::Texture2D> goalkeeper_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+// The train's icon: the front of an engine with its three faces' eyes glowing.
+std::shared_ptr<eng::Texture2D> train_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    image->fill_rect(eng::Rect2i(4, 8, 24, 20), KV7Colors::GREY_DARK);
+    image->fill_rect(eng::Rect2i(4, 26, 24, 4), KV7Colors::RED);
+    image->fill_rect(eng::Rect2i(13, 2, 6, 6), KV7Colors::GREY_DARK.darkened(0.3f));
+    for (const eng::Rect2i eye :
+         {eng::Rect2i(12, 11, 3, 3), eng::Rect2i(17, 11, 3, 3), eng::Rect2i(7, 19, 2, 2),
+          eng::Rect2i(10, 19, 2, 2), eng::Rect2i(20, 19, 2, 2), eng::Rect2i(23, 19, 2, 2)})
+        image->fill_rect(eye, KV7Colors::RED_LIGHT);
+    return eng::ImageTexture::create_from_image(image);
+}
+
+std::shared_ptr<eng::Resource> make_boss_3() {
+    auto info = std::make_shared<BossInfo>();
+    info->boss_id = "boss_3_name";
+    info->boss_presentation_text = "boss_3_presentation";
+    info->boss_icon = train_icon();
+    return info;
+}
+
 std::shared_ptr<eng::Resource> make_boss_0() {
     auto info = std::make_shared<BossInfo>();
     info->boss_id = "boss_0_name";
@@ -50,5 +71,6 @@ std::shared_ptr<eng::Resource> make_boss_2() {
 
 const eng::ResourceRegistration boss_0{BossInfo::BOSS_0, make_boss_0};
 const eng::ResourceRegistration boss_2{BossInfo::BOSS_2, make_boss_2};
+const eng::ResourceRegistration boss_3{BossInfo::BOSS_3, make_boss_3};
 
 }  // namespace

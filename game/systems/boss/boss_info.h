@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view BOSS_0 = "res://systems/boss/boss_0";
     /// Ju, the goalkeeper.
     static constexpr std::string_view BOSS_2 = "res://systems/boss/boss_2";
+    /// The train of the third level.
+    static constexpr std::string_view BOSS_3 = "res://systems/boss/boss_3";
 
     /// Translation key of the boss's name.
     std::string boss_id;

@@ -29,10 +29,17 @@
 #include "game/elements/enemy/bosses/goleiro/boss_goal_area.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_score.h"
+#include "game/elements/enemy/bosses/trem/adao/boss_3_adao_sidekick.h"
+#include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
+#include "game/elements/enemy/bosses/trem/boss_train_graphic.h"
+#include "game/elements/enemy/bosses/trem/boss_trem.h"
+#include "game/elements/enemy/bosses/trem/boss_trem_weak_point.h"
+#include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
+#include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
@@ -275,7 +282,14 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              GraphicMobilePhone::SCENE_PATH,
                                              Lvl1Flag::SCENE_PATH,
                                              SnippetsChallengesScene::SCENE_PATH,
-                                             SnippetsChallengesScene::SNIPPETS_PATH};
+                                             SnippetsChallengesScene::SNIPPETS_PATH,
+                                             Boss_Trem::SCENE_PATH,
+                                             Boss_Trem_Graphic::SCENE_PATH,
+                                             Boss_Trem_Face::SCENE_PATH,
+                                             Boss_Trem_WeakPoint::SCENE_PATH,
+                                             Boss_Trem_AdaoSidekick::SCENE_PATH,
+                                             Boss_Trem_AdaoWall::SCENE_PATH,
+                                             LevelBossTrem::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
