@@ -1,5 +1,7 @@
 #include "game/systems/boss/boss_info.h"
 
+#include <utility>
+
 #include "engine/math/rect2.h"
 #include "engine/render/image.h"
 #include "engine/render/image_texture.h"
@@ -45,32 +47,36 @@ std::shared_ptr<eng::Texture2D> train_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
-std::shared_ptr<eng::Resource> make_boss_3() {
+// The dog's icon: a brown head with dark ears and a black nose.
+std::shared_ptr<eng::Texture2D> dog_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    const eng::Color fur(0.55f, 0.36f, 0.22f);
+    const eng::Color dark(0.12f, 0.1f, 0.1f);
+    image->fill_rect(eng::Rect2i(6, 8, 20, 18), fur);
+    image->fill_rect(eng::Rect2i(3, 6, 5, 12), dark);
+    image->fill_rect(eng::Rect2i(24, 6, 5, 12), dark);
+    image->fill_rect(eng::Rect2i(11, 13, 3, 3), dark);
+    image->fill_rect(eng::Rect2i(18, 13, 3, 3), dark);
+    image->fill_rect(eng::Rect2i(14, 19, 4, 3), dark);
+    return eng::ImageTexture::create_from_image(image);
+}
+
+std::shared_ptr<eng::Resource> make_info(const char* name_key, const char* presentation_key,
+                                         std::shared_ptr<eng::Texture2D> icon) {
     auto info = std::make_shared<BossInfo>();
-    info->boss_id = "boss_3_name";
-    info->boss_presentation_text = "boss_3_presentation";
-    info->boss_icon = train_icon();
+    info->boss_id = name_key;
+    info->boss_presentation_text = presentation_key;
+    info->boss_icon = std::move(icon);
     return info;
 }
 
-std::shared_ptr<eng::Resource> make_boss_0() {
-    auto info = std::make_shared<BossInfo>();
-    info->boss_id = "boss_0_name";
-    info->boss_presentation_text = "boss_0_presentation";
-    info->boss_icon = statue_icon();
-    return info;
-}
-
-std::shared_ptr<eng::Resource> make_boss_2() {
-    auto info = std::make_shared<BossInfo>();
-    info->boss_id = "boss_2_name";
-    info->boss_presentation_text = "boss_2_presentation";
-    info->boss_icon = goalkeeper_icon();
-    return info;
-}
-
-const eng::ResourceRegistration boss_0{BossInfo::BOSS_0, make_boss_0};
-const eng::ResourceRegistration boss_2{BossInfo::BOSS_2, make_boss_2};
-const eng::ResourceRegistration boss_3{BossInfo::BOSS_3, make_boss_3};
+const eng::ResourceRegistration boss_0{
+    BossInfo::BOSS_0, [] { return make_info("boss_0_name", "boss_0_presentation", statue_icon()); }};
+const eng::ResourceRegistration boss_2{
+    BossInfo::BOSS_2, [] { return make_info("boss_2_name", "boss_2_presentation", goalkeeper_icon()); }};
+const eng::ResourceRegistration boss_3{
+    BossInfo::BOSS_3, [] { return make_info("boss_3_name", "boss_3_presentation", train_icon()); }};
+const eng::ResourceRegistration boss_5_b{
+    BossInfo::BOSS_5_B, [] { return make_info("boss_5_b_name", "boss_5_b_presentation", dog_icon()); }};
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include "game/tests/boss_lvl4_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_player.h"
+#include "engine/coro/await_frame.h"
+#include "engine/events/input_event.h"
+#include "engine/input/input.h"
+#include "engine/io/os.h"
+#include "engine/math/math_funcs.h"
+#include "engine/render/directional_light_3d.h"
+#include "engine/render/display_server.h"
+#include "engine/render/mesh_instance_3d.h"
+#include "engine/render/plane_mesh.h"
+#include "engine/render/standard_material_3d.h"
+#include "engine/render/world_environment.h"
+#include "engine/scene/resource_loader.h"
+#include "engine/scene/resource_registration.h"
+#include "game/elements/enemy/bosses/cachorro/boss_cachorro_disco.h"
+#include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
+#include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
+#include "game/elements/ui/hud/hud.h"
+#include "game/systems/environment/level_environment.h"
+#include "game/systems/health/health.h"
+#include "game/systems/level/level_commands.h"
+#include "game/systems/level/level_info.h"
+#include "game/systems/level/level_objects_controller.h"
+#include "game/systems/level/level_set.h"
+#include "game/systems/stage/level_stage_controller.h"
+#include "game/systems/state_machine/simple_state_machine.h"
+#include "game/tests/player_shots_scene.h"
+#include "game/tests/test_scene_level.h"
+
+namespace {
+
+const eng::Vector3 EYE(0.0f, 14.0f, 9.0f);
+const eng::Color SKY(0.5f, 0.55f, 0.75f);
+const eng::Color ROAD(0.42f, 0.4f, 0.38f);
+constexpr float OUTSIDE_SUN = -1.0f;
+constexpr float INSIDE_SUN = -0.5f;
+constexpr float MID_BOSS_SUN = -0.3f;
+constexpr double LOOK_SECONDS = 1.5;
+constexpr int HOLD_BLUE = 0;
+constexpr int TAP_BLUE = 4;
+constexpr int FINGER = 0;
+// The scripted finger works the plate's near side, this far from its centre toward the camera, within
+// this much to either side; each frame it moves at most this far.
+constexpr float FINGER_RADIUS = 7.0f;
+constexpr float FINGER_SWEEP = 3.5f;
+constexpr float FINGER_STEP = 0.25f;
+// An item this close (radians) to the line from the plate's centre to the mouth is left to the suction.
+constexpr float ON_LINE = 0.06f;
+constexpr float PI = 3.14159265f;
+
+float wrap(float angle) {
+    while (angle > PI) angle -= 2.0f * PI;
+    while (angle <= -PI) angle += 2.0f * PI;
+    return angle;
+}
+
+// The arena level: the sign, the weapons, and its only sub-level; without a window it plays the dog's
+// plate with a scripted finger.
+class BossLvl4Arena : public eng::Clones<BossLvl4Arena, Level> {
+public:
+    std::string info_path;
+
+protected:
+    void _ready() override {
+        eng::OS::set_feature_override("editor", true);
+        cmd_array(
+            {cmd_show_level_info(eng::load<LevelInfo>(info_path)), cmd_callable(eng::Callable<void()>([] {
+                 PlayerShotsScene::equip(TAP_BLUE);
+                 PlayerShotsScene::equip(HOLD_BLUE);
+             }))});
+        if (!eng::DisplayServer::get().has_window()) eng::start(feed_the_dog());
+    }
+
+private:
+    Boss_Cachorro* dog() const {
+        const auto* stretch = dynamic_cast<const LevelBossCachorro*>(get_current_sub_level());
+        return stretch ? stretch->get_dog() : nullptr;
+    }
+
+    void touch(bool down, eng::Vector3 at) {
+        _down = down;
+        _at = at;
+        eng::Input::parse_input_event(eng::InputEventScreenTouch(FINGER, test_scenes::screen_of(at), down));
+    }
+
+    void drag_to(eng::Vector3 at) {
+        const eng::Vector2 from = test_scenes::screen_of(_at);
+        const eng::Vector2 to = test_scenes::screen_of(at);
+        _at = at;
+        eng::Input::parse_input_event(eng::InputEventScreenDrag(FINGER, to, to - from));
+    }
+
+    // A bite in the mouth deals its damage only when no other bite is being eaten.
+    static bool is_eating(const Boss_Cachorro& d) {
+        const SimpleStateMachine* machine = d.state_machine.get();
+        if (!machine) return false;
+        const SimpleStateMachine::State* state =
+            machine->get_state_entering() ? machine->get_state_entering() : machine->get_state_in_force();
+        return state && state->id == "eating";
+    }
+
+    // The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn.
+    static float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
+        const eng::Node3D* items = d.food_parent.get();
+        if (!items) return 0.0f;
+        const eng::Vector3 mouth = d.get_global_position() - centre;
+        const float mouth_angle = std::atan2(mouth.x, mouth.z);
+        float best = 0.0f;
+        bool found = false;
+        for (eng::Node* child : items->get_children()) {
+            const auto* item = dynamic_cast<const eng::Node3D*>(child);
+            if (!item || !item->is_visible() || item->get_global_position().y > 1.5f) continue;
+            const eng::Vector3 at = item->get_global_position() - centre;
+            const float turn = wrap(mouth_angle - std::atan2(at.x, at.z));
+            if (!found || std::abs(turn) < std::abs(best)) best = turn;
+            found = true;
+        }
+        return best;
+    }
+
+    eng::Coro<> feed_the_dog() {
+        for (;;) {
+            co_await eng::next_frame();
+            Boss_Cachorro* d = dog();
+            const Boss_Cachorro_Disco* plate = d ? d->disco.get() : nullptr;
+            const Health* health = d ? d->health.get() : nullptr;
+            const bool fighting = plate && health && health->is_alive() && d->follow_camera;
+            if (!fighting) {
+                if (_down) touch(false, _at);
+                if (d && health && !health->is_alive()) co_return;
+                continue;
+            }
+            const eng::Vector3 centre = plate->get_global_position();
+            const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
+            if (std::abs(turn) < ON_LINE) {
+                if (_down) touch(false, _at);
+                continue;
+            }
+            // Moving to the right below the centre turns the plate the positive way.
+            const float step =
+                std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
+            const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
+            if (!_down || std::abs((_at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) > FINGER_SWEEP) {
+                if (_down) {
+                    touch(false, _at);
+                    continue;
+                }
+                touch(true, near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
+                continue;
+            }
+            drag_to(_at + eng::Vector3(step, 0.0f, 0.0f));
+        }
+    }
+
+    bool _down = false;
+    eng::Vector3 _at;
+};
+
+std::unique_ptr<eng::Node> build_pack() {
+    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
+    pack->add_new<LevelStageController>("Stage");
+    pack->add_new<LevelObjectsController>("Objects");
+    pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
+    return pack;
+}
+
+std::shared_ptr<eng::Animation> sun_to(float angle) {
+    auto animation = std::make_shared<eng::Animation>(LOOK_SECONDS);
+    animation->add_value_track("Sun", eng::prop::rotation_x).insert_key(LOOK_SECONDS, angle);
+    return animation;
+}
+
+std::unique_ptr<eng::Node> build_arena(std::string info_path) {
+    auto level = std::make_unique<BossLvl4Arena>();
+    level->set_name("lvl_boss_lvl4_arena");
+    level->info_path = std::move(info_path);
+    level->_game_pack_scene = std::make_shared<eng::PackedScene>(build_pack);
+    auto* environment = level->add_new<LevelEnvironment>("LevelEnvironment");
+    auto* sun = environment->add_new<eng::DirectionalLight3D>("Sun");
+    sun->set_rotation(eng::Vector3(OUTSIDE_SUN, 0.6f, 0.0f));
+    auto* world = environment->add_new<eng::WorldEnvironment>();
+    auto look = std::make_shared<eng::Environment>();
+    look->set_background_mode(eng::Environment::BackgroundMode::Color);
+    look->set_background_color(SKY);
+    look->set_ambient_light_color(SKY);
+    look->set_ambient_light_energy(0.45f);
+    world->set_environment(look);
+    auto* looks = environment->add_new<eng::AnimationPlayer>("Looks");
+    looks->add_animation("inside", sun_to(INSIDE_SUN));
+    looks->add_animation("mid_boss", sun_to(MID_BOSS_SUN));
+    environment->_light = sun;
+    environment->_environment = world;
+    environment->_animation = looks;
+    auto road = std::make_shared<eng::PlaneMesh>();
+    road->set_size(eng::Vector2(40.0f, 160.0f));
+    auto* ground = level->add_new<eng::MeshInstance3D>("Road", road);
+    ground->set_material_override(std::make_shared<eng::StandardMaterial3D>(ROAD));
+    ground->set_position(eng::Vector3(0.0f, -0.05f, -50.0f));
+    return level;
+}
+
+std::shared_ptr<eng::Resource> make_set(std::string info_path, std::string_view stretch) {
+    auto set = std::make_shared<LevelSet>();
+    set->parent_level = std::make_shared<eng::PackedScene>([info_path] { return build_arena(info_path); });
+    set->sub_levels = {eng::load<eng::PackedScene>(stretch)};
+    return set;
+}
+
+std::shared_ptr<eng::Resource> make_info(const char* id, std::string_view set_path) {
+    auto info = std::make_shared<LevelInfo>();
+    info->lvl_id = id;
+    info->lvl_resource_path = std::string(set_path);
+    return info;
+}
+
+const eng::ResourceRegistration dog_set{
+    boss_lvl4_scene::DOG_SET_PATH,
+    [] { return make_set(std::string(boss_lvl4_scene::DOG_INFO_PATH), LevelBossCachorro::SCENE_PATH); }};
+const eng::ResourceRegistration dog_info{
+    boss_lvl4_scene::DOG_INFO_PATH, [] { return make_info("lvl_boss_dog", boss_lvl4_scene::DOG_SET_PATH); }};
+
+}  // namespace
