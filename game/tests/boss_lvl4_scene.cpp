@@ -49,8 +49,8 @@ constexpr int TAP_BLUE = 4;
 constexpr int FINGER = 0;
 // The scripted finger works the plate's near side, this far from its centre toward the camera, within
 // this much to either side; each frame it moves at most this far.
-constexpr float FINGER_RADIUS = 7.0f;
-constexpr float FINGER_SWEEP = 3.5f;
+constexpr float FINGER_RADIUS = 2.0f;
+constexpr float FINGER_SWEEP = 2.5f;
 constexpr float FINGER_STEP = 0.25f;
 // An item this close (radians) to the line from the plate's centre to the mouth is left to the suction.
 constexpr float ON_LINE = 0.06f;
@@ -127,37 +127,38 @@ private:
     }
 
     eng::Coro<> feed_the_dog() {
-        for (;;) {
-            co_await eng::next_frame();
-            Boss_Cachorro* d = dog();
-            const Boss_Cachorro_Disco* plate = d ? d->disco.get() : nullptr;
-            const Health* health = d ? d->health.get() : nullptr;
-            const bool fighting = plate && health && health->is_alive() && d->follow_camera;
-            if (!fighting) {
-                if (_down) touch(false, _at);
-                if (d && health && !health->is_alive()) co_return;
-                continue;
-            }
-            const eng::Vector3 centre = plate->get_global_position();
-            const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
-            if (std::abs(turn) < ON_LINE) {
-                if (_down) touch(false, _at);
-                continue;
-            }
-            // Moving to the right below the centre turns the plate the positive way.
-            const float step =
-                std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
-            const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
-            if (!_down || std::abs((_at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) > FINGER_SWEEP) {
-                if (_down) {
-                    touch(false, _at);
-                    continue;
-                }
-                touch(true, near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
-                continue;
-            }
-            drag_to(_at + eng::Vector3(step, 0.0f, 0.0f));
+        do co_await eng::next_frame();
+        while (steer());
+    }
+
+    // One frame of the scripted finger; false once the dog is dead.
+    bool steer() {
+        Boss_Cachorro* d = dog();
+        const Boss_Cachorro_Disco* plate = d ? d->disco.get() : nullptr;
+        const Health* health = d ? d->health.get() : nullptr;
+        const bool fighting = plate && health && health->is_alive() && d->follow_camera;
+        if (!fighting) {
+            if (_down) touch(false, _at);
+            return !(d && health && !health->is_alive());
         }
+        const eng::Vector3 centre = plate->get_global_position();
+        const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
+        if (std::abs(turn) < ON_LINE) {
+            if (_down) touch(false, _at);
+            return true;
+        }
+        // Moving to the right below the centre turns the plate the positive way.
+        const float step =
+            std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
+        const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
+        const bool in_reach = std::abs((_at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) <= FINGER_SWEEP;
+        if (_down && in_reach)
+            drag_to(_at + eng::Vector3(step, 0.0f, 0.0f));
+        else if (_down)
+            touch(false, _at);
+        else
+            touch(true, near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
+        return true;
     }
 
     bool _down = false;

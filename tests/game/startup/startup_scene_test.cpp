@@ -21,6 +21,10 @@
 #include "engine/scene/scene_registration.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/text/translation_server.h"
+#include "game/elements/enemy/bosses/cachorro/boss_cachorro_item_distributor.h"
+#include "game/elements/enemy/bosses/cachorro/boss_cachorro_npc_intro.h"
+#include "game/elements/enemy/bosses/cachorro/boss_cachorro_vevivu_sidekick.h"
+#include "game/elements/enemy/bosses/cachorro/graphic_boss_cachorro.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
 #include "game/elements/enemy/bosses/goleiro/ai_boss_goleiro.h"
@@ -40,6 +44,8 @@
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
+#include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
+#include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
@@ -289,7 +295,13 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Boss_Trem_WeakPoint::SCENE_PATH,
                                              Boss_Trem_AdaoSidekick::SCENE_PATH,
                                              Boss_Trem_AdaoWall::SCENE_PATH,
-                                             LevelBossTrem::SCENE_PATH};
+                                             LevelBossTrem::SCENE_PATH,
+                                             Boss_Cachorro::SCENE_PATH,
+                                             Graphic_Boss_Cachorro::SCENE_PATH,
+                                             Boss_Cachorro_Vevivu_Sidekick::SCENE_PATH,
+                                             Boss_Cachorro_Intro::SCENE_PATH,
+                                             Boss_Cachorro_Item_Distributor::FOOD_SCENE_PATH,
+                                             LevelBossCachorro::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

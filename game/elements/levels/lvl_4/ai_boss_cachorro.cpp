@@ -368,7 +368,7 @@ void Boss_Cachorro::_on_food_receive_area_area_entered(eng::Area3D* area) {
     if (!item || item != sucked.get()) return;
     eng::start(continue_threat(THREAT_PAUSE_AFTER_BITE, CHARGE_SHARE_AFTER_BITE * _last_charge));
     item->set_process_mode(eng::Node::ProcessMode::Disabled);
-    _eat_shrink = item->create_tween();
+    _eat_shrink = create_tween();
     _eat_shrink->tween_property(item, eng::prop::scale, eng::Vector3(BITE_SHRUNK, BITE_SHRUNK, BITE_SHRUNK),
                                 BITE_SHRINK_SECONDS);
     eng::Weak<Boss_Cachorro> self(this);
@@ -723,7 +723,6 @@ void build_plate(Boss_Cachorro& dog) {
     shape->set_radius(PLATE_RADIUS);
     shape->set_height(1.0f);
     add_area(*pressable, "Area3D", shape, eng::Vector3(0.0f, 0.3f, 0.0f));
-    pressable->pressed_process.connect(disco, &Boss_Cachorro_Disco::_on_pressable_pressed_process);
 
     auto* food = items->add_child(eng::load<eng::PackedScene>(Boss_Cachorro_Item_Distributor::FOOD_SCENE_PATH)
                                       ->instantiate_as<eng::Node3D>());

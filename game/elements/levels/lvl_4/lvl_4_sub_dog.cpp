@@ -17,10 +17,11 @@
 namespace {
 
 // The camera stop: the dog near the top of the screen, the plate's near half below it.
-const eng::Vector3 MEASURE_FROM_DOG(0.0f, 0.0f, 11.0f);
-// The little dog lands on the plate beside the hole, then jumps into the hole in front of the dog.
+const eng::Vector3 MEASURE_FROM_DOG(0.0f, 0.0f, 9.0f);
+// The little dog lands on the plate beside the hole, then jumps into the hole by the dog's paw, clear of its
+// suction.
 const eng::Vector3 INTRO_HOLE_FROM_DOG(4.5f, 0.0f, 4.0f);
-const eng::Vector3 HOLE_FROM_DOG(0.0f, 0.0f, 1.0f);
+const eng::Vector3 HOLE_FROM_DOG(5.0f, 0.0f, 1.0f);
 const std::string BOSS_GROUP = "boss";
 
 std::unique_ptr<eng::Node> build_scene() {

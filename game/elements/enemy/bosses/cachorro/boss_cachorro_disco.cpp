@@ -3,6 +3,7 @@
 #include "engine/math/math_funcs.h"
 #include "game/elements/player/player_token.h"
 #include "game/systems/level/level_camera_controller.h"
+#include "game/systems/pressable/pressable.h"
 
 namespace {
 
@@ -10,6 +11,11 @@ const eng::Vector3 UP(0.0f, 1.0f, 0.0f);
 constexpr float QUARTER_TURN = 1.57079633f;
 
 }  // namespace
+
+void Boss_Cachorro_Disco::_connect_scene() {
+    if (auto* pressable = dynamic_cast<Pressable*>(get_node_or_null("Pressable")))
+        pressable->pressed_process.connect(this, &Boss_Cachorro_Disco::_on_pressable_pressed_process);
+}
 
 void Boss_Cachorro_Disco::rotate_angle(float angle) {
     rotate_y(eng::deg_to_rad(angle));

@@ -36,24 +36,25 @@ void Boss_Cachorro_Vevivu_Sidekick::play(std::string_view animation) {
     if (eng::AnimatedSprite3D* s = sprite.get()) s->play(animation);
 }
 
-eng::Coro<bool> Boss_Cachorro_Vevivu_Sidekick::play_once(std::string_view animation) {
+eng::Coro<> Boss_Cachorro_Vevivu_Sidekick::play_once(std::string animation) {
     play(animation);
-    const int pose = _pose;
-    eng::AnimatedSprite3D* s = sprite.get();
-    if (!s) co_return true;
-    co_await cachorro_sprites::next_cycle(*s);
-    co_return pose == _pose;
+    if (eng::AnimatedSprite3D* s = sprite.get()) co_await cachorro_sprites::next_cycle(*s);
 }
 
 eng::Coro<> Boss_Cachorro_Vevivu_Sidekick::start_pull() {
-    if (!co_await play_once("pre_pull")) co_return;
+    const int pose = _pose + 1;
+    co_await play_once("pre_pull");
+    if (pose != _pose) co_return;
     pulled.emit();
     play("pull");
 }
 
 eng::Coro<> Boss_Cachorro_Vevivu_Sidekick::eat() {
-    if (!co_await play_once("pre_vulnerable")) co_return;
-    if (!co_await play_once("vulnerable_loop")) co_return;
+    const int pose = _pose + 1;
+    co_await play_once("pre_vulnerable");
+    if (pose != _pose) co_return;
+    co_await play_once("vulnerable_loop");
+    if (pose + 1 != _pose) co_return;
     ate.emit();
 }
 
@@ -90,7 +91,9 @@ void Boss_Cachorro_Vevivu_Sidekick::death(eng::Node* new_parent) {
 }
 
 eng::Coro<> Boss_Cachorro_Vevivu_Sidekick::defeat() {
-    if (co_await play_once("defeat")) play("defeat_frame");
+    const int pose = _pose + 1;
+    co_await play_once("defeat");
+    if (pose == _pose) play("defeat_frame");
 }
 
 // ---------------------------------------------------------------- the scene

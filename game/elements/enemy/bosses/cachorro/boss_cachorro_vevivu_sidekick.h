@@ -47,8 +47,8 @@ protected:
 
 private:
     void play(std::string_view animation);
-    // Plays `animation` and waits for its first loop (or end); false when another pose came meanwhile.
-    eng::Coro<bool> play_once(std::string_view animation);
+    // Plays `animation` (the next pose number) and waits for its first loop or its end.
+    eng::Coro<> play_once(std::string animation);
     eng::Coro<> defeat();
 
     int _pose = 0;

@@ -26,6 +26,7 @@
 #include "game/systems/level/level_objects_controller.h"
 #include "game/tests/boss_statue_scene.h"
 #include "game/tests/test_scene_level.h"
+#include "tests/support/in_order.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_posts.h"
 #include "tests/support/temp_user_dir.h"
@@ -43,18 +44,6 @@ const eng::Vector2 FINGER_GRID(0.0f, -5.0f);
 
 bool is_fight_sound(const std::string& event) {
     return event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_");
-}
-
-// Whether `wanted` appears in `trace` in this order, not necessarily side by side.
-::testing::AssertionResult in_order(const std::vector<std::string>& trace,
-                                    const std::vector<std::string>& wanted) {
-    auto at = trace.begin();
-    for (const std::string& item : wanted) {
-        at = std::find(at, trace.end(), item);
-        if (at == trace.end()) return ::testing::AssertionFailure() << "\"" << item << "\" missing in order";
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The fight through the test description, as `kv7 --headless --level res://tests/boss_statue` plays it,
