@@ -33,6 +33,7 @@
 #include "game/elements/enemy/bosses/goleiro/boss_goal_area.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_score.h"
+#include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_3_adao_sidekick.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
 #include "game/elements/enemy/bosses/trem/boss_train_graphic.h"
@@ -40,6 +41,7 @@
 #include "game/elements/enemy/bosses/trem/boss_trem_weak_point.h"
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
 #include "game/elements/levels/level_infos.h"
+#include "game/elements/levels/level_structure/level_environment_lvl4_tree.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
@@ -262,6 +264,8 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              ShopScene::SCENE_PATH,
                                              ChallengeController::SCENE_PATH,
                                              Enemy_Statue_Ivo::SCENE_PATH,
+                                             Boss_Final::SCENE_PATH,
+                                             Level4_AnimationTree::ENVIRONMENT_SCENE,
                                              Enemy_Statue_Ivo::DEATH_VFX_PATH,
                                              Enemy_Statue_Ivo_Zur_Sidekick::SCENE_PATH,
                                              LevelChallengeEstatua::SCENE_PATH,

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view SCENE_PATH = "res://elements/levels/level_structure/level_environment_lvl4";
-
 // A look from hexadecimal colours.
 LevelLook look(std::string_view sky, std::string_view sun, float sun_energy, std::string_view ambient,
                float ambient_energy) {
@@ -37,6 +35,6 @@ std::unique_ptr<eng::Node> build_scene() {
     return environment;
 }
 
-const eng::SceneRegistration registration{SCENE_PATH, build_scene};
+const eng::SceneRegistration registration{Level4_AnimationTree::ENVIRONMENT_SCENE, build_scene};
 
 }  // namespace

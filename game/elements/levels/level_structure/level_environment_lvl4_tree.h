@@ -16,6 +16,9 @@ enum class LastBossPhase : std::uint8_t { INTRO_BLACK = 0, LAB = 1, CHASE = 2, D
 /// Flags once raised stay raised.
 class Level4_AnimationTree : public eng::Clones<Level4_AnimationTree, eng::AnimationTree> {
 public:
+    /// The last level's environment scene, which carries this tree.
+    static constexpr std::string_view ENVIRONMENT_SCENE =
+        "res://elements/levels/level_structure/level_environment_lvl4";
     static constexpr std::string_view INSIDE = "inside";
     static constexpr std::string_view MID_BOSS = "mid_boss";
     static constexpr std::string_view FINAL_BOSS = "final_boss";

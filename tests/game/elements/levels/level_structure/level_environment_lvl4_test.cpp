@@ -14,9 +14,9 @@ namespace {
 
 struct Lvl4Environment {
     Lvl4Environment() {
-        environment = tree.get_root()->add_child(
-            eng::load<eng::PackedScene>("res://elements/levels/level_structure/level_environment_lvl4")
-                ->instantiate_as<LevelEnvironment>());
+        environment =
+            tree.get_root()->add_child(eng::load<eng::PackedScene>(Level4_AnimationTree::ENVIRONMENT_SCENE)
+                                           ->instantiate_as<LevelEnvironment>());
         level4 = dynamic_cast<Level4_AnimationTree*>(environment->_tree.get());
         tree.step_frames(2);
     }
