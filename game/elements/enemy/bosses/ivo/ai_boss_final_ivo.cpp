@@ -9,17 +9,25 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/str.h"
+#include "engine/coro/await_signal.h"
+#include "engine/input/input.h"
 #include "engine/math/math_funcs.h"
 #include "engine/physics/character_body_3d.h"
+#include "engine/render/image.h"
+#include "engine/render/image_texture.h"
+#include "engine/render/sprite_frames.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
+#include "game/elements/colors/kv7_colors.h"
 #include "game/elements/enemy/bosses/ivo/boss_final_ivo_esteira.h"
 #include "game/elements/enemy/bosses/ivo/ivo_boss_deactivate_activate_roboto.h"
 #include "game/elements/enemy/bosses/ivo/mesh/mesh_caixao_ivo.h"
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
 #include "game/elements/enemy/projectiles/final_laser/final_laser.h"
 #include "game/elements/enemy/projectiles/ivo_spirit/proj_ivo_spirit.h"
+#include "game/elements/levels/level_structure/level_environment_lvl4_tree.h"
 #include "game/elements/player/player.h"
+#include "game/systems/environment/level_environment.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
@@ -63,6 +71,11 @@ constexpr float FIRST_LEG_EXTRA = 5.0f;
 constexpr float LAST_LEG_FACTOR = 100.0f;
 constexpr float COPTER_SPACING = 2.0f;
 const std::vector<int> COPTERS{0, 0, 0, 0, 0};
+
+// The developer key's hit, a share of the maximum health every frame it is held.
+constexpr float KEY_DAMAGE_SHARE = 0.01f;
+// Zur is shown in the lab, the chase and the crash.
+constexpr int PHASES = 3;
 
 // Robot bags: how many of each scene.
 struct BagEntry {
@@ -110,10 +123,67 @@ Boss_Final::Boss_Final(const Boss_Final& other)
       spirit_scene_shot(other.spirit_scene_shot),
       spirit_radius(other.spirit_radius),
       spirit_height(other.spirit_height),
+      key_to_damage_cheat(other.key_to_damage_cheat),
       enemies(fresh_bags()) {}
 
 void Boss_Final::_ready() {
     find_parts();
+    if (int(zur_phases.size()) < PHASES)
+        eng::push_error(eng::str("[BOSS] Ivo has ", zur_phases.size(), " of his ", PHASES,
+                                 " phase nodes: the missing ones are skipped"));
+    show_phase(0);
+    LevelEnvironment::set_tree_parameter(std::string(Level4_AnimationTree::BOSS_PHASE),
+                                         int(LastBossPhase::INTRO_BLACK));
+}
+
+void Boss_Final::_process(double) {
+    if (follow_camera) {
+        const LevelCameraController* rig = LevelCameraController::instance.get();
+        if (eng::Node3D* frame = camera_follow.get(); frame && rig)
+            frame->set_global_position(frame->get_global_position() + rig->last_frame_movement());
+    }
+    if (key_to_damage_cheat != eng::Key::None && eng::Input::is_key_pressed(key_to_damage_cheat))
+        if (Health* h = boss_health.get())
+            h->damage(std::make_shared<Health::DamageData>(h->get_max_amount() * KEY_DAMAGE_SHARE));
+    for (const eng::Weak<eng::AnimatedSprite3D>& zur : {zur_1, zur_2})
+        if (eng::AnimatedSprite3D* sprite = zur.get())
+            sprite->set_flip_h(sprite->get_global_position().x > 0.0f);
+}
+
+void Boss_Final::show_phase(int phase) {
+    for (int i = 0; i < int(zur_phases.size()); ++i)
+        if (eng::Node3D* node = zur_phases[i].get()) node->set_visible(i == phase);
+}
+
+void Boss_Final::set_phase(int phase) {
+    show_phase(phase);
+    // The phase index counts from the lab, the environment's phases from the black of the intro.
+    LevelEnvironment::set_tree_parameter(std::string(Level4_AnimationTree::BOSS_PHASE),
+                                         int(LastBossPhase::LAB) + phase);
+}
+
+Level::CmdRef Boss_Final::cmd_wait_for_percentage(float percentage) {
+    return cmd_process(eng::Callable<bool(double)>::bind(
+        this, [this, percentage](double) { return health_fraction() <= percentage; }, "wait for percentage"));
+}
+
+eng::Coro<> Boss_Final::play_animation(eng::AnimatedSprite3D* where, std::string anim, std::string idle) {
+    const eng::Weak<eng::AnimatedSprite3D> sprite(where);
+    const std::shared_ptr<eng::SpriteFrames>& frames = where ? where->get_sprite_frames() : nullptr;
+    if (!frames || !frames->has_animation(anim)) {
+        eng::push_warning(eng::str("[BOSS] ",
+                                   where ? std::string(where->get_name()) : std::string("No sprite"),
+                                   " has no animation ", anim));
+        co_return;
+    }
+    where->play(anim);
+    // A looping animation loops, a one-shot finishes: either ends the wait.
+    std::vector<eng::SignalRef> ends;
+    ends.emplace_back(where->animation_looped);
+    ends.emplace_back(where->animation_finished);
+    co_await eng::any_of(std::move(ends));
+    eng::AnimatedSprite3D* still = sprite.get();
+    if (still && still->get_animation() == anim) still->play(idle);
 }
 
 void Boss_Final::find_parts() {
@@ -128,6 +198,9 @@ void Boss_Final::find_parts() {
     find(esteira, "Esteira");
     find(deactivated_robot, "DeactivatedRobot");
     find(sfx_shoot, "SFX_Shoot");
+    find(zur_1, "Zur1");
+    find(zur_2, "Zur2");
+    find(zur_3, "Zur3");
 }
 
 float Boss_Final::health_fraction() const {
@@ -353,6 +426,67 @@ namespace {
 constexpr float BOSS_MAX_HEALTH = 3000.0f;
 constexpr std::string_view SPIRIT_SHOT = "res://elements/enemy/projectiles/proj_super/proj_enemy_super";
 
+// Zur, drawn in code on a small grid: her hair, face and suit, and her arms raised by `arms` (0 to 1).
+constexpr int ZUR_SIZE = 24;
+constexpr float ZUR_PIXEL = 0.07f;
+
+struct ZurPose {
+    float arms = 0.0f;
+    bool shout = false;
+    eng::Color suit = KV7Colors::MAGENTA;
+};
+
+std::shared_ptr<eng::Texture2D> draw_zur_pose(const ZurPose& pose) {
+    auto image = eng::Image::create(ZUR_SIZE, ZUR_SIZE);
+    struct Block {
+        eng::Rect2i rect;
+        eng::Color color;
+    };
+    const int arm_top = 11 - int(pose.arms * 9.0f);
+    const Block blocks[] = {
+        {{8, 1, 8, 3}, KV7Colors::GREY_DARK},
+        {{8, 4, 8, 7}, KV7Colors::MAGENTA_VERY_BRIGHT},
+        {{7, 11, 10, 8}, pose.suit},
+        {{4, arm_top, 2, 8}, KV7Colors::MAGENTA_VERY_BRIGHT},
+        {{18, arm_top, 2, 8}, KV7Colors::MAGENTA_VERY_BRIGHT},
+        {{8, 19, 3, 5}, KV7Colors::GREY_DARK},
+        {{13, 19, 3, 5}, KV7Colors::GREY_DARK},
+    };
+    for (const Block& block : blocks) image->fill_rect(block.rect, block.color);
+    if (pose.shout) image->fill_rect(eng::Rect2i(10, 8, 4, 2), KV7Colors::RED_LIGHT);
+    return eng::ImageTexture::create_from_image(image);
+}
+
+// Her animations: "idle" and "speech" loop, "attack" and "pre_defeat" play once, "defeat" spins on, and
+// "pos_defeat" leads into "end".
+std::shared_ptr<eng::SpriteFrames> zur_frames() {
+    struct Anim {
+        const char* name;
+        std::vector<ZurPose> poses;
+        double fps;
+        bool loop;
+    };
+    const eng::Color hurt = KV7Colors::RED_LIGHT;
+    const Anim anims[] = {
+        {"idle", {{0.0f}, {0.1f}}, 2.0, true},
+        {"speech", {{0.3f, true}, {0.2f}}, 6.0, true},
+        {"attack", {{0.6f, true}, {1.0f, true}}, 4.0, false},
+        {"pre_defeat", {{0.8f, true, hurt}, {1.0f, true, hurt}}, 2.0, false},
+        {"defeat", {{1.0f, true, hurt}, {0.0f, true, hurt}}, 8.0, true},
+        {"pos_defeat", {{0.5f, false, hurt}, {0.2f, false, hurt}}, 2.0, false},
+        {"end", {{0.0f, false, hurt}}, 1.0, true},
+    };
+    auto frames = std::make_shared<eng::SpriteFrames>();
+    frames->remove_animation("default");
+    for (const Anim& anim : anims) {
+        frames->add_animation(anim.name);
+        frames->set_animation_speed(anim.name, anim.fps);
+        frames->set_animation_loop(anim.name, anim.loop);
+        for (const ZurPose& pose : anim.poses) frames->add_frame(anim.name, draw_zur_pose(pose));
+    }
+    return frames;
+}
+
 template <class T>
 T* add_scene(eng::Node* parent, std::string_view path) {
     return parent->add_child(eng::load<eng::PackedScene>(path)->instantiate_as<T>());
@@ -381,6 +515,22 @@ std::unique_ptr<eng::Node> build_scene() {
     add_vfx("SpawnVfxUp", boss->spawn_vfx_up);
     add_vfx("SpawnVfxDown", boss->spawn_vfx_down);
     add_scene<Esteira>(boss.get(), Esteira::SCENE_PATH);
+    // Zur: waiting in the lab, at the wheel of her car in the chase, and beside the wreck at the end.
+    static const std::shared_ptr<eng::SpriteFrames> frames = zur_frames();
+    auto add_zur = [&boss](eng::Node3D* parent, const char* name, eng::Vector3 at) {
+        auto* zur = parent->add_new<eng::AnimatedSprite3D>(name);
+        zur->set_sprite_frames(frames);
+        zur->set_pixel_size(ZUR_PIXEL);
+        zur->set_billboard_mode(eng::Material::BillboardMode::FixedY);
+        zur->set_position(at);
+        zur->play("idle");
+        boss->zur_phases.push_back(zur);
+    };
+    add_zur(boss.get(), "Zur1", eng::Vector3(-2.5f, 0.8f, -1.0f));
+    auto* car = follow->add_new<eng::Node3D>("zur_car");
+    car->set_position(eng::Vector3(0.0f, 0.0f, 2.0f));
+    add_zur(car, "Zur2", eng::Vector3(0.0f, 1.0f, 0.0f));
+    add_zur(boss.get(), "Zur3", eng::Vector3(1.5f, 0.8f, 0.0f));
     boss->add_new<Boss_Ivo_DeactivatedRobot>("DeactivatedRobot");
     return boss;
 }

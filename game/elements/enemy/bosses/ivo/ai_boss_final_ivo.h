@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/sound_emitter_3d.h"
+#include "engine/coro/coro.h"
+#include "engine/events/key.h"
 #include "engine/math/vector3.h"
+#include "engine/render/animated_sprite_3d.h"
 #include "engine/render/cpu_particles_3d.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/packed_scene.h"
@@ -24,7 +28,12 @@ class Projectile_IvoSpirit;
 ///
 /// Parts, found by name when it becomes ready: "BossHealth", "FinalLaser", "CameraFollow" with "IvoBody"
 /// (the coffin "caixao_ivo" and the shot sound "SFX_Shoot" somewhere below it), "Esteira" and
-/// "DeactivatedRobot". An attack whose part is missing does nothing.
+/// "DeactivatedRobot", and Zur as "Zur1" (the lab), "Zur2" (the chase) and "Zur3" (the crash and the end).
+/// An attack whose part is missing does nothing.
+///
+/// Every frame, while `follow_camera`, the camera-following frame travels with the camera rig; Zur1 and
+/// Zur2 face the middle of the road (mirrored right of it); and while `key_to_damage_cheat` is held Ivo
+/// takes 1 % of his maximum health.
 class Boss_Final : public eng::Clones<Boss_Final, eng::Node3D> {
 public:
     /// The final boss scene.
@@ -52,6 +61,9 @@ public:
     eng::Weak<Esteira> esteira;
     eng::Weak<Boss_Ivo_DeactivatedRobot> deactivated_robot;
     eng::Weak<eng::SoundEmitter3D> sfx_shoot;
+    eng::Weak<eng::AnimatedSprite3D> zur_1;
+    eng::Weak<eng::AnimatedSprite3D> zur_2;
+    eng::Weak<eng::AnimatedSprite3D> zur_3;
 
     // Settings
     float percentage_level_2 = 0.65f;                            ///< health fraction that ends the lab
@@ -62,6 +74,13 @@ public:
     std::shared_ptr<eng::PackedScene> spirit_scene_shot;  ///< what an attacking spirit becomes
     float spirit_radius = 2.5f;                           ///< of the half circle a new spirit drifts into
     float spirit_height = 1.0f;                           ///< that it rises while it drifts
+    /// One node per phase index (0 the lab, 1 the chase, 2 the crash); only the current one shows.
+    std::vector<eng::Weak<eng::Node3D>> zur_phases;
+    /// The developer key that drains Ivo while held; none by default.
+    eng::Key key_to_damage_cheat = eng::Key::None;
+
+    /// The camera-following frame travels with the camera rig.
+    bool follow_camera = false;
 
     /// The robot scenes of the bags still to hand out, drawn from the back once shuffled.
     std::vector<std::vector<std::string_view>> enemies;
@@ -104,12 +123,23 @@ public:
 
     /// The health's fraction of its maximum; 0 without a health.
     float health_fraction() const;
+    /// A command that finishes in the first frame the health fraction is at most `percentage`.
+    Level::CmdRef cmd_wait_for_percentage(float percentage);
+
+    /// Shows phase node `phase` alone and puts the environment in that phase's look, the lab's onward.
+    void set_phase(int phase);
+    /// Plays `anim` on `where` until it loops or finishes, then `idle` if `anim` still plays. A sprite
+    /// without `anim` is a warning and ends the wait at once.
+    eng::Coro<> play_animation(eng::AnimatedSprite3D* where, std::string anim, std::string idle);
 
 protected:
     // See Node::_ready
     void _ready() override;
+    // See Node::_process
+    void _process(double delta) override;
 
 private:
+    void show_phase(int phase);
     void find_parts();
     void spirit_created(Projectile_IvoSpirit* spirit, const std::shared_ptr<eng::Vector3>& attack_direction);
     eng::Vector3 attack_direction_from(const eng::Node3D* from) const;
