@@ -87,13 +87,16 @@ void LevelSelectionMenu::rebuild() {
     while (top->get_child_count() > 0) {
         std::unique_ptr<eng::Node> gone = top->remove_child(top->get_child(top->get_child_count() - 1));
     }
+    _sets.clear();
     for (const std::shared_ptr<LevelInfo>& info : levels) {
         if (!info) continue;
+        std::shared_ptr<LevelSet> set = set_of(*info);
+        if (set) _sets.push_back(set);
         std::vector<const LevelSet*> enclosing;
         auto panel = layout_node<eng::PanelContainer>();
         panel->set_theme_type_variation(PANEL_THEME);
         panel->set_h_size_flags(SIZE_EXPAND_FILL);
-        panel->add_child(_make_block(set_of(*info), info, info->get_path(), enclosing));
+        panel->add_child(_make_block(set, info, info->get_path(), enclosing));
         top->add_child(std::move(panel));
     }
 }

@@ -64,4 +64,8 @@ private:
     std::unique_ptr<eng::Button> _make_level_button(const std::string& text,
                                                     const std::shared_ptr<LevelInfo>& info,
                                                     std::shared_ptr<eng::PackedScene> scene);
+
+    // The sets stay loaded while the list shows them: a level started from it is the very set whose
+    // scenes its buttons name, even where those scenes are made in code.
+    std::vector<std::shared_ptr<LevelSet>> _sets;
 };

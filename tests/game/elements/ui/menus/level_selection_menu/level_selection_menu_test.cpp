@@ -33,6 +33,9 @@ constexpr const char* INFO_SET = "res://tests/level_list/lvl_info_set";
 constexpr const char* INFO_SCENE = "res://tests/level_list/lvl_info_scene";
 constexpr const char* INFO_ODD = "res://tests/level_list/lvl_info_odd";
 constexpr const char* INFO_SELF = "res://tests/level_list/lvl_info_self";
+constexpr const char* MADE = "res://tests/level_list/lvl_made";
+constexpr const char* MADE_SUB = "res://tests/level_list/lvl_made_sub";
+constexpr const char* INFO_MADE = "res://tests/level_list/lvl_info_made";
 
 // A level that keeps running, so a started level stays to be looked at.
 class RunningLevel : public eng::Clones<RunningLevel, Level> {
@@ -69,13 +72,23 @@ const eng::ResourceRegistration set{
         made->sub_levels = {eng::load<eng::PackedScene>(SUB_A), eng::load<LevelSet>(NESTED)};
         return made;
     }};
-// A set among its own sub-levels; the test breaks the loop afterwards.
+// A set that the tests put among its own sub-levels, and take out again afterwards.
 const eng::ResourceRegistration self{SELF, [] {
                                          auto made = std::make_shared<LevelSet>();
                                          made->parent_level = eng::load<eng::PackedScene>(TOP);
-                                         made->sub_levels = {made};
                                          return made;
                                      }};
+// A set whose sub-level is made in code: only the set itself holds it.
+const eng::ResourceRegistration made{
+    MADE, [] {
+        auto set = std::make_shared<LevelSet>();
+        set->parent_level = eng::load<eng::PackedScene>(TOP);
+        auto sub = std::make_shared<eng::PackedScene>([] { return running_level("Made"); });
+        sub->set_path(MADE_SUB);
+        set->sub_levels = {sub};
+        return set;
+    }};
+const eng::ResourceRegistration info_made{INFO_MADE, [] { return info("made", MADE); }};
 const eng::ResourceRegistration info_set{INFO_SET, [] { return info("set", SET); }};
 const eng::ResourceRegistration info_scene{INFO_SCENE, [] { return info("scene", SUB_A); }};
 const eng::ResourceRegistration info_odd{INFO_ODD, [] { return info("odd", INFO_SCENE); }};
@@ -86,6 +99,7 @@ const eng::ResourceRegistration info_self{INFO_SELF, [] { return info("self", SE
 class LevelList : public testing::Test {
 protected:
     LevelList() {
+        self_set->sub_levels = {self_set};
         manager = tree.add_singleton(
             eng::load<eng::PackedScene>(LevelManager::SCENE_PATH)->instantiate_as<LevelManager>());
         tree.change_scene(std::make_unique<eng::Node>());
@@ -98,7 +112,7 @@ protected:
         menu = tree.get_root()->add_child(std::move(made));
         tree.step_frames(1);
     }
-    ~LevelList() override { eng::load<LevelSet>(SELF)->sub_levels.clear(); }
+    ~LevelList() override { self_set->sub_levels.clear(); }
 
     // The panel of the level at `index`.
     eng::Node* panel(int index) { return menu->get_viewers_top_parent()->get_child(index); }
@@ -119,6 +133,7 @@ protected:
         return paths;
     }
 
+    std::shared_ptr<LevelSet> self_set = eng::load<LevelSet>(SELF);
     LogCapture log;
     eng::SceneTree tree;
     LevelManager* manager = nullptr;
@@ -186,6 +201,12 @@ TEST_F(LevelList, AButtonStartsItsSetAtItsSceneThroughTheLevelManager) {
         EXPECT_EQ(manager->current_level_info, menu->levels[0]);
         EXPECT_EQ(selected, ++presses);
     }
+}
+
+TEST_F(LevelList, ASubLevelMadeInCodeStartsTheSetTheListShows) {
+    menu->levels = {eng::load<LevelInfo>(INFO_MADE)};
+    menu->rebuild();
+    EXPECT_EQ(start_with(buttons(panel(0)).back()), std::vector<std::string>{MADE_SUB});
 }
 
 TEST_F(LevelList, TheListIsBuiltAgainOnEveryEntryIntoTheTree) {
