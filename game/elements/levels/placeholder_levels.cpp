@@ -1,9 +1,11 @@
 // The second to fourth story levels and the arcade, each for now its opening and one short stretch of
-// walkers and copters on the avenue: they load, play and clear like the levels they stand in for.
+// walkers and copters on the avenue (the third then ends with the train fight): they load, play and clear
+// like the levels they stand in for.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/colors/kv7_colors.h"
@@ -11,6 +13,7 @@
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/elements/levels/level_structure/story_level.h"
+#include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
@@ -29,6 +32,8 @@ struct Placeholder {
     eng::SoundId start_music;
     eng::SoundId gameplay_music;
     eng::Color sky;
+    /// Sub-levels played after the stretch.
+    std::vector<std::string_view> after_stretch = {};
 };
 
 void build(RoadStretch& stretch) {
@@ -55,6 +60,8 @@ std::shared_ptr<eng::Resource> make_set(const Placeholder& level) {
     set->parent_level =
         StoryLevel::scene(level.name, level.info, level.start_music, level.gameplay_music, day, boss, road);
     set->sub_levels = {RoadStretch::scene(level.name + "_stretch", road, build, script)};
+    for (std::string_view sub_level : level.after_stretch)
+        set->sub_levels.push_back(eng::load<eng::PackedScene>(sub_level));
     return set;
 }
 
@@ -65,8 +72,12 @@ const std::vector<eng::ResourceRegistration> registrations = [] {
          {"lvl_2", level_infos::LVL_INFO_2, music::MUSIC_LEVEL3_START, music::MUSIC_LEVEL3_GAMEPLAY_START,
           eng::Color(0.45f, 0.65f, 0.9f)}},
         {level_infos::LVL_3,
-         {"lvl_3", level_infos::LVL_INFO_3, music::MUSIC_LEVEL4_START, music::MUSIC_LEVEL4_GAMEPLAY_START,
-          eng::Color(0.85f, 0.6f, 0.55f)}},
+         {"lvl_3",
+          level_infos::LVL_INFO_3,
+          music::MUSIC_LEVEL4_START,
+          music::MUSIC_LEVEL4_GAMEPLAY_START,
+          eng::Color(0.85f, 0.6f, 0.55f),
+          {LevelBossTrem::SCENE_PATH}}},
         {level_infos::LVL_4,
          {"lvl_4", level_infos::LVL_INFO_4, music::MUSIC_LEVEL5_START, music::MUSIC_LEVEL5_GAMEPLAY_START,
           eng::Color(0.7f, 0.45f, 0.65f)}},
