@@ -5,32 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animation.h"
-#include "engine/anim/animation_player.h"
 #include "engine/coro/await_frame.h"
 #include "engine/events/input_event.h"
 #include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/math/math_funcs.h"
-#include "engine/render/directional_light_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/plane_mesh.h"
 #include "engine/render/standard_material_3d.h"
-#include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/enemy/bosses/cachorro/boss_cachorro_disco.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
 #include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
 #include "game/elements/ui/hud/hud.h"
-#include "game/systems/environment/level_environment.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_info.h"
-#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
-#include "game/systems/stage/level_stage_controller.h"
 #include "game/systems/state_machine/simple_state_machine.h"
 #include "game/tests/player_shots_scene.h"
 #include "game/tests/test_scene_level.h"
@@ -43,7 +36,6 @@ const eng::Color ROAD(0.42f, 0.4f, 0.38f);
 constexpr float OUTSIDE_SUN = -1.0f;
 constexpr float INSIDE_SUN = -0.5f;
 constexpr float MID_BOSS_SUN = -0.3f;
-constexpr double LOOK_SECONDS = 1.5;
 constexpr int HOLD_BLUE = 0;
 constexpr int TAP_BLUE = 4;
 constexpr int FINGER = 0;
@@ -165,41 +157,14 @@ private:
     eng::Vector3 _at;
 };
 
-std::unique_ptr<eng::Node> build_pack() {
-    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
-    pack->add_new<LevelStageController>("Stage");
-    pack->add_new<LevelObjectsController>("Objects");
-    pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
-    return pack;
-}
-
-std::shared_ptr<eng::Animation> sun_to(float angle) {
-    auto animation = std::make_shared<eng::Animation>(LOOK_SECONDS);
-    animation->add_value_track("Sun", eng::prop::rotation_x).insert_key(LOOK_SECONDS, angle);
-    return animation;
-}
-
 std::unique_ptr<eng::Node> build_arena(std::string info_path) {
     auto level = std::make_unique<BossLvl4Arena>();
     level->set_name("lvl_boss_lvl4_arena");
     level->info_path = std::move(info_path);
-    level->_game_pack_scene = std::make_shared<eng::PackedScene>(build_pack);
-    auto* environment = level->add_new<LevelEnvironment>("LevelEnvironment");
-    auto* sun = environment->add_new<eng::DirectionalLight3D>("Sun");
-    sun->set_rotation(eng::Vector3(OUTSIDE_SUN, 0.6f, 0.0f));
-    auto* world = environment->add_new<eng::WorldEnvironment>();
-    auto look = std::make_shared<eng::Environment>();
-    look->set_background_mode(eng::Environment::BackgroundMode::Color);
-    look->set_background_color(SKY);
-    look->set_ambient_light_color(SKY);
-    look->set_ambient_light_energy(0.45f);
-    world->set_environment(look);
-    auto* looks = environment->add_new<eng::AnimationPlayer>("Looks");
-    looks->add_animation("inside", sun_to(INSIDE_SUN));
-    looks->add_animation("mid_boss", sun_to(MID_BOSS_SUN));
-    environment->_light = sun;
-    environment->_environment = world;
-    environment->_animation = looks;
+    level->_game_pack_scene =
+        std::make_shared<eng::PackedScene>([] { return test_scenes::make_boss_pack(EYE); });
+    test_scenes::add_arena_environment(*level, SKY, OUTSIDE_SUN,
+                                       {{"inside", INSIDE_SUN}, {"mid_boss", MID_BOSS_SUN}});
     auto road = std::make_shared<eng::PlaneMesh>();
     road->set_size(eng::Vector2(40.0f, 160.0f));
     auto* ground = level->add_new<eng::MeshInstance3D>("Road", road);

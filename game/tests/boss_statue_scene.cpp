@@ -2,28 +2,21 @@
 
 #include <memory>
 
-#include "engine/anim/animation.h"
-#include "engine/anim/animation_player.h"
 #include "engine/io/os.h"
-#include "engine/render/directional_light_3d.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/plane_mesh.h"
 #include "engine/render/standard_material_3d.h"
-#include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/player/player.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
-#include "game/systems/environment/level_environment.h"
 #include "game/systems/game/game.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_info.h"
-#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
 #include "game/systems/score/score_manager.h"
-#include "game/systems/stage/level_stage_controller.h"
 #include "game/tests/player_shots_scene.h"
 #include "game/tests/test_scene_level.h"
 
@@ -35,7 +28,6 @@ const eng::Color ROAD(0.4f, 0.42f, 0.4f);
 // The sun of the two looks: high by day, low and reddish for the boss.
 constexpr float DAY_SUN = -1.0f;
 constexpr float BOSS_SUN = -0.35f;
-constexpr double LOOK_SECONDS = 1.5;
 // The weapons: the blue hold and the blue tap of the player-shots scene.
 constexpr int HOLD_BLUE = 0;
 constexpr int TAP_BLUE = 4;
@@ -53,40 +45,14 @@ protected:
     }
 };
 
-std::unique_ptr<eng::Node> build_pack() {
-    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
-    pack->add_new<LevelStageController>("Stage");
-    pack->add_new<LevelObjectsController>("Objects");
-    pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
-    return pack;
-}
-
-std::shared_ptr<eng::Animation> sun_to(float angle) {
-    auto animation = std::make_shared<eng::Animation>(LOOK_SECONDS);
-    animation->add_value_track("Sun", eng::prop::rotation_x).insert_key(LOOK_SECONDS, angle);
-    return animation;
-}
-
 std::unique_ptr<eng::Node> build_arena() {
     auto level = std::make_unique<BossStatueArena>();
     level->set_name("lvl_boss_statue_arena");
-    level->_game_pack_scene = std::make_shared<eng::PackedScene>(build_pack);
-    auto* environment = level->add_new<LevelEnvironment>("LevelEnvironment");
-    auto* sun = environment->add_new<eng::DirectionalLight3D>("Sun");
-    sun->set_rotation(eng::Vector3(DAY_SUN, 0.6f, 0.0f));
-    auto* world = environment->add_new<eng::WorldEnvironment>();
-    auto look = std::make_shared<eng::Environment>();
-    look->set_background_mode(eng::Environment::BackgroundMode::Color);
-    look->set_background_color(SKY);
-    look->set_ambient_light_color(SKY);
-    look->set_ambient_light_energy(0.45f);
-    world->set_environment(look);
-    auto* looks = environment->add_new<eng::AnimationPlayer>("Looks");
-    looks->add_animation(std::string(LevelChallengeEstatua::BOSS_STATE), sun_to(BOSS_SUN));
-    looks->add_animation(std::string(LevelChallengeEstatua::DAY_STATE), sun_to(DAY_SUN));
-    environment->_light = sun;
-    environment->_environment = world;
-    environment->_animation = looks;
+    level->_game_pack_scene =
+        std::make_shared<eng::PackedScene>([] { return test_scenes::make_boss_pack(EYE); });
+    test_scenes::add_arena_environment(*level, SKY, DAY_SUN,
+                                       {{std::string(LevelChallengeEstatua::BOSS_STATE), BOSS_SUN},
+                                        {std::string(LevelChallengeEstatua::DAY_STATE), DAY_SUN}});
     auto road = std::make_shared<eng::PlaneMesh>();
     road->set_size(eng::Vector2(14.0f, 60.0f));
     // Just below the arena's plaza, which lies on the same ground.

@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animation.h"
-#include "engine/anim/animation_player.h"
 #include "engine/coro/await_frame.h"
 #include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/render/directional_light_3d.h"
-#include "engine/render/world_environment.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
@@ -18,14 +14,11 @@
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/ui/hud/hud.h"
-#include "game/systems/environment/level_environment.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_info.h"
-#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
-#include "game/systems/stage/level_stage_controller.h"
 #include "game/tests/player_shots_scene.h"
 #include "game/tests/test_scene_level.h"
 
@@ -36,7 +29,6 @@ const eng::Vector3 EYE(0.0f, 18.0f, 11.0f);
 const eng::Color SKY(0.85f, 0.6f, 0.55f);
 constexpr float DAY_SUN = -1.0f;
 constexpr float BOSS_SUN = -0.35f;
-constexpr double LOOK_SECONDS = 1.5;
 constexpr int HOLD_BLUE = 0;
 constexpr int TAP_BLUE = 4;
 // The scripted finger: another index than the mouse's, and where it holds, toward the screen's bottom, far
@@ -104,39 +96,13 @@ private:
     }
 };
 
-std::unique_ptr<eng::Node> build_pack() {
-    std::unique_ptr<eng::Node3D> pack = test_scenes::make_game_pack(EYE);
-    pack->add_new<LevelStageController>("Stage");
-    pack->add_new<LevelObjectsController>("Objects");
-    pack->add_child(eng::load<eng::PackedScene>(HUD::SCENE_PATH)->instantiate());
-    return pack;
-}
-
-std::shared_ptr<eng::Animation> sun_to(float angle) {
-    auto animation = std::make_shared<eng::Animation>(LOOK_SECONDS);
-    animation->add_value_track("Sun", eng::prop::rotation_x).insert_key(LOOK_SECONDS, angle);
-    return animation;
-}
-
 std::unique_ptr<eng::Node> build_arena() {
     auto level = std::make_unique<BossTrainArena>();
     level->set_name("lvl_boss_train_arena");
-    level->_game_pack_scene = std::make_shared<eng::PackedScene>(build_pack);
-    auto* environment = level->add_new<LevelEnvironment>("LevelEnvironment");
-    auto* sun = environment->add_new<eng::DirectionalLight3D>("Sun");
-    sun->set_rotation(eng::Vector3(DAY_SUN, 0.6f, 0.0f));
-    auto* world = environment->add_new<eng::WorldEnvironment>();
-    auto look = std::make_shared<eng::Environment>();
-    look->set_background_mode(eng::Environment::BackgroundMode::Color);
-    look->set_background_color(SKY);
-    look->set_ambient_light_color(SKY);
-    look->set_ambient_light_energy(0.45f);
-    world->set_environment(look);
-    auto* looks = environment->add_new<eng::AnimationPlayer>("Looks");
-    looks->add_animation(std::string(LevelBossTrem::BOSS_STATE), sun_to(BOSS_SUN));
-    environment->_light = sun;
-    environment->_environment = world;
-    environment->_animation = looks;
+    level->_game_pack_scene =
+        std::make_shared<eng::PackedScene>([] { return test_scenes::make_boss_pack(EYE); });
+    test_scenes::add_arena_environment(*level, SKY, DAY_SUN,
+                                       {{std::string(LevelBossTrem::BOSS_STATE), BOSS_SUN}});
     return level;
 }
 
