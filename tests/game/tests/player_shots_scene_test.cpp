@@ -31,13 +31,16 @@ TEST(PlayerShotsScene, EveryWeaponHoldsAndTapsInTurnWithoutAnError) {
         eng::SceneTree tree;
         ASSERT_TRUE(kv7::install_startup_scene(tree, {.scene = std::string(PlayerShotsScene::SCENE_PATH)}));
         std::set<std::string> seen;
-        for (int i = 0; i < 900; ++i) {
+        // The level loads on the loader thread, so its 900 frames count from its first elements.
+        int played = 0;
+        for (int i = 0; i < 100000 && played < 900; ++i) {
             now_usec += 16667;
             tree.step(1.0 / 60.0);
             const LevelManager* manager = LevelManager::instance.get();
             eng::Node* level = manager ? manager->current_level.get() : nullptr;
             eng::Node* elements = level ? level->find_child("elements", false) : nullptr;
             if (!elements) continue;
+            ++played;
             for (const eng::Node* child : elements->get_children())
                 if (child->is_inside_tree())
                     seen.insert(child->get_name().substr(0, child->get_name().find_first_of("0123456789@")));
