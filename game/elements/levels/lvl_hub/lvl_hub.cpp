@@ -85,6 +85,8 @@ constexpr int CROWD_SIZE = 8;
 constexpr double RING_SECONDS = 0.4;
 constexpr float CHAT_BELOW_PAUSE = 8.0f;
 constexpr float INFO_PANEL_WIDTH = 560.0f;
+// The priest stands out over the buttons around it.
+const eng::Vector3 PRIEST_SCALE(2.0f, 2.0f, 2.0f);
 // The stars lane: a row of set buttons at the back, a row of slots, the two hold buttons in front.
 constexpr float SET_ROW_Z = -3.5f;
 constexpr float SLOT_ROW_Z = 0.0f;
@@ -490,6 +492,7 @@ std::unique_ptr<eng::Node> build_hub() {
     build_phone(*hub, *play);
     auto* priest = play->add_child(eng::load<eng::PackedScene>(HUBNpc::SCENE_PATH)->instantiate_as<HUBNpc>());
     priest->set_position(PRIEST_POSITION);
+    priest->set_scale(PRIEST_SCALE);
     hub->_main_npc = priest;
     auto* stars = carrier->add_new<eng::Node3D>("StarsLane");
     stars->set_position(eng::Vector3(LANE_X[1], 0.0f, 0.0f));

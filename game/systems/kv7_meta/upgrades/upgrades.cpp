@@ -7,6 +7,7 @@
 
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
+#include "game/elements/colors/kv7_colors.h"
 #include "game/systems/kv7_meta/upgrade_set.h"
 
 namespace {
@@ -25,9 +26,20 @@ std::shared_ptr<eng::Resource> upgrade() {
     return info;
 }
 
-std::shared_ptr<eng::Resource> upgrade_set(const Upgrades& upgrades) {
+// The sets' colours on the hub's buttons and panel: the palette's blue, magenta and red pairs.
+struct SetColors {
+    eng::Color color;
+    eng::Color highlight;
+};
+constexpr SetColors HOLD_COLORS{KV7Colors::GREENISH_BLUE_DARK, KV7Colors::GREENISH_BLUE};
+constexpr SetColors TAP_COLORS{KV7Colors::MAGENTA, KV7Colors::PINK_BRIGHT};
+constexpr SetColors HEALTH_COLORS{KV7Colors::RED, KV7Colors::RED_LIGHT};
+
+std::shared_ptr<eng::Resource> upgrade_set(const Upgrades& upgrades, SetColors colors) {
     auto set = std::make_shared<UpgradeSet>();
     for (std::string_view path : upgrades) set->upgrades_list.push_back(eng::load<UpgradeInfo>(path));
+    set->color = colors.color;
+    set->color_highlight = colors.highlight;
     return set;
 }
 
@@ -42,13 +54,13 @@ const eng::ResourceRegistration health_revenge{UpgradeInfo::HEALTH_REVENGE, upgr
 const eng::ResourceRegistration health_heal{UpgradeInfo::HEALTH_HEAL, upgrade};
 
 const eng::ResourceRegistration hold_set{UpgradeSet::HOLD,
-                                         [] { return upgrade_set(HOLD_UPGRADES); },
+                                         [] { return upgrade_set(HOLD_UPGRADES, HOLD_COLORS); },
                                          {HOLD_UPGRADES[0], HOLD_UPGRADES[1], HOLD_UPGRADES[2]}};
 const eng::ResourceRegistration tap_set{UpgradeSet::TAP,
-                                        [] { return upgrade_set(TAP_UPGRADES); },
+                                        [] { return upgrade_set(TAP_UPGRADES, TAP_COLORS); },
                                         {TAP_UPGRADES[0], TAP_UPGRADES[1], TAP_UPGRADES[2]}};
 const eng::ResourceRegistration health_set{UpgradeSet::HEALTH,
-                                           [] { return upgrade_set(HEALTH_UPGRADES); },
+                                           [] { return upgrade_set(HEALTH_UPGRADES, HEALTH_COLORS); },
                                            {HEALTH_UPGRADES[0], HEALTH_UPGRADES[1], HEALTH_UPGRADES[2]}};
 
 }  // namespace

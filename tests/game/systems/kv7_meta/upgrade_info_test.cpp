@@ -7,6 +7,7 @@
 
 #include "engine/core/str.h"
 #include "engine/scene/resource_loader.h"
+#include "game/elements/colors/kv7_colors.h"
 #include "game/systems/kv7_meta/upgrade_set.h"
 #include "tests/support/meta_slot.h"
 
@@ -84,7 +85,8 @@ TEST(UpgradeSet, NamesItselfAfterItsFileAndSumsItsUpgrades) {
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->get_set_id(), "upgradeset_tap");
     EXPECT_EQ(tap->get_set_description(), "upgradeset_tap_description");
-    EXPECT_EQ(tap->color, eng::Color(0, 0, 0, 1));
+    EXPECT_EQ(tap->color, KV7Colors::MAGENTA) << "the hub's buttons show the set in its colours";
+    EXPECT_EQ(tap->color_highlight, KV7Colors::PINK_BRIGHT);
     ASSERT_EQ(tap->get_upgrades_list().size(), 3u);
     EXPECT_EQ(tap->get_upgrade(1)->get_upgrade_id(), "upgrade_tap_max");
     EXPECT_EQ(tap->get_upgrade(1)->get_upgrade_description(), "upgrade_tap_max_description");

@@ -32,6 +32,12 @@ StarInfoDisplay* copy_display(const StarInfoDisplay& model, eng::Control& contai
 
 }  // namespace
 
+void HUBInfoPanel::_connect_scene() {
+    // Faded out it would still lie over the hub and take its presses.
+    if (Switch_Oning_Offing_AnimationPlayer* sw = _on_off_anim.get())
+        sw->turned_off.connect(this, [this] { hide(); });
+}
+
 void HUBInfoPanel::_ready() {
     set_visible(false);
     _start_position = get_position();
@@ -58,6 +64,7 @@ void HUBInfoPanel::_process(double) {
 }
 
 void HUBInfoPanel::panel_show() {
+    show();
     if (Switch_Oning_Offing_AnimationPlayer* sw = _on_off_anim.get()) sw->set_switch(true);
 }
 

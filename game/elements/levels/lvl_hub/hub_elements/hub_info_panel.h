@@ -48,7 +48,9 @@ public:
     /// How far the panel shifts against the camera rig's finger nudge.
     float _manual_movement_multiplier = 60.0f;
 
+    /// Shows the panel and fades it in.
     void panel_show();
+    /// Fades the panel out; it hides once faded, so that it takes no presses.
     void panel_hide();
     /// Stores the level; while the level page is shown, shows it again.
     void set_level_info(std::shared_ptr<LevelInfo> info);
@@ -60,6 +62,8 @@ public:
     std::vector<StarInfoDisplay*> get_star_displays() const;
 
 protected:
+    // See Node::_connect_scene
+    void _connect_scene() override;
     // See Node::_ready
     void _ready() override;
     // See Node::_process

@@ -109,6 +109,7 @@ TEST_F(HubLoop, ANewSlotMeetsThePriestReadsTheChatPlaysComesBackToTheVictorySpen
     EXPECT_TRUE(hub->get_has_shown_intro());
     ASSERT_TRUE(step_until([&] { return hub->_hub_mobile.get()->is_ringing(); }, 5.0));
     EXPECT_EQ(hub->_tutorial.get()->get_target(), hub->_hub_mobile.get());
+    EXPECT_TRUE(hub->_info_panel.get()->is_visible()) << "the open controls show the info panel";
 
     // The chat: the first level's messages unlock and select it.
     tap(*hub->_mobile_phone_pressable.get());
@@ -116,6 +117,7 @@ TEST_F(HubLoop, ANewSlotMeetsThePriestReadsTheChatPlaysComesBackToTheVictorySpen
     ASSERT_TRUE(step_until([&] { return !chat->has_incoming_message() && !chat->is_playing(); }, 60.0));
     EXPECT_TRUE(hub->are_controls_locked());
     for (int i = 0; i < 30; ++i) step();
+    EXPECT_FALSE(hub->_info_panel.get()->is_visible()) << "faded out under the chat, it takes no presses";
     chat->close_pressed.emit();
     ASSERT_TRUE(step_until([&] { return hub_open() != nullptr; }, 10.0));
     const std::shared_ptr<LevelInfo> first = hub->get_current_level();
