@@ -40,6 +40,8 @@
 #include "game/elements/enemy/bosses/trem/boss_trem.h"
 #include "game/elements/enemy/bosses/trem/boss_trem_weak_point.h"
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
+#include "game/elements/enemy/projectiles/rachadura/proj_enemy_rachadura.h"
+#include "game/elements/enemy/projectiles/rachadura/proj_enemy_rachadura_part.h"
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/level_structure/level_environment_lvl4_tree.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
@@ -305,7 +307,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Boss_Cachorro_Vevivu_Sidekick::SCENE_PATH,
                                              Boss_Cachorro_Intro::SCENE_PATH,
                                              Boss_Cachorro_Item_Distributor::FOOD_SCENE_PATH,
-                                             LevelBossCachorro::SCENE_PATH};
+                                             LevelBossCachorro::SCENE_PATH,
+                                             Boss_Hand_Fissure::SCENE_PATH,
+                                             ProjEnemyRachaduraPart::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";
