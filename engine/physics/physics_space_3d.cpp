@@ -4,6 +4,7 @@
 #include <cassert>
 #include <optional>
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -45,6 +46,37 @@ struct WatchedPairs : btOverlapFilterCallback {
         const CollisionObject3D* a = owner_of(p0);
         const CollisionObject3D* b = owner_of(p1);
         return watches(*a, *b) || watches(*b, *a);
+    }
+};
+
+// Overlaps only ask whether two shapes meet. Where GJK finds their cores inside each other they meet, and
+// EPA's search for how deep (long on round shapes, and longest for shapes at one place) is left to the
+// queries, which need it.
+class DepthWhenAsked : public btConvexPenetrationDepthSolver {
+public:
+    bool overlaps_only = false;
+
+    bool calcPenDepth(btSimplexSolverInterface& simplex, const btConvexShape* a, const btConvexShape* b,
+                      const btTransform& at_a, const btTransform& at_b, btVector3& axis, btVector3& on_a,
+                      btVector3& on_b, btIDebugDraw* draw) override {
+        if (!overlaps_only) return _epa.calcPenDepth(simplex, a, b, at_a, at_b, axis, on_a, on_b, draw);
+        // Any depth below zero marks the meeting; its size and direction are never read.
+        axis = btVector3(0, 1, 0);
+        on_a = at_a.getOrigin();
+        on_b = on_a + axis * kMarkDepth;
+        return true;
+    }
+
+private:
+    static constexpr btScalar kMarkDepth = 0.01f;
+    btGjkEpaPenetrationDepthSolver _epa;
+};
+
+// Bullet's collision set-up, every convex pair going through the depth solver above.
+struct CollisionConfiguration : btDefaultCollisionConfiguration {
+    DepthWhenAsked depth;
+    CollisionConfiguration() {
+        static_cast<btConvexConvexAlgorithm::CreateFunc*>(m_convexConvexCreateFunc)->m_pdSolver = &depth;
     }
 };
 
@@ -186,7 +218,7 @@ struct Contact {
 }  // namespace
 
 struct PhysicsSpace3D::Impl {
-    btDefaultCollisionConfiguration config;
+    CollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
@@ -408,7 +440,9 @@ void PhysicsSpace3D::find_overlaps() {
     // Contacts are found afresh on every step, so a point kept from an earlier step never holds an overlap.
     for (int i = 0; i < s.dispatcher.getNumManifolds(); ++i)
         s.dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    s.config.depth.overlaps_only = true;
     s.dispatcher.dispatchAllCollisionPairs(s.world.getPairCache(), s.world.getDispatchInfo(), &s.dispatcher);
+    s.config.depth.overlaps_only = false;
 
     btBroadphasePairArray& pairs = s.world.getPairCache()->getOverlappingPairArray();
     btManifoldArray manifolds;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/physics/box_shape_3d.h"
+#include "engine/physics/capsule_shape_3d.h"
 #include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/convex_polygon_shape_3d.h"
+#include "engine/physics/cylinder_shape_3d.h"
 #include "engine/physics/physics_space_3d.h"
 #include "engine/physics/sphere_shape_3d.h"
 #include "engine/physics/static_body_3d.h"
@@ -128,6 +131,41 @@ TEST(Area3D, SeesWhatItsMaskAsksForAndNotTheOtherWayRound) {
         EXPECT_EQ(watcher_rec.take(), c.seen ? Events{"+other"} : Events{})
             << c.watcher_mask << " " << c.other_layer;
         EXPECT_EQ(other_rec.take(), Events{});
+    }
+}
+
+TEST(Area3D, RoundShapesMeetWhenOneLiesInsideTheOtherAndPartWhenApart) {
+    const auto cylinder = [](float radius) { return std::make_shared<CylinderShape3D>(radius, 1.6f); };
+    const auto cube = std::make_shared<ConvexPolygonShape3D>(std::vector<Vector3>{{-0.2f, -0.2f, -0.2f},
+                                                                                  {0.2f, -0.2f, -0.2f},
+                                                                                  {-0.2f, 0.2f, -0.2f},
+                                                                                  {0.2f, 0.2f, -0.2f},
+                                                                                  {-0.2f, -0.2f, 0.2f},
+                                                                                  {0.2f, -0.2f, 0.2f},
+                                                                                  {-0.2f, 0.2f, 0.2f},
+                                                                                  {0.2f, 0.2f, 0.2f}});
+    struct Case {
+        const char* what;
+        std::shared_ptr<Shape3D> other;
+        Vector3 at;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"the same cylinder at the same place", cylinder(0.45f), Vector3(), true},
+        {"a thin cylinder inside", cylinder(0.1f), Vector3(0.2f, 0, 0), true},
+        {"a capsule inside", std::make_shared<CapsuleShape3D>(0.2f, 1.0f), Vector3(0, 0.1f, 0.1f), true},
+        {"a convex hull inside", cube, Vector3(0, 0.3f, 0), true},
+        {"a cylinder sunk 0.1 into its side", cylinder(0.45f), Vector3(0.8f, 0, 0), true},
+        {"a cylinder 0.05 beside it", cylinder(0.45f), Vector3(0.95f, 0, 0), false},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Recorder rec;
+        auto* area = add_object<Area3D>(tree.get_root(), "area", Vector3(), cylinder(0.45f));
+        add_object<Area3D>(tree.get_root(), "other", c.at, c.other);
+        rec.watch(area);
+        tree.step_frames(3);
+        EXPECT_EQ(rec.take(), c.meets ? Events{"+other"} : Events{}) << c.what;
     }
 }
 
