@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/math/math_funcs.h"
+#include "engine/physics/character_body_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/plane_mesh.h"
@@ -17,8 +18,10 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/enemy/bosses/cachorro/boss_cachorro_disco.h"
+#include "game/elements/enemy/bosses/hand/ai_boss_evil_hand.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
 #include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
+#include "game/elements/levels/lvl_4/lvl_4_sub_hand.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_commands.h"
@@ -46,6 +49,9 @@ constexpr float FINGER_SWEEP = 2.5f;
 constexpr float FINGER_STEP = 0.25f;
 // An item this close (radians) to the line from the plate's centre to the mouth is left to the suction.
 constexpr float ON_LINE = 0.06f;
+// The scripted finger holds fire this far in front of the hand (toward the camera), within the road.
+constexpr float HAND_AHEAD = 7.0f;
+constexpr float HAND_REACH_X = 6.0f;
 constexpr float PI = 3.14159265f;
 
 float wrap(float angle) {
@@ -68,7 +74,7 @@ protected:
                  PlayerShotsScene::equip(TAP_BLUE);
                  PlayerShotsScene::equip(HOLD_BLUE);
              }))});
-        if (!eng::DisplayServer::get().has_window()) eng::start(feed_the_dog());
+        if (!eng::DisplayServer::get().has_window()) eng::start(play_alone());
     }
 
 private:
@@ -118,9 +124,34 @@ private:
         return best;
     }
 
-    eng::Coro<> feed_the_dog() {
+    eng::Coro<> play_alone() {
         do co_await eng::next_frame();
-        while (steer());
+        while (dynamic_cast<const LevelBossHand*>(get_current_sub_level()) ? follow_the_hand() : steer());
+    }
+
+    // One frame of the scripted finger in the hand's arena; false once the hand is dead.
+    bool follow_the_hand() {
+        const auto* arena = dynamic_cast<const LevelBossHand*>(get_current_sub_level());
+        const Boss_EvilHand* hand = arena ? arena->get_hand() : nullptr;
+        const Health* health = hand ? hand->health.get() : nullptr;
+        const eng::CharacterBody3D* body = hand ? hand->body.get() : nullptr;
+        if (!health || !body || !health->is_alive()) {
+            if (_down) touch(false, _at);
+            return !(health && !health->is_alive());
+        }
+        const eng::Vector3 origin = hand->get_global_position();
+        const eng::Vector3 at = body->get_global_position();
+        const eng::Vector3 wanted(std::clamp(at.x, origin.x - HAND_REACH_X, origin.x + HAND_REACH_X), 0.0f,
+                                  origin.z + HAND_AHEAD);
+        if (!_down) {
+            touch(true, wanted);
+            return true;
+        }
+        eng::Vector3 step = wanted - _at;
+        step.x = std::clamp(step.x, -FINGER_STEP, FINGER_STEP);
+        step.z = std::clamp(step.z, -FINGER_STEP, FINGER_STEP);
+        if (!step.is_zero_approx()) drag_to(_at + step);
+        return true;
     }
 
     // One frame of the scripted finger; false once the dog is dead.
@@ -192,5 +223,11 @@ const eng::ResourceRegistration dog_set{
     [] { return make_set(std::string(boss_lvl4_scene::DOG_INFO_PATH), LevelBossCachorro::SCENE_PATH); }};
 const eng::ResourceRegistration dog_info{
     boss_lvl4_scene::DOG_INFO_PATH, [] { return make_info("lvl_boss_dog", boss_lvl4_scene::DOG_SET_PATH); }};
+const eng::ResourceRegistration hand_set{
+    boss_lvl4_scene::HAND_SET_PATH,
+    [] { return make_set(std::string(boss_lvl4_scene::HAND_INFO_PATH), LevelBossHand::SCENE_PATH); }};
+const eng::ResourceRegistration hand_info{
+    boss_lvl4_scene::HAND_INFO_PATH,
+    [] { return make_info("lvl_boss_hand", boss_lvl4_scene::HAND_SET_PATH); }};
 
 }  // namespace

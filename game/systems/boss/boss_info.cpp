@@ -61,6 +61,18 @@ std::shared_ptr<eng::Texture2D> dog_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+// The evil hand's icon: a purple hand, palm down, its fingers spread toward the bottom.
+std::shared_ptr<eng::Texture2D> hand_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    const eng::Color skin(0.42f, 0.3f, 0.5f);
+    image->fill_rect(eng::Rect2i(7, 3, 18, 14), skin);
+    for (int finger = 0; finger < 4; ++finger) image->fill_rect(eng::Rect2i(7 + finger * 5, 17, 3, 12), skin);
+    image->fill_rect(eng::Rect2i(25, 9, 5, 4), skin);
+    image->fill_rect(eng::Rect2i(12, 7, 3, 3), KV7Colors::RED_LIGHT);
+    image->fill_rect(eng::Rect2i(18, 7, 3, 3), KV7Colors::RED_LIGHT);
+    return eng::ImageTexture::create_from_image(image);
+}
+
 std::shared_ptr<eng::Resource> make_info(const char* name_key, const char* presentation_key,
                                          std::shared_ptr<eng::Texture2D> icon) {
     auto info = std::make_shared<BossInfo>();
@@ -76,6 +88,8 @@ const eng::ResourceRegistration boss_2{
     BossInfo::BOSS_2, [] { return make_info("boss_2_name", "boss_2_presentation", goalkeeper_icon()); }};
 const eng::ResourceRegistration boss_3{
     BossInfo::BOSS_3, [] { return make_info("boss_3_name", "boss_3_presentation", train_icon()); }};
+const eng::ResourceRegistration boss_5_a{
+    BossInfo::BOSS_5_A, [] { return make_info("boss_5_a_name", "boss_5_a_presentation", hand_icon()); }};
 const eng::ResourceRegistration boss_5_b{
     BossInfo::BOSS_5_B, [] { return make_info("boss_5_b_name", "boss_5_b_presentation", dog_icon()); }};
 

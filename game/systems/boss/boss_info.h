@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view BOSS_2 = "res://systems/boss/boss_2";
     /// The train of the third level.
     static constexpr std::string_view BOSS_3 = "res://systems/boss/boss_3";
+    /// The evil hand of the last story level.
+    static constexpr std::string_view BOSS_5_A = "res://systems/boss/boss_5_a";
     /// The dog of the last story level.
     static constexpr std::string_view BOSS_5_B = "res://systems/boss/boss_5_b";
 

@@ -33,6 +33,7 @@
 #include "game/elements/enemy/bosses/goleiro/boss_goal_area.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_score.h"
+#include "game/elements/enemy/bosses/hand/ai_boss_evil_hand.h"
 #include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_3_adao_sidekick.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
@@ -50,6 +51,7 @@
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
 #include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
+#include "game/elements/levels/lvl_4/lvl_4_sub_hand.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
@@ -309,7 +311,9 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Boss_Cachorro_Item_Distributor::FOOD_SCENE_PATH,
                                              LevelBossCachorro::SCENE_PATH,
                                              Boss_Hand_Fissure::SCENE_PATH,
-                                             ProjEnemyRachaduraPart::SCENE_PATH};
+                                             ProjEnemyRachaduraPart::SCENE_PATH,
+                                             Boss_EvilHand::SCENE_PATH,
+                                             LevelBossHand::SCENE_PATH};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

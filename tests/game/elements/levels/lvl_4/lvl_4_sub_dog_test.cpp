@@ -3,37 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/str.h"
-#include "engine/core/time.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
-#include "engine/io/os.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/bosses/cachorro/boss_cachorro_item_distributor.h"
 #include "game/elements/enemy/bosses/cachorro/graphic_boss_cachorro.h"
 #include "game/elements/enemy/bosses/cachorro/mesh/boss_cachorro_animation_tree.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/game/game.h"
 #include "game/systems/health/health.h"
-#include "game/systems/level/level_manager.h"
 #include "game/tests/boss_lvl4_scene.h"
+#include "tests/support/boss_level_run.h"
 #include "tests/support/in_order.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 300;
 
 bool is_fight_sound(const std::string& event) {
@@ -41,45 +26,15 @@ bool is_fight_sound(const std::string& event) {
            event == "PLAY_BOSS_DEATH";
 }
 
-// The fight as `kv7 --headless --level res://tests/boss_dog` plays it, its scripted finger feeding the dog
-// and the player immune. The trace holds the fight's sounds and what the dog showed, in order.
+// The fight as `kv7 --headless --level res://tests/boss_dog` plays it, its scripted finger feeding the dog.
+// The trace holds the fight's sounds and what the dog showed, in order.
 struct DogFight {
-    DogFight() {
-        FileManager::reset();
-        eng::seed(53);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_lvl4_scene::DOG_INFO_PATH)}));
-    }
-    ~DogFight() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
-
-    LevelBossCachorro* stretch() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        return level ? dynamic_cast<LevelBossCachorro*>(level->get_current_sub_level()) : nullptr;
-    }
+    LevelBossCachorro* stretch() const { return run.sub_level<LevelBossCachorro>(); }
 
     void play() {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (int frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            for (const std::string& event : run.step()) {
                 if (!is_fight_sound(event)) continue;
                 trace.push_back(event);
                 if (event == "MUSIC_STOP" && dog && !dog->health.get()->is_alive()) {
@@ -128,17 +83,12 @@ struct DogFight {
             plate->item_fell.connect(d, [this](eng::Node3D*) { trace.push_back("fell"); });
     }
 
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run{boss_lvl4_scene::DOG_INFO_PATH, 53};
     eng::Weak<Boss_Cachorro> dog;
     std::vector<std::string> trace;
     eng::Tween* charge = nullptr;
     float life = 0.0f;
     int step = 0;
-    bool immune = false;
     bool really_dead = false;
     bool ended = false;
     bool timer_running_at_death = false;
@@ -166,7 +116,7 @@ TEST(LevelBossCachorro, SixBitesKillTheDogAndTheLevelTimerRunsOn) {
         << all;
     EXPECT_EQ(std::count(t.begin(), t.end(), "PLAY_MINIBOSS_LV4_DOG_EAT"), 6) << all;
     EXPECT_TRUE(fight.timer_running_at_death);
-    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+    EXPECT_TRUE(fight.run.log.problems.empty()) << fight.run.log.problems.front();
 }
 
 }  // namespace
