@@ -131,13 +131,10 @@ void add_stage(eng::Node3D& root) {
 
 // The endless road's creator, riding on the end of the road; its notifier spans the road's width.
 void add_creator(eng::Node3D& root) {
-    auto* creator = root.add_new<ConstantPieceCreator>("EndlessRoad");
-    creator->pieces = {eng::load<eng::PackedScene>(StageCameraScene::PLAIN_PIECE_PATH),
-                       eng::load<eng::PackedScene>(StageCameraScene::PILLARS_PIECE_PATH)};
-    creator->marker_forward = creator->add_new<eng::Node3D>("MarkerForward");
-    auto* notifier = creator->add_new<eng::VisibleOnScreenNotifier3D>();
-    notifier->set_aabb(eng::AABB(eng::Vector3(-ROAD_WIDTH / 2, 0, -1), eng::Vector3(ROAD_WIDTH, 1, 1)));
-    notifier->screen_entered.connect(creator, &ConstantPieceCreator::_on_screen_entered);
+    root.add_child(ConstantPieceCreator::make_forward(
+        {eng::load<eng::PackedScene>(StageCameraScene::PLAIN_PIECE_PATH),
+         eng::load<eng::PackedScene>(StageCameraScene::PILLARS_PIECE_PATH)},
+        eng::AABB(eng::Vector3(-ROAD_WIDTH / 2, 0, -1), eng::Vector3(ROAD_WIDTH, 1, 1))));
 }
 
 eng::Label* add_label(eng::Node& parent, const char* name, const char* text) {

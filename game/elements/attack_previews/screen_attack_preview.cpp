@@ -207,7 +207,8 @@ void ScreenAttackPreview::stop_charging_sound(bool interrupted) {
 
 void ScreenAttackPreview::post(const std::shared_ptr<eng::SoundEvent>& event) {
     ZkEvent3DLoop* sound = _sound.get();
-    if (event && sound) sound->post_one_shot_event(event->id);
+    // Leaving the tree, the sound node goes first: its charge ends with it, and it posts nothing more.
+    if (event && sound && sound->is_inside_tree()) sound->post_one_shot_event(event->id);
 }
 
 void ScreenAttackPreview::call_on_corners(std::string_view name) {

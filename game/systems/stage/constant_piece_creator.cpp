@@ -1,10 +1,24 @@
 #include "game/systems/stage/constant_piece_creator.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/coro/await_frame.h"
 #include "engine/scene/scene_tree.h"
 #include "game/systems/stage/level_stage_controller.h"
+
+std::unique_ptr<ConstantPieceCreator> ConstantPieceCreator::make_forward(
+    std::vector<std::shared_ptr<eng::PackedScene>> pieces, const eng::AABB& box) {
+    auto creator = std::make_unique<ConstantPieceCreator>();
+    creator->set_name("EndlessRoad");
+    creator->pieces = std::move(pieces);
+    creator->marker_forward = creator->add_new<eng::Node3D>("MarkerForward");
+    auto* notifier = creator->add_new<eng::VisibleOnScreenNotifier3D>("VisibleOnScreenNotifier3D");
+    notifier->set_aabb(box);
+    notifier->screen_entered.connect(creator.get(), &ConstantPieceCreator::_on_screen_entered);
+    return creator;
+}
 
 void ConstantPieceCreator::_ready() {
     _run->_notifier = find_child_of_type<eng::VisibleOnScreenNotifier3D>();

@@ -22,6 +22,12 @@ public:
     /// Copies the settings, not the running state.
     ConstantPieceCreator(const ConstantPieceCreator& other) = default;
 
+    /// A creator "EndlessRoad" of `pieces` growing the road forward, with its marker "MarkerForward" and a
+    /// notifier of `box` whose screen entry makes the next piece; whole before it joins a tree, so that it
+    /// finds its notifier when it becomes ready.
+    static std::unique_ptr<ConstantPieceCreator> make_forward(
+        std::vector<std::shared_ptr<eng::PackedScene>> pieces, const eng::AABB& box);
+
     LevelStagePiece::AttachmentDirection direction = LevelStagePiece::FORWARD;  ///< where the road grows
     std::vector<std::shared_ptr<eng::PackedScene>> pieces;                      ///< picked at random
     eng::Weak<eng::Node3D> marker_forward;  ///< lies on the forward pivot of the last piece

@@ -92,12 +92,7 @@ void LevelBossTrem::start_train() {
     if (HUD* hud = HUD::instance.get())
         hud->show_boss_life(eng::load<BossInfo>(BossInfo::BOSS_3),
                             boss_fight::life_getter(train->get_health()));
-    auto* creator = add_new<ConstantPieceCreator>("EndlessRoad");
-    creator->pieces = road_pieces;
-    creator->marker_forward = creator->add_new<eng::Node3D>("MarkerForward");
-    auto* notifier = creator->add_new<eng::VisibleOnScreenNotifier3D>("VisibleOnScreenNotifier3D");
-    notifier->set_aabb(CREATOR_BOX);
-    notifier->screen_entered.connect(creator, &ConstantPieceCreator::_on_screen_entered);
+    add_child(ConstantPieceCreator::make_forward(road_pieces, CREATOR_BOX));
     if (LevelStageController* road = stage(); road && !road_pieces.empty())
         road->create_piece_and_attach(road_pieces.front());
     rig->tween_speed(-camera_speed, camera_speed_up_seconds);

@@ -69,6 +69,18 @@ TEST_F(PreviewTest, ScreenAimChargesWhileItsProgressIsInsideAndStopsAtTheEnd) {
     EXPECT_FALSE(aim->is_interrupting());
 }
 
+// Its sound node leaves the tree before it does: the charge ends with that node, and nothing is posted.
+TEST_F(PreviewTest, AnAimFreedWhileChargingLeavesWithoutASound) {
+    SoundPosts sounds(tree, "SFX_Enemy");
+    auto* aim = place<ScreenAttackPreview>(ScreenAttackPreview::SCENE_PATH);
+    step(1);
+    aim->set_closed(0.5f);
+    sounds.clear();
+    aim->queue_free();
+    step(1);
+    EXPECT_TRUE(sounds.posts().empty());
+}
+
 TEST_F(PreviewTest, SideWarningShowsOnlyForEnemiesLongOffScreenAndOnAllowedSides) {
     struct Case {
         const char* name;

@@ -23,15 +23,9 @@ struct ConstantPieceCreatorTest : testing::Test {
     LevelStageController* stage = tree.get_root()->add_new<LevelStageController>();
 
     ConstantPieceCreator* add_creator(float piece_length) {
-        auto creator = std::make_unique<ConstantPieceCreator>();
-        creator->pieces = {stage_piece_scene(piece_length)};
-        auto* marker = creator->add_new<eng::Node3D>("MarkerForward");
-        creator->marker_forward = marker;
-        auto* notifier = creator->add_new<eng::VisibleOnScreenNotifier3D>();
-        notifier->set_aabb(eng::AABB(eng::Vector3(-0.5f, 0, -0.5f), eng::Vector3(1, 1, 1)));
-        ConstantPieceCreator* added = tree.get_root()->add_child(std::move(creator));
-        notifier->screen_entered.connect(added, &ConstantPieceCreator::_on_screen_entered);
-        return added;
+        return tree.get_root()->add_child(ConstantPieceCreator::make_forward(
+            {stage_piece_scene(piece_length)},
+            eng::AABB(eng::Vector3(-0.5f, 0, -0.5f), eng::Vector3(1, 1, 1))));
     }
     int pieces() const { return stage->get_child_count(); }
 };

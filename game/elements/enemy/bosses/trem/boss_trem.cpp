@@ -636,11 +636,13 @@ namespace {
 constexpr float HEALTH = 1000.0f;
 const eng::Vector3 BODY_SIZE(6.0f, 3.6f, 10.5f);
 constexpr float BODY_Y = 2.0f;
-constexpr float FRONT_Z = 5.4f;
+// The shots leave from in front of the faces' hit boxes (which end 5.61 ahead of the centre), heavy ones
+// included, so that no shot is born touching the train that fires it.
+constexpr float FRONT_Z = 6.4f;
 constexpr float CANNON_Y = 1.0f;
 // The cannons across the front, in list order: centre, centre left, centre right, then three a side.
 constexpr std::array<float, 9> CANNON_X = {0.0f, -1.0f, 1.0f, -2.0f, -2.5f, -3.0f, 2.0f, 2.5f, 3.0f};
-constexpr std::array<float, 9> CANNON_BACK = {0.0f, 0.0f, 0.0f, 0.3f, 0.9f, 1.5f, 0.3f, 0.9f, 1.5f};
+constexpr std::array<float, 9> CANNON_BACK = {0.0f, 0.0f, 0.0f, 0.1f, 0.15f, 0.25f, 0.1f, 0.15f, 0.25f};
 const eng::Vector3 ADAO_AT(-2.0f, 3.8f, 3.6f);
 
 eng::SoundEmitter3D* add_sound(eng::Node& parent, const char* name, const char* event) {
@@ -697,7 +699,7 @@ std::unique_ptr<eng::Node> build_scene() {
         cannons->add_new<eng::Node3D>(std::string(Boss_Trem::CANNONS[i]))
             ->set_position(eng::Vector3(CANNON_X[i], CANNON_Y, FRONT_Z - CANNON_BACK[i]));
     auto* origin = train->add_new<eng::Node3D>("ShootingOrigin");
-    origin->set_position(eng::Vector3(0.0f, 0.0f, FRONT_Z + 0.5f));
+    origin->set_position(eng::Vector3(0.0f, 0.0f, FRONT_Z));
     train->constant_shooting_origin = origin;
     add_graphic(*train);
     health->feedback = {dynamic_cast<eng::Node3D*>(train->get_node_or_null("BossTrain"))};

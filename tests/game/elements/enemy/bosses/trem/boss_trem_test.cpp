@@ -126,6 +126,22 @@ TEST_F(TrainTest, RowsPlaceTheirShotsEvenlyUpToSixAndAHalfUnitsOut) {
     }
 }
 
+TEST_F(TrainTest, ShotsFromEveryCannonAndAFullRowLeaveTheOpenTrainAndItsFacesUnharmed) {
+    train->open_faces(train->get_faces());
+    train->set_vulnerable(true);
+    world.tree.step_frames(1);
+    for (int i = 0; i < int(Boss_Trem::CANNONS.size()); ++i)
+        train->shoot_front(train->heavy_shot, train->get_cannon(i));
+    Level::CmdRef row = train->cmd_shoot_basic_line(0.0, {1, 1, 1, 1, 1});
+    row->_prepare();
+    row->_cmd_process(0.0);
+    world.tree.step_frames(3);
+    EXPECT_EQ(shots().size(), Boss_Trem::CANNONS.size() + 5u);
+    EXPECT_EQ(train->get_health()->get_health_percentage(), 1.0f);
+    for (const eng::Weak<Boss_Trem_Face>& face : train->get_faces())
+        EXPECT_EQ(face->get_health()->get_health_percentage(), 1.0f) << face->get_name();
+}
+
 TEST_F(TrainTest, ARandomPartIsADistinctShuffledSelection) {
     const Boss_Trem::Faces faces = train->get_faces();
     for (int amount : {0, 2, 3, 5}) {
