@@ -52,7 +52,6 @@ constexpr float BUMP_DOWN_DISTANCE = 2.1f;
 constexpr float BUMP_SWAY = 0.05f;
 // The developer key's damage a second.
 constexpr float KEY_DAMAGE_PER_SECOND = 100.0f;
-// Hits the train deals itself go through any immunity window the fingers' shots opened.
 constexpr int OWN_HIT_PRIORITY = 100;
 
 // The fight's timings, in seconds.
@@ -95,6 +94,16 @@ constexpr double SMOKE_UP_DELAY = 1.5;
 // The end.
 constexpr float GRAPHIC_LEAVES_TO_Z = -35.0f;
 constexpr double GRAPHIC_LEAVES_SECONDS = 2.0;
+
+// A hit the train deals itself: it opens no window and goes through one the fingers' shots opened.
+Health::DamagePtr own_hit(float amount, eng::Node3D* origin, bool scores, bool recover_tap_ammo,
+                          bool pierces) {
+    auto record = std::make_shared<Health::DamageData>(amount, origin, scores, recover_tap_ammo);
+    record->overlap_invulnerablity = pierces;
+    record->never_delayed = true;
+    record->set_immunity(0.0f, OWN_HIT_PRIORITY);
+    return record;
+}
 
 std::string names(const Boss_Trem::Faces& faces) {
     std::string text = "[";
@@ -154,8 +163,9 @@ void Boss_Trem::_process(double delta) {
     bump(total * dt);
     drive_presentation(get_cam_percentage());
     if (ZkEvent3DLoop* loop = get_movement_loop()) loop->set_rtpc_value(double(total));
+    // The developer's key drains the train every frame, whether it lies open or not.
     if (Health* h = get_health(); h && eng::Input::is_key_pressed(eng::Key::K))
-        h->damage(std::make_shared<Health::DamageData>(KEY_DAMAGE_PER_SECOND * dt));
+        h->damage(own_hit(KEY_DAMAGE_PER_SECOND * dt, nullptr, false, false, true));
 }
 
 float Boss_Trem::get_total_speed() const {
@@ -231,11 +241,7 @@ void Boss_Trem::post(std::string_view sound) const {
 void Boss_Trem::damage_train(float amount, bool recover_tap_ammo, bool pierces) {
     Health* h = get_health();
     if (!h) return;
-    auto record = std::make_shared<Health::DamageData>(amount, this, true, recover_tap_ammo);
-    record->overlap_invulnerablity = pierces;
-    record->never_delayed = true;
-    record->set_immunity(0.0f, OWN_HIT_PRIORITY);
-    h->damage(record);
+    h->damage(own_hit(amount, this, true, recover_tap_ammo, pierces));
 }
 
 // ---------------------------------------------------------------- faces

@@ -92,7 +92,7 @@ eng::Coro<> Boss_Trem_AdaoSidekick::converse() {
 eng::Coro<> Boss_Trem_AdaoSidekick::run() {
     for (const bool second : {false, true})
         if (QuickDialogue* dialogue = get_dialogue(second)) dialogue->stop_dialogue();
-    exited_screen.connect(
+    const std::uint64_t away_id = exited_screen.connect(
         this, [this] { ran_away.emit(); }, eng::ConnectFlags::OneShot);
     if (eng::AnimatedSprite3D* sprite = get_sprite()) {
         co_await adao_sprite::play_one_cycle(*sprite, "pre_run");
@@ -104,6 +104,8 @@ eng::Coro<> Boss_Trem_AdaoSidekick::run() {
         .set_trans(eng::Trans::Quad)
         .set_ease(eng::Ease::In);
     co_await away->finished;
+    // Freed in view, his notifier still reports an exit: that is no running away.
+    exited_screen.disconnect(away_id);
     queue_free();
 }
 

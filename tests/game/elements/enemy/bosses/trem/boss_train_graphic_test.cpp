@@ -52,4 +52,23 @@ TEST_F(GraphicTest, TheCannonTiltsOnACurveAndItsLightsComeOnQuarterByQuarter) {
     }
 }
 
+TEST_F(GraphicTest, SmokePairsRiseAndSinkByTheQuartersTheProgressCrosses) {
+    const struct {
+        float progress;
+        std::array<int, 4> starts;
+        std::array<int, 4> ends;
+    } steps[] = {{1.0f, {2, 2, 2, 2}, {0, 0, 0, 0}},
+                 {1.0f, {2, 2, 2, 2}, {0, 0, 0, 0}},
+                 {0.3f, {2, 2, 2, 2}, {0, 2, 2, 2}},
+                 {0.4f, {2, 4, 2, 2}, {0, 2, 2, 2}}};
+    for (const auto& s : steps) {
+        graphic->set_smoke_progress(s.progress);
+        // A pillar takes the next change only once its background layer has followed the last one.
+        tree.step_frames(30);
+        EXPECT_EQ(starts, s.starts) << s.progress;
+        EXPECT_EQ(ends, s.ends) << s.progress;
+        EXPECT_EQ(graphic->old_smoke_progress, s.progress);
+    }
+}
+
 }  // namespace

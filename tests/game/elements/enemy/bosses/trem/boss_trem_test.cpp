@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/events/input_event.h"
+#include "engine/input/input.h"
 #include "engine/scene/resource_loader.h"
 #include "game/elements/enemy/bosses/trem/boss_train_graphic.h"
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
@@ -29,12 +31,28 @@ struct TrainTest : testing::Test {
         train = world.level->add_child(
             eng::load<eng::PackedScene>(Boss_Trem::SCENE_PATH)->instantiate_as<Boss_Trem>());
         world.tree.step_frames(1);
+        take_hits_at_once(*train);
     }
     ~TrainTest() override { ObjectPool::clear_all(); }
+
+    // The frames step faster than the clock runs: no healths' grace after ready.
+    static void take_hits_at_once(const Boss_Trem& t) {
+        t.get_health()->immunity_after_ready = 0.0f;
+        for (const eng::Weak<Boss_Trem_Face>& face : t.get_faces())
+            face->get_health()->immunity_after_ready = 0.0f;
+    }
 
     void place_at_distance(float z) { train->set_global_position(eng::Vector3(0.0f, 0.0f, -z)); }
     std::vector<ProjEnemyBasic*> shots() {
         return provider.get_topmost_node()->find_children_of_type<ProjEnemyBasic>(false);
+    }
+
+    // Steps `command` and the tree frame by frame for `seconds`.
+    void run(Level::CMD& command, double seconds) {
+        for (int frame = 0; frame < int(seconds / LevelWorld::FRAME + 0.5); ++frame) {
+            command._cmd_process(LevelWorld::FRAME);
+            world.tree.step_frames(1);
+        }
     }
 
     LevelWorld world;
@@ -140,6 +158,73 @@ TEST_F(TrainTest, ShotsFromEveryCannonAndAFullRowLeaveTheOpenTrainAndItsFacesUnh
     EXPECT_EQ(train->get_health()->get_health_percentage(), 1.0f);
     for (const eng::Weak<Boss_Trem_Face>& face : train->get_faces())
         EXPECT_EQ(face->get_health()->get_health_percentage(), 1.0f) << face->get_name();
+}
+
+TEST_F(TrainTest, AFaceDeathPiercesTheClosedTrainForSixAndAFullDestructionOpensItForFifty) {
+    Health* health = train->get_health();
+    const float full = health->get_health();
+    Boss_Trem_Face* left = train->get_graphic()->face_left.get();
+    Level::CmdRef opening = train->cmd_open_faces_and_close_them({left});
+    opening->_prepare();
+    run(*opening, 0.1);
+    left->get_health()->damage(std::make_shared<Health::DamageData>(left->max_health));
+    EXPECT_TRUE(health->invulnerable);
+    EXPECT_FLOAT_EQ(health->get_health(), full - 6.0f) << "the face's death goes through the closed train";
+    run(*opening, LevelWorld::FRAME);
+    EXPECT_FALSE(health->invulnerable);
+    EXPECT_FLOAT_EQ(health->get_health(), full - 56.0f);
+    run(*opening, 1.5);
+    EXPECT_FALSE(health->invulnerable) << "open for 1.6 s";
+    run(*opening, 0.15);
+    EXPECT_TRUE(health->invulnerable);
+}
+
+TEST_F(TrainTest, MissingPartsAreReportedOnceEachAndAFacelessOpeningCountsAsDestroyed) {
+    LogCapture log;
+    auto made = eng::load<eng::PackedScene>(Boss_Trem::SCENE_PATH)->instantiate_as<Boss_Trem>();
+    for (const char* part : {"BossTrain/faceTrain3", "Cannons/Cannon Left far", "BossTrain/Adao"}) {
+        eng::Node* node = made->get_node_or_null(part);
+        ASSERT_NE(node, nullptr) << part;
+        node->get_parent()->remove_child(node);
+    }
+    made->constant_shooting_origin = nullptr;
+    Boss_Trem* bare = world.level->add_child(std::move(made));
+    world.tree.step_frames(1);
+    take_hits_at_once(*bare);
+    const float full = bare->get_health()->get_health();
+    Level::CmdRef fight = bare->cmd_boss();
+    fight->_prepare();
+    run(*fight, 1.2);
+    const auto reports = [&log] {
+        std::vector<std::string> boss;
+        for (const std::string& line : log.problems)
+            if (line.starts_with("[BOSS]")) boss.push_back(line);
+        return boss;
+    };
+    EXPECT_EQ(reports(), (std::vector<std::string>{"[BOSS] The train has no left face",
+                                                   "[BOSS] The train has no Cannon Left far",
+                                                   "[BOSS] The train has no constant_shooting_origin",
+                                                   "[BOSS] The train has no BossTrain/Adao"}));
+    EXPECT_FLOAT_EQ(bare->get_health()->get_health(), full - 50.0f)
+        << "the first opening has no face and counts as destroyed at 1 s";
+    EXPECT_EQ(bare->get_faces().size(), 2u);
+}
+
+TEST_F(TrainTest, KeyKDrainsAHundredASecondFromTheClosedTrainWhileHeld) {
+    Health* health = train->get_health();
+    ASSERT_TRUE(health->invulnerable);
+    const float before = health->get_health();
+    eng::InputEventKey key;
+    key.keycode = eng::Key::K;
+    key.pressed = true;
+    eng::Input::parse_input_event(key);
+    world.step_seconds(1.0);
+    key.pressed = false;
+    eng::Input::parse_input_event(key);
+    EXPECT_NEAR(before - health->get_health(), 100.0f, 2.0f);
+    const float after = health->get_health();
+    world.step_seconds(0.5);
+    EXPECT_EQ(health->get_health(), after) << "nothing once it is up";
 }
 
 TEST_F(TrainTest, ARandomPartIsADistinctShuffledSelection) {

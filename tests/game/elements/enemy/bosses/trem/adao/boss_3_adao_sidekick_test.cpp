@@ -47,10 +47,11 @@ struct AdaoTest : testing::Test {
                                  [&](const std::string& post) { return post.starts_with(event + " "); }));
     }
 
+    // First, so that it outlives the tree whose last signals may still reach it.
+    std::vector<std::string> heard;
     LevelWorld world;
     SoundPosts sounds{world.tree, "SFX_Enemy"};
     eng::Weak<Boss_Trem_AdaoSidekick> adao;
-    std::vector<std::string> heard;
 };
 
 TEST_F(AdaoTest, ThePhoneRingsEveryTimeHisSpriteTakesItOut) {
@@ -65,6 +66,38 @@ TEST_F(AdaoTest, ThePhoneRingsEveryTimeHisSpriteTakesItOut) {
     }
     world.tree.step_frames(1);
     EXPECT_EQ(posted("PLAY_BOSS_LV3_ANIM_FIRSTPHASE_PHONE"), at_start + 2);
+}
+
+// He may run off screen, or end his run where he can still be seen.
+TEST_F(AdaoTest, DialoguesStoppedFromOutsideStillTakeHimThroughHisConversationAndAway) {
+    const struct {
+        float x;
+        std::vector<std::string> heard;
+    } cases[] = {{0.0f, {"talked_to_zur", "talked_to_god", "ran_away"}},
+                 {-4.0f, {"talked_to_zur", "talked_to_god"}}};
+    for (const auto& c : cases) {
+        heard.clear();
+        make(eng::Vector3(c.x, 0.0f, 0.0f));
+        eng::start(adao->converse());
+        kill_when_talking(false);
+        kill_when_talking(true);
+        world.step_seconds(4.0);
+        EXPECT_EQ(adao.get(), nullptr) << "freed at the end of his run";
+        EXPECT_EQ(heard, c.heard) << c.x;
+    }
+}
+
+TEST_F(AdaoTest, AnAnimationHisSpriteLacksIsAWarningAndTheConversationGoesOn) {
+    LogCapture log;
+    make(eng::Vector3(), "wave");
+    eng::start(adao->converse());
+    kill_when_talking(false);
+    kill_when_talking(true);
+    world.tree.step_frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"talked_to_zur", "talked_to_god"}));
+    EXPECT_EQ(std::count(log.problems.begin(), log.problems.end(),
+                         "[BOSS] AnimatedSprite3D_CorrectSize has no animation \"wave\""),
+              1);
 }
 
 }  // namespace
