@@ -32,9 +32,9 @@ constexpr float TRAIN_DISTANCE = 20.0f;
 constexpr float PHASE_5_HEALTH = 0.1f;
 constexpr int WARM_UP_FRAMES = 300;
 
-// The train's last phase at its busiest: five-shot rows every second, five-shot salvos, heavy pairs, the
-// three faces open and wobbling, every smoke pillar up, the constant shake and the camera running down an
-// endless road. The train is held at a middle distance so that its cannon never strikes.
+// The train's last phase at its busiest: rows of up to five shots every second, five-shot salvos, heavy
+// pairs, the three faces open and wobbling, every smoke pillar up, the constant shake and the camera running
+// down an endless road. The train is held at a middle distance so that its cannon never strikes.
 struct TrainField {
     eng::SceneTree tree;
     Level* level = tree.get_root()->add_new<Level>("Level");
