@@ -248,13 +248,17 @@ bool Node::is_greater_than(const Node* other) const {
 // ------------------------------------------------------------------ paths
 
 Node* Node::find_unique(std::string_view name) const {
-    const Node* scene_root = _owner.get() ? _owner.get() : this;
-    Node* found = nullptr;
-    scene_root->visit_descendants(true, [&](Node* n) {
-        if (n->_unique_name && n->_name == name && n->get_owner() == scene_root) found = n;
-        return found == nullptr;
-    });
-    return found;
+    const auto owned_by = [name](const Node* scene_root) {
+        Node* found = nullptr;
+        scene_root->visit_descendants(true, [&](Node* n) {
+            if (n->_unique_name && n->_name == name && n->get_owner() == scene_root) found = n;
+            return found == nullptr;
+        });
+        return found;
+    };
+    // The root of a scene placed inside another finds its own unique nodes first, then its owner's.
+    if (Node* own = owned_by(this)) return own;
+    return _owner.get() ? owned_by(_owner.get()) : nullptr;
 }
 
 Node* Node::get_node_or_null(std::string_view path) const {

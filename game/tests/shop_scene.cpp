@@ -43,31 +43,10 @@ constexpr std::array<Ware, 2> BUY_ANY_WARES{
 constexpr std::array<Ware, 3> SACRIFICE_WARES{
     {{Level_Cmd_Utils::TAP_BLUE, 0}, {Level_Cmd_Utils::TAP_GREEN, 0}, {Level_Cmd_Utils::HOLD_LVLUP, 0}}};
 
-const eng::Vector3 TAG_AT(0.0f, 1.2f, 0.8f);
-
-// The button of `path` with a price tag over it, which the shop sets.
-std::shared_ptr<eng::PackedScene> priced(std::string_view path) {
-    return std::make_shared<eng::PackedScene>([path]() -> std::unique_ptr<eng::Node> {
-        std::unique_ptr<eng::Node> node = eng::load<eng::PackedScene>(path)->instantiate();
-        if (auto* button = dynamic_cast<Holdable*>(node.get())) {
-            auto* tag = static_cast<CoinsChangerTag*>(
-                button->add_child(eng::load<eng::PackedScene>(CoinsChangerTag::SCENE_PATH)->instantiate()));
-            tag->get_node<eng::Node3D>("Tag")->set_position(TAG_AT);
-            button->_coins_changer_tag = tag;
-        }
-        return node;
-    });
-}
-
 template <std::size_t N>
 std::vector<std::shared_ptr<ShopObjectInfo>> wares(const std::array<Ware, N>& list) {
     std::vector<std::shared_ptr<ShopObjectInfo>> out;
-    for (const auto& [scene, price] : list) {
-        auto info = std::make_shared<ShopObjectInfo>();
-        info->object_scene = price > 0 ? priced(scene) : eng::load<eng::PackedScene>(scene);
-        info->object_cost = price;
-        out.push_back(info);
-    }
+    for (const auto& [scene, price] : list) out.push_back(ShopObjectInfo::make(scene, price));
     return out;
 }
 

@@ -1,16 +1,20 @@
 // The descriptions of the four story levels and the arcade: their scenes, stars, looks, hub lines, chat
-// message, bosses and platform identifiers. Targets, scoring limits and map points are first tuning values.
+// message, bosses, shop wares and platform identifiers. Targets, scoring limits, prices and map points are
+// first tuning values.
 #include "game/elements/levels/level_infos.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/elements/colors/kv7_colors.h"
+#include "game/elements/stage_pieces/shop/shop_object_info.h"
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/modules/text_flow/zap/zap_speakers.h"
+#include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_info.h"
 
 namespace {
@@ -44,6 +48,14 @@ std::vector<StarDesign> arcade_stars() {
     return stars;
 }
 
+// The wares of a level's shops: a free start ware that closes the shop, upgrades of which one may be
+// bought, and tap weapons of which any may; prices in coins.
+struct ShopDesign {
+    int upgrade_price = 0;
+    int lvlup_price = 0;
+    int tap_price = 0;
+};
+
 struct LevelDesign {
     std::string id;
     std::string_view resource;
@@ -58,6 +70,7 @@ struct LevelDesign {
     Social::Leaderboard leaderboard;
     bool is_arcade = false;
     bool asks_review = false;
+    std::optional<ShopDesign> shop = std::nullopt;
 };
 
 std::vector<LevelDesign> designs() {
@@ -85,7 +98,8 @@ std::vector<LevelDesign> designs() {
          Social::ACH_BEAT_LVL_2,
          Social::HS_LVL_2,
          false,
-         true},
+         true,
+         ShopDesign{150, 250, 60}},
         {"lvl_3",
          level_infos::LVL_3,
          level_infos::ICON_LVL_3,
@@ -96,7 +110,10 @@ std::vector<LevelDesign> designs() {
          300,
          story_stars("lvl_3"),
          Social::ACH_BEAT_LVL_3,
-         Social::HS_LVL_3},
+         Social::HS_LVL_3,
+         false,
+         false,
+         ShopDesign{200, 350, 80}},
         {"lvl_4",
          level_infos::LVL_4,
          level_infos::ICON_LVL_4,
@@ -119,7 +136,9 @@ std::vector<LevelDesign> designs() {
          arcade_stars(),
          Social::ACH_BEAT_LVL_ARCADE,
          Social::HS_LVL_ARCADE,
-         true},
+         true,
+         false,
+         ShopDesign{250, 400, 100}},
     };
 }
 
@@ -128,6 +147,15 @@ std::shared_ptr<eng::Resource> make_star(const StarDesign& design) {
     star->type = design.type;
     if (design.type != StarType::LevelComplete) star->_target_value_int = design.target;
     return star;
+}
+
+void set_shop(LevelInfo& info, const ShopDesign& shop) {
+    info.buy_start = {ShopObjectInfo::make(Level_Cmd_Utils::HOLD_BLUE, 0)};
+    info.buy_one = {ShopObjectInfo::make(Level_Cmd_Utils::HOLD_FIRE_RATE, shop.upgrade_price),
+                    ShopObjectInfo::make(Level_Cmd_Utils::HOLD_WARMUP, shop.upgrade_price),
+                    ShopObjectInfo::make(Level_Cmd_Utils::HOLD_LVLUP, shop.lvlup_price)};
+    info.buy_as_many = {ShopObjectInfo::make(Level_Cmd_Utils::TAP_RED, shop.tap_price),
+                        ShopObjectInfo::make(Level_Cmd_Utils::TAP_YELLOW, shop.tap_price)};
 }
 
 // Every hub key and the chat message carry the level's id, so each level says its own lines.
@@ -159,6 +187,7 @@ std::shared_ptr<eng::Resource> make_info(const LevelDesign& design) {
     info->map_coordinate = design.map_point;
     info->map_scale = 1.0f;
     set_dialogue_keys(*info);
+    if (design.shop) set_shop(*info, *design.shop);
     info->_achievement_beat_id = design.achievement;
     info->_leaderboard_id = design.leaderboard;
     info->does_call_in_app_review = design.asks_review;

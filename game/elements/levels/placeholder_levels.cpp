@@ -1,4 +1,4 @@
-// The second to fourth story levels and the arcade, each for now its opening and one short stretch of
+// The third and fourth story levels and the arcade, each for now its opening and one short stretch of
 // walkers and copters on the avenue (the third then ends with the train fight): they load, play and clear
 // like the levels they stand in for.
 #include <memory>
@@ -68,9 +68,6 @@ std::shared_ptr<eng::Resource> make_set(const Placeholder& level) {
 // The music of each level runs one ahead of its number from the second level on, as the sound project has it.
 const std::vector<eng::ResourceRegistration> registrations = [] {
     const std::vector<std::pair<std::string_view, Placeholder>> levels{
-        {level_infos::LVL_2,
-         {"lvl_2", level_infos::LVL_INFO_2, music::MUSIC_LEVEL3_START, music::MUSIC_LEVEL3_GAMEPLAY_START,
-          eng::Color(0.45f, 0.65f, 0.9f)}},
         {level_infos::LVL_3,
          {"lvl_3",
           level_infos::LVL_INFO_3,

@@ -1,5 +1,11 @@
 #include "game/elements/stage_pieces/stage_piece_parts.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/render/cylinder_mesh.h"
+#include "engine/render/mesh_instance_3d.h"
+#include "engine/render/standard_material_3d.h"
 #include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "game/systems/stage/stage_screen_measure.h"
@@ -22,4 +28,23 @@ void stage_piece_parts::add_frame(LevelStagePiece& piece, float length, float ha
     auto* measure = piece.add_child(
         eng::load<eng::PackedScene>(StageMeasure::SCENE_PATH)->instantiate_as<StageMeasure>());
     measure->set_position(eng::Vector3(0, 0, -length / 2));
+}
+
+std::shared_ptr<eng::Material> stage_piece_parts::paint(eng::Color color) {
+    static std::vector<std::pair<eng::Color, std::shared_ptr<eng::Material>>> made;
+    for (const auto& [known, material] : made)
+        if (known == color) return material;
+    made.emplace_back(color, std::make_shared<eng::StandardMaterial3D>(color));
+    return made.back().second;
+}
+
+void stage_piece_parts::post(eng::Node* parent, const char* name, float height, float radius, eng::Vector3 at,
+                             eng::Color color) {
+    auto mesh = std::make_shared<eng::CylinderMesh>();
+    mesh->set_top_radius(radius);
+    mesh->set_bottom_radius(radius);
+    mesh->set_height(height);
+    auto* made = parent->add_new<eng::MeshInstance3D>(name, mesh);
+    made->set_position(at + eng::Vector3(0, height / 2, 0));
+    made->set_material_override(paint(color));
 }

@@ -168,6 +168,23 @@ TEST_F(NodeFixture, PathsUniqueNamesAndTypedLookups) {
     EXPECT_EQ(deep->find_parent_of_type<Probe>(), camera);
 }
 
+// A scene placed inside another scene: its root is owned by the outer scene's root, its own nodes by it.
+TEST_F(NodeFixture, AnInnerSceneRootFindsItsOwnUniqueNodesAndItsNodesFindTheirs) {
+    auto outer = branch("Outer", {"Marker"});
+    Node* inner = outer->add_new<Probe>("Inner");
+    Node* body = inner->add_new<Probe>("Body");
+    Node* health = body->add_new<Probe>("Health");
+    Node* marker = outer->get_child(0);
+    for (Node* n : {marker, inner}) n->set_owner(outer.get());
+    for (Node* n : {body, health}) n->set_owner(inner);
+    for (Node* n : {marker, body, health}) n->set_unique_name_in_owner(true);
+    root->add_child_node(std::move(outer));
+    EXPECT_EQ(inner->get_node_or_null("%Body"), body);
+    EXPECT_EQ(health->get_node_or_null("%Body"), body);
+    EXPECT_EQ(inner->get_node_or_null("%Marker"), marker) << "the owner's unique nodes come after its own";
+    EXPECT_EQ(marker->get_node_or_null("%Body"), nullptr) << "another scene's unique nodes stay its own";
+}
+
 TEST_F(NodeFixture, InternalChildrenAreSkippedByChildQueries) {
     Node* a = root->add_new<Probe>("A");
     a->add_new<Probe>("normal");

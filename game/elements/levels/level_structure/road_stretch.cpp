@@ -10,6 +10,7 @@
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_cmd_utils.h"
 #include "game/systems/level/level_commands.h"
+#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_wave.h"
 #include "game/systems/level/level_wave_group.h"
 #include "game/systems/stage/level_stage_controller.h"
@@ -61,6 +62,19 @@ void lay_road_under_camera(Level& level, const std::vector<std::string_view>& ro
     stage->fill_with(scenes_of(road), ROAD_AHEAD);
     stage->repivot();
     stage->set_pivot_offset(eng::Vector3());
+}
+
+std::vector<RoadStretch::Placed> RoadStretch::row(std::string_view scene, int count, float z, float spacing) {
+    std::vector<Placed> placed;
+    for (int i = 0; i < count; ++i)
+        placed.push_back({scene, spacing * (float(i) - float(count - 1) / 2.0f), z});
+    return placed;
+}
+
+std::vector<RoadStretch::Placed> RoadStretch::join(std::vector<std::vector<Placed>> parts) {
+    std::vector<Placed> all;
+    for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
 std::shared_ptr<eng::PackedScene> RoadStretch::scene(std::string name, std::vector<std::string_view> road,
@@ -144,6 +158,21 @@ Level::CmdRef RoadStretch::cmd_copters(const std::string& group, int count, bool
         eng::Vector3(-side, 0, 0), {side * 7.0f, side * -6.0f}, group, COPTER_SPACING);
 }
 
+Level::CmdRef RoadStretch::cmd_wait_group(const std::string& group, double seconds) {
+    LevelObjectsController* objects = objs();
+    return objects ? objects->cmd_wait_group_or_time(group, seconds) : cmd_wait_seconds(seconds);
+}
+
+Level::CmdRef RoadStretch::cmd_altar_row(const std::vector<std::string_view>& buttons,
+                                         const std::string& group, double seconds) {
+    Level_Cmd_Utils::CarriedItems carried;
+    for (std::string_view button : buttons)
+        carried.push_back(Level_Cmd_Utils::CarriedThing{eng::load<eng::PackedScene>(button)});
+    return cmd_sequence({Level_Cmd_Utils::cmd_multiple_altars_left_to_right(
+                             eng::load<eng::PackedScene>(Level_Cmd_Utils::ALTAR), carried, this, group),
+                         cmd_wait_group(group, seconds)});
+}
+
 void RoadStretch::_ready() {
     eng::start(queue_when_ready());
 }
@@ -151,5 +180,9 @@ void RoadStretch::_ready() {
 eng::Coro<> RoadStretch::queue_when_ready() {
     co_await await_for_level_ready();
     lay_road_under_camera(*this, road);
-    if (script) cmd_array(script(*this));
+    CmdList commands = script ? script(*this) : CmdList{};
+    // The measures of its road go with it, so that a later sub-level that walks measures (a boss arena)
+    // finds its own first.
+    commands.push_back(cmd_clear_measures(true));
+    cmd_array(commands);
 }

@@ -39,6 +39,11 @@ public:
     /// The stage piece scenes the road is made of.
     std::vector<std::string_view> road;
 
+    /// A row of `count` walkers of `scene` across the road at z, `spacing` apart.
+    static std::vector<Placed> row(std::string_view scene, int count, float z, float spacing = 2.0f);
+    /// The parts, one after another.
+    static std::vector<Placed> join(std::vector<std::vector<Placed>> parts);
+
     /// The scene of a stretch named `name`: `build` adds its waves and labels, `script` is what it does.
     static std::shared_ptr<eng::PackedScene> scene(std::string name, std::vector<std::string_view> road,
                                                    std::function<void(RoadStretch&)> build, Script script);
@@ -58,6 +63,12 @@ public:
     Level::CmdRef cmd_show_label(const std::string& name, eng::Vector3 offset);
     /// A file of `count` copters crossing the screen from one side, in `group`.
     Level::CmdRef cmd_copters(const std::string& group, int count, bool from_left);
+    /// Waits until the objects group `group` is empty, `seconds` at most.
+    Level::CmdRef cmd_wait_group(const std::string& group, double seconds);
+    /// A row of altars walking in from the left, each carrying one of the `buttons` scenes, in `group`;
+    /// finished when every button is taken or `seconds` have passed.
+    Level::CmdRef cmd_altar_row(const std::vector<std::string_view>& buttons, const std::string& group,
+                                double seconds);
 
 protected:
     // See Node::_ready

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/packed_scene.h"
 #include "engine/scene/resource.h"
@@ -10,4 +11,8 @@ class ShopObjectInfo : public eng::ResourceClones<ShopObjectInfo> {
 public:
     std::shared_ptr<eng::PackedScene> object_scene;  ///< the ware
     int object_cost = 0;                             ///< coins its hold costs, when it is holdable
+
+    /// The ware of the button scene `path` at `cost` coins; a priced button wears a price tag, which the
+    /// shop sets to the price.
+    static std::shared_ptr<ShopObjectInfo> make(std::string_view path, int cost);
 };
