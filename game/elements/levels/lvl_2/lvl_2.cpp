@@ -48,11 +48,10 @@ std::vector<std::string_view> lakeside() {
 
 void build_shore(RoadStretch& stretch) {
     const std::string_view pizza = AI_Pizza_Roboto::SCENE_PATH;
-    const std::string_view shooter = AI_Pizza_Roboto_Shooter::SCENE_PATH;
-    stretch.add_wave("Shore", 14.0f, ROAD_GROUP,
-                     RoadStretch::join(
-                         {RoadStretch::row(pizza, 4, 4.0f, 2.2f), RoadStretch::row(shooter, 2, -3.0f, 4.0f)}),
-                     {{breakable_props::BUSH, -3.9f, 0.0f}});
+    stretch.add_wave(
+        "Shore", 14.0f, ROAD_GROUP,
+        RoadStretch::join({RoadStretch::row(pizza, 4, 4.0f, 2.2f), RoadStretch::row(pizza, 3, -3.0f, 2.5f)}),
+        {{breakable_props::BUSH, -3.9f, 0.0f}});
     stretch.add_wave("Catapults", 16.0f, ROAD_GROUP,
                      RoadStretch::join(
                          {{{Enemy_Jacare::SCENE_PATH, -3.0f, -2.0f}, {Enemy_Jacare::SCENE_PATH, 3.0f, -5.0f}},
