@@ -92,6 +92,7 @@ Control::Control(const Control& other)
     std::copy(std::begin(other._anchor), std::end(other._anchor), std::begin(_anchor));
     std::copy(std::begin(other._offset), std::end(other._offset), std::begin(_offset));
     std::copy(std::begin(other._size_flags), std::end(other._size_flags), std::begin(_size_flags));
+    std::copy(std::begin(other._grow), std::end(other._grow), std::begin(_grow));
     _pos = other._pos;
     _size = other._size;
     wire_self();
@@ -169,8 +170,32 @@ void Control::size_changed() {
                   _anchor[SIDE_TOP] * area.y + _offset[SIDE_TOP]);
     Vector2 end(_anchor[SIDE_RIGHT] * area.x + _offset[SIDE_RIGHT],
                 _anchor[SIDE_BOTTOM] * area.y + _offset[SIDE_BOTTOM]);
-    // A rectangle smaller than the minimum grows toward its end.
-    apply_rect(begin, (end - begin).max(get_combined_minimum_size()));
+    // A rectangle smaller than the minimum grows by its grow direction.
+    const Vector2 size = (end - begin).max(get_combined_minimum_size());
+    const Vector2 spare = size - (end - begin);
+    auto grown_begin = [](float at, float extra, GrowDirection direction) {
+        switch (direction) {
+            case GrowDirection::Begin:
+                return at - extra;
+            case GrowDirection::Both:
+                return at - extra / 2.0f;
+            case GrowDirection::End:
+                break;
+        }
+        return at;
+    };
+    apply_rect(Vector2(grown_begin(begin.x, spare.x, _grow[0]), grown_begin(begin.y, spare.y, _grow[1])),
+               size);
+}
+
+void Control::set_h_grow_direction(GrowDirection direction) {
+    _grow[0] = direction;
+    size_changed();
+}
+
+void Control::set_v_grow_direction(GrowDirection direction) {
+    _grow[1] = direction;
+    size_changed();
 }
 
 void Control::apply_rect(Vector2 position, Vector2 size) {

@@ -56,6 +56,9 @@ public:
         SIZE_SHRINK_CENTER = 4,  ///< centred, at its minimum size
         SIZE_SHRINK_END = 8,     ///< at the end, at its minimum size
     };
+    /// Which way a control grows from its anchored rectangle when its minimum size is larger: toward the
+    /// left or top, toward the right or bottom, or both ways alike (staying centred on the rectangle).
+    enum class GrowDirection : std::uint8_t { Begin, End, Both };
     /// The anchor and offset presets.
     enum class LayoutPreset : std::uint8_t {
         TopLeft,
@@ -105,6 +108,12 @@ public:
     /// Top-left corner in the parent's space (before scale and rotation).
     Vector2 get_position() const;
     void set_position(Vector2 position);
+    /// Which way the control grows past its offsets to its minimum size, per axis (End by default).
+    GrowDirection get_h_grow_direction() const { return _grow[0]; }
+    void set_h_grow_direction(GrowDirection direction);
+    GrowDirection get_v_grow_direction() const { return _grow[1]; }
+    void set_v_grow_direction(GrowDirection direction);
+
     /// Width and height (never below the combined minimum size).
     Vector2 get_size() const;
     void set_size(Vector2 size);
@@ -372,6 +381,7 @@ private:
     mutable Vector2 _min_cache;
     mutable bool _min_valid = false;
     int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
+    GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
     float _stretch_ratio = 1.0f;
     Vector2 _scale{1, 1};
     float _rotation = 0.0f;

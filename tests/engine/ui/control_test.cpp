@@ -34,6 +34,42 @@ TEST(Control, SizeNeverFallsBelowTheMinimumAndGrowsWhenItRises) {
     EXPECT_EQ(c->get_size(), Vector2(50, 10));
 }
 
+TEST(Control, AControlBelowItsMinimumGrowsByItsDirectionAndKeepsItWhenItsMinimumRises) {
+    struct Case {
+        Control::GrowDirection horizontal;
+        Control::GrowDirection vertical;
+        Rect2 placed;
+    };
+    // Anchored at the bottom middle, 40 above the edge, with no room of its own.
+    const Case cases[] = {
+        {Control::GrowDirection::End, Control::GrowDirection::End, Rect2(360, 1240, 200, 100)},
+        {Control::GrowDirection::Both, Control::GrowDirection::Begin, Rect2(260, 1140, 200, 100)},
+        {Control::GrowDirection::Begin, Control::GrowDirection::Both, Rect2(160, 1190, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        auto* panel = tree.get_root()->add_new<Control>();
+        panel->set_anchors_preset(Control::LayoutPreset::CenterBottom);
+        panel->set_offset(Control::SIDE_TOP, -40);
+        panel->set_offset(Control::SIDE_BOTTOM, -40);
+        panel->set_h_grow_direction(c.horizontal);
+        panel->set_v_grow_direction(c.vertical);
+        panel->set_custom_minimum_size({200, 100});
+        EXPECT_EQ(panel->get_rect(), c.placed);
+        const std::unique_ptr<Node> copy = panel->duplicate();
+        EXPECT_EQ(static_cast<Control*>(copy.get())->get_v_grow_direction(), c.vertical);
+    }
+    // A centred panel stays centred as its content grows.
+    SceneTree tree;
+    auto* panel = tree.get_root()->add_new<Control>();
+    panel->set_custom_minimum_size({300, 0});
+    panel->set_anchors_and_offsets_preset(Control::LayoutPreset::CenterBottom, 40);
+    panel->set_h_grow_direction(Control::GrowDirection::Both);
+    panel->set_v_grow_direction(Control::GrowDirection::Begin);
+    panel->set_custom_minimum_size({500, 120});
+    EXPECT_EQ(panel->get_rect(), Rect2(110, 1120, 500, 120));
+}
+
 TEST(Control, ChildrenFollowTheirParentAndScaleTurnsAboutThePivot) {
     SceneTree tree;
     auto* parent = tree.get_root()->add_new<Control>();

@@ -85,6 +85,7 @@ constexpr int CROWD_SIZE = 8;
 constexpr double RING_SECONDS = 0.4;
 constexpr float CHAT_BELOW_PAUSE = 8.0f;
 constexpr float INFO_PANEL_WIDTH = 560.0f;
+constexpr int INFO_PANEL_MARGIN = 40;
 // The priest stands out over the buttons around it.
 const eng::Vector3 PRIEST_SCALE(2.0f, 2.0f, 2.0f);
 // The stars lane: a row of set buttons at the back, a row of slots, the two hold buttons in front.
@@ -408,8 +409,11 @@ void build_info_panel(HUBLevel& hub) {
     auto* layer = hub.add_new<eng::CanvasLayer>("InfoLayer", 5);
     auto* panel = layer->add_new<HUBInfoPanel>("HUBInfoPanel");
     panel->set_theme(MenuThemes::theme_for(false));
-    panel->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::CenterBottom, 40);
+    // Centred above the bottom edge, whatever height its page needs.
     panel->set_custom_minimum_size(eng::Vector2(INFO_PANEL_WIDTH, 0.0f));
+    panel->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::CenterBottom, INFO_PANEL_MARGIN);
+    panel->set_h_grow_direction(eng::Control::GrowDirection::Both);
+    panel->set_v_grow_direction(eng::Control::GrowDirection::Begin);
     auto* back = panel->add_new<eng::PanelContainer>("Back");
     back->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
     panel->_to_set_self_modulate.emplace_back(back);

@@ -40,7 +40,7 @@ void HUBInfoPanel::_connect_scene() {
 
 void HUBInfoPanel::_ready() {
     set_visible(false);
-    _start_position = get_position();
+    for (int side = SIDE_LEFT; side <= SIDE_BOTTOM; ++side) _start_offsets[side] = get_offset(Side(side));
     if (eng::Control* container = _stars_container.get())
         for (StarInfoDisplay* display : container->find_children_of_type<StarInfoDisplay>(false))
             _star_displays.emplace_back(display);
@@ -59,8 +59,14 @@ void HUBInfoPanel::_ready() {
 void HUBInfoPanel::_process(double) {
     const LevelCameraController* rig = LevelCameraController::instance.get();
     if (!rig) return;
+    // Shifting the offsets, not pinning the corner, keeps the panel anchored as its pages change its size.
     const eng::Vector3 nudge = rig->get_manual_position();
-    set_position(_start_position - eng::Vector2(nudge.x, nudge.z) * _manual_movement_multiplier);
+    const eng::Vector2 shift = eng::Vector2(nudge.x, nudge.z) * _manual_movement_multiplier;
+    for (int side = SIDE_LEFT; side <= SIDE_BOTTOM; ++side) {
+        const float along = side == SIDE_LEFT || side == SIDE_RIGHT ? shift.x : shift.y;
+        if (get_offset(Side(side)) != _start_offsets[side] - along)
+            set_offset(Side(side), _start_offsets[side] - along);
+    }
 }
 
 void HUBInfoPanel::panel_show() {

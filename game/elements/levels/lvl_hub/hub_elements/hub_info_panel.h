@@ -78,5 +78,5 @@ private:
     State _state = State::ShowingLevelInfo;
     std::shared_ptr<LevelInfo> _level;
     std::vector<eng::Weak<StarInfoDisplay>> _star_displays;
-    eng::Vector2 _start_position;
+    float _start_offsets[4] = {0, 0, 0, 0};
 };
