@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/project_settings.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/text/translation_server.h"
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/systems/level/level_info.h"
 #include "tests/support/log_capture.h"
@@ -69,6 +71,31 @@ TEST(StarInfo, InstructionsSayHowToWinTheStar) {
         EXPECT_EQ(star.get_icon(),
                   c.type == Type::TargetScore ? eng::load<eng::Texture2D>(StarInfo::ICON_SCORE) : nullptr);
     }
+}
+
+TEST(StarInfo, InstructionsReadInThePlayersLanguageWithTheirValuesFilledIn) {
+    eng::ProjectSettings::reset();
+    eng::TranslationServer::clear();
+    eng::TranslationServer::load_project_translations();
+    using Type = StarInfo::StarType;
+    const struct {
+        const char* locale;
+        Type type;
+        std::string text;
+    } cases[] = {
+        {"en", Type::LevelComplete, "Find and defeat The Boss"},
+        {"pt_BR", Type::LevelComplete, "Encontre e derrote O Chefe"},
+        {"en", Type::TargetTime, "Finish in less than 03:00"},
+        {"pt_BR", Type::TargetTime, "Termine em menos de 03:00"},
+    };
+    for (const auto& c : cases) {
+        eng::TranslationServer::set_locale(c.locale);
+        StarInfo star;
+        star.type = c.type;
+        EXPECT_EQ(star.get_instruction(nullptr), c.text) << c.locale;
+    }
+    eng::TranslationServer::set_locale("en");
+    eng::TranslationServer::clear();
 }
 
 TEST(StarInfo, IsWonOnceInTheSlotAndReportsAMissingSlot) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/project_settings.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/text/translation_server.h"
 #include "game/modules/text_flow/zap/text_flow_zap_speaker.h"
 #include "game/modules/text_flow/zap/zap_speaker_portrait.h"
 #include "game/systems/level/level_info.h"
@@ -73,6 +75,21 @@ TEST_F(LevelInfoDisplayTest, ShowsTheLevelWithNoHighscoreAsMinusOne) {
     EXPECT_EQ(display->_level_highscore_text.get()->get_text(), "-1");
     EXPECT_EQ(display->_to_set_level_color.front().get()->get_modulate(), eng::Color(1, 0, 0));
     EXPECT_EQ(display->_to_set_level_highlight_color.front().get()->get_modulate(), eng::Color(0, 1, 0));
+}
+
+TEST_F(LevelInfoDisplayTest, TheDefaultGoalReadsInThePlayersLanguage) {
+    eng::ProjectSettings::reset();
+    eng::TranslationServer::clear();
+    eng::TranslationServer::load_project_translations();
+    const std::pair<const char*, const char*> cases[] = {{"en", "Find and defeat!"},
+                                                         {"pt_BR", "Encontre e derrote!"}};
+    for (const auto& [locale, goal] : cases) {
+        eng::TranslationServer::set_locale(locale);
+        display->set_level(std::make_shared<LevelInfo>());
+        EXPECT_EQ(display->_level_goal_text.get()->get_lines(), std::vector<std::string>{goal}) << locale;
+    }
+    eng::TranslationServer::set_locale("en");
+    eng::TranslationServer::clear();
 }
 
 TEST_F(LevelInfoDisplayTest, CopiesPortraitsAfterTheTemplateAndHidesTheSpareOnes) {
