@@ -72,13 +72,14 @@
 
 namespace {
 
-// Layout of the square, in metres: lane i stands at x = LANE_X[i].
-constexpr float LANE_X[] = {0.0f, 16.0f, -16.0f};
+// Layout of the square, in metres: lane i stands at x = LANE_X[i]. The priest, on the play lane, stays
+// far enough inside the welcome lane's view that his introduction's bubbles show whole.
+constexpr float LANE_X[] = {0.0f, 16.0f, -12.0f};
 const eng::Vector3 EYE(0.0f, 26.0f, 13.0f);
 constexpr float BUTTON_SPACING = 3.2f;
 const eng::Vector3 ALTAR_POSITION(0.0f, 0.0f, 4.0f);
 const eng::Vector3 PHONE_POSITION(5.0f, 0.3f, 4.5f);
-const eng::Vector3 PRIEST_POSITION(-5.0f, 0.0f, -2.0f);
+const eng::Vector3 PRIEST_POSITION(-7.0f, 0.0f, -2.0f);
 const eng::Vector3 MAP_POSITION(0.0f, 0.05f, -5.0f);
 constexpr float MAP_SIZE = 8.0f;
 constexpr int CROWD_SIZE = 8;
@@ -409,13 +410,12 @@ void build_info_panel(HUBLevel& hub) {
     auto* layer = hub.add_new<eng::CanvasLayer>("InfoLayer", 5);
     auto* panel = layer->add_new<HUBInfoPanel>("HUBInfoPanel");
     panel->set_theme(MenuThemes::theme_for(false));
-    // Centred above the bottom edge, whatever height its page needs.
+    // A line centred above the bottom edge; the page's background stands on it, as tall as the page needs.
     panel->set_custom_minimum_size(eng::Vector2(INFO_PANEL_WIDTH, 0.0f));
     panel->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::CenterBottom, INFO_PANEL_MARGIN);
-    panel->set_h_grow_direction(eng::Control::GrowDirection::Both);
-    panel->set_v_grow_direction(eng::Control::GrowDirection::Begin);
     auto* back = panel->add_new<eng::PanelContainer>("Back");
     back->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
+    back->set_v_grow_direction(eng::Control::GrowDirection::Begin);
     panel->_to_set_self_modulate.emplace_back(back);
     auto* column = back->add_new<eng::VBoxContainer>("Column");
     auto* header = column->add_new<eng::HBoxContainer>("Header");

@@ -9,10 +9,12 @@
 #include "engine/io/os.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/viewport.h"
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/hub_holdable_button_star.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/upgrade_info_pressable_button.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_buttons/upgrade_set_pressable_button.h"
+#include "game/elements/levels/lvl_hub/hub_elements/hub_info_panel.h"
 #include "game/elements/levels/lvl_hub/hub_level.h"
 #include "game/elements/levels/lvl_hub/lvl_hub.h"
 #include "game/elements/levels/lvl_load/lvl_load.h"
@@ -109,7 +111,13 @@ TEST_F(HubLoop, ANewSlotMeetsThePriestReadsTheChatPlaysComesBackToTheVictorySpen
     EXPECT_TRUE(hub->get_has_shown_intro());
     ASSERT_TRUE(step_until([&] { return hub->_hub_mobile.get()->is_ringing(); }, 5.0));
     EXPECT_EQ(hub->_tutorial.get()->get_target(), hub->_hub_mobile.get());
-    EXPECT_TRUE(hub->_info_panel.get()->is_visible()) << "the open controls show the info panel";
+    HUBInfoPanel* panel = hub->_info_panel.get();
+    EXPECT_TRUE(panel->is_visible()) << "the open controls show the info panel";
+    const eng::Rect2 page = panel->get_node<eng::Control>("Back")->get_global_rect();
+    const eng::Vector2 screen = panel->get_viewport()->get_visible_rect().size;
+    EXPECT_NEAR(page.get_center().x, screen.x / 2.0f, 1.0f) << "centred";
+    EXPECT_GT(page.size.y, 0.0f);
+    EXPECT_LE(page.end().y, screen.y) << "whole on screen";
 
     // The chat: the first level's messages unlock and select it.
     tap(*hub->_mobile_phone_pressable.get());
