@@ -43,8 +43,14 @@ int TabContainer::get_current_tab() const {
 void TabContainer::set_current_tab(int index) {
     if (!valid(index) || index == get_current_tab()) return;
     _current = index;
+    if (!_hidden_tabs_for_min_size) update_minimum_size();
     queue_sort();
     tab_changed.emit(index);
+}
+
+void TabContainer::set_use_hidden_tabs_for_min_size(bool use) {
+    _hidden_tabs_for_min_size = use;
+    update_minimum_size();
 }
 
 Control* TabContainer::get_current_tab_control() const {
@@ -106,7 +112,11 @@ Rect2 TabContainer::get_tab_rect(int index) const {
 
 Vector2 TabContainer::_get_minimum_size() const {
     Vector2 page;
-    for (Control* c : pages()) page = page.max(c->get_combined_minimum_size());
+    if (_hidden_tabs_for_min_size) {
+        for (Control* c : pages()) page = page.max(c->get_combined_minimum_size());
+    } else if (const Control* shown = get_current_tab_control()) {
+        page = shown->get_combined_minimum_size();
+    }
     const Vector2 panel = get_theme_stylebox("panel")->get_minimum_size();
     float tabs = 0.0f;
     if (_tabs_visible && get_tab_count() > 0) tabs = get_tab_rect(get_tab_count() - 1).end().x;

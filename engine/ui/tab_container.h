@@ -36,6 +36,10 @@ public:
     /// Whether the row of tabs shows.
     bool are_tabs_visible() const { return _tabs_visible; }
     void set_tabs_visible(bool visible);
+    /// Whether the pages not shown count toward the minimum size (on by default); off, the container takes
+    /// the size of the page it shows.
+    bool is_using_hidden_tabs_for_min_size() const { return _hidden_tabs_for_min_size; }
+    void set_use_hidden_tabs_for_min_size(bool use);
     /// The rectangle of a tab in the row, in the container's space.
     Rect2 get_tab_rect(int index) const;
 
@@ -61,6 +65,7 @@ private:
 
     int _current = 0;
     bool _tabs_visible = true;
+    bool _hidden_tabs_for_min_size = true;
     std::vector<std::string> _titles;
     std::vector<bool> _disabled;
 };

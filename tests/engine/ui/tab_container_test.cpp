@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/events/input_event.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -36,4 +38,19 @@ TEST(TabContainer, ShowsOnePageAndATapOnATabSwitches) {
     EXPECT_FALSE(pages[0]->is_visible());
     EXPECT_EQ(tabs->get_tab_title(1), "Video");
     EXPECT_GT(video.size.x, 0);
+}
+
+TEST(TabContainer, WithoutTheHiddenPagesItsMinimumIsThePageItShows) {
+    SceneTree tree;
+    auto* tabs = tree.get_root()->add_new<TabContainer>();
+    tabs->add_new<Control>("Small")->set_custom_minimum_size({10, 20});
+    tabs->add_new<Control>("Tall")->set_custom_minimum_size({50, 200});
+    const float tall = tabs->get_combined_minimum_size().y;
+    tabs->set_use_hidden_tabs_for_min_size(false);
+    const float small = tabs->get_combined_minimum_size().y;
+    EXPECT_FLOAT_EQ(tall - small, 180.0f);
+    tabs->set_current_tab(1);
+    EXPECT_FLOAT_EQ(tabs->get_combined_minimum_size().y, tall);
+    const std::unique_ptr<Node> copy = tabs->duplicate();
+    EXPECT_FALSE(static_cast<TabContainer*>(copy.get())->is_using_hidden_tabs_for_min_size());
 }

@@ -30,7 +30,8 @@ constexpr double AT_END_PAGES = 1.5;
 // The phone fills the place it is given, within a margin.
 constexpr int PHONE_MARGIN = 12;
 constexpr float CARD_WIDTH = 400;
-constexpr float LEVEL_CARD_HEIGHT = 120;
+// Two rows: the level, and its bosses.
+constexpr float LEVEL_CARD_HEIGHT = 168;
 constexpr float LEVEL_ICON_SIZE = 64;
 constexpr float SCREEN_PADDING = 12;
 constexpr int HEADER_SIZE = 18;
@@ -73,8 +74,9 @@ LevelInfoDisplay* add_level_card(eng::Node* parent) {
     auto* background = card->add_new<eng::ColorRect>("Background", eng::Color::WHITE);
     background->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
     background->set_mouse_filter(eng::Control::MouseFilter::Ignore);
-    auto* row = card->add_new<eng::HBoxContainer>("Row");
-    row->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect, int(SCREEN_PADDING));
+    auto* column = card->add_new<eng::VBoxContainer>("Column");
+    column->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect, int(SCREEN_PADDING));
+    auto* row = column->add_new<eng::HBoxContainer>("Row");
     auto* icon = row->add_new<eng::TextureRect>("Icon");
     icon->set_custom_minimum_size(eng::Vector2(LEVEL_ICON_SIZE, LEVEL_ICON_SIZE));
     icon->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
@@ -86,16 +88,23 @@ LevelInfoDisplay* add_level_card(eng::Node* parent) {
     auto* goal = texts->add_new<eng::Label>("Goal", "");
     goal->set_autowrap_mode(eng::AutowrapMode::WordSmart);
     auto* highscore = texts->add_new<eng::Label>("Highscore", "");
-    auto* boss =
-        row->add_child(eng::load<eng::PackedScene>(TextFlowZapSpeakerInfoDisplay::SCENE_PATH)->instantiate());
-    auto* boss_card = static_cast<eng::Control*>(boss);
-    boss_card->hide();
+    // The bosses in a row of their own under the texts, each by portrait and name: their descriptions
+    // are on the contact cards.
+    auto* bosses = column->add_new<eng::HBoxContainer>("Bosses");
+    auto* boss = bosses->add_child(eng::load<eng::PackedScene>(TextFlowZapSpeakerInfoDisplay::SCENE_PATH)
+                                       ->instantiate_as<TextFlowZapSpeakerInfoDisplay>());
+    boss->set_h_size_flags(eng::Control::SIZE_EXPAND_FILL);
+    // A contact's colour may be the level's own: the names keep the card's text colour.
+    boss->_set_speaker_name_color = false;
+    if (auto* description = boss->get_node<eng::Control>(TextFlowZapSpeakerInfoDisplay::DESCRIPTION_PATH))
+        description->hide();
+    boss->hide();
     card->_label_level_name = name;
     card->_level_goal_text = goal;
     card->_level_highscore_text = highscore;
     card->_to_set_level_color = {background};
     card->_trect_level_icons = {icon};
-    card->_boss_display_duplicate = boss_card;
+    card->_boss_display_duplicate = boss;
     return card;
 }
 
@@ -121,6 +130,8 @@ std::unique_ptr<eng::Node> build_scene() {
     incoming->set_pivot_offset(eng::Vector2(8, 8));
     auto* info = header->add_new<eng::Button>("GroupInfo", "i");
     auto* tabs = column->add_new<eng::TabContainer>("LevelTabs");
+    // The chat page is empty: the area takes only the room of the page it shows.
+    tabs->set_use_hidden_tabs_for_min_size(false);
     tabs->add_new<eng::Control>("Chat");
     chat->_level_display = add_level_card(tabs->add_new<eng::VBoxContainer>("Level"));
     auto* scroll = column->add_new<eng::ScrollContainer>("Scroll");

@@ -9,7 +9,6 @@ namespace {
 
 // The parts of the card scene, by path.
 constexpr const char* NAME_PATH = "Row/Texts/Name";
-constexpr const char* DESCRIPTION_PATH = "Row/Texts/Description";
 constexpr const char* ICON_PATH = "Row/Icon1";
 
 constexpr int NAME_SIZE = 20;
@@ -45,7 +44,8 @@ std::unique_ptr<eng::Node> build_scene() {
 void TextFlowZapSpeakerInfoDisplay::_ready() {
     // A copy's parts still point at the original's children: take this card's own.
     if (auto* name = get_node<eng::Label>(NAME_PATH)) _name_label = name;
-    if (auto* description = get_node<eng::Label>(DESCRIPTION_PATH)) _description_label = description;
+    if (auto* description = get_node<eng::Label>(TextFlowZapSpeakerInfoDisplay::DESCRIPTION_PATH))
+        _description_label = description;
     if (auto* icon = get_node<eng::TextureRect>(ICON_PATH)) _images_icon_1 = {icon};
 }
 

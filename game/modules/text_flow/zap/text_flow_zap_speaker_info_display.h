@@ -20,6 +20,8 @@ public:
     /// Where the card scene is registered.
     static constexpr std::string_view SCENE_PATH =
         "res://modules/text_flow/zap/text_flow_zap_speaker_info_display";
+    /// The description label's path in the card scene.
+    static constexpr const char* DESCRIPTION_PATH = "Row/Texts/Description";
 
     /// Whether the name takes the contact's colour.
     bool _set_speaker_name_color = true;

@@ -250,24 +250,41 @@ TEST_F(TextFlowPlayerZapTest, InADesktopWindowThePhoneAndItsLinesStayOnScreen) {
 }
 
 TEST_F(TextFlowPlayerZapTest, TheLevelCardShowsTheCurrentLevelWithACardPerBoss) {
+    eng::fit_root_to_window(*tree.get_root(), eng::Vector2i(405, 720));
     auto nando = std::make_shared<TextFlowZapSpeaker>();
     nando->id = "nando";
+    auto nene = std::make_shared<TextFlowZapSpeaker>();
+    nene->id = "nene";
+    table->add_message("zap_char_nando_name", "Nando");
+    table->add_message("zap_char_nene_name", "Nene");
     auto current = level("l2");
-    current->zap_speaker_bosses = {zur, nando};
+    current->zap_speaker_bosses = {zur, nando, nene};
     chat->zap_set_levels({level("l1", true), current}, current);
+    chat->show();
+    chat->_level_tabs.get()->set_current_tab(1);
     LevelInfoDisplay* card = chat->_level_display.get();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->_label_level_name.get()->get_text(), "l2");
     const std::vector<eng::Control*> bosses = card->get_bosses_displays();
-    ASSERT_EQ(bosses.size(), 2u);
-    // The second card is a copy of the first: it shows its contact on its own parts.
-    for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(bosses.size(), 3u);
+    // Each copy shows its contact on its own parts, by portrait and name, side by side inside the card.
+    const std::string names[] = {"zap_char_zur_name", "zap_char_nando_name", "zap_char_nene_name"};
+    const eng::Rect2 inside = card->get_global_rect();
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
         auto* boss = dynamic_cast<TextFlowZapSpeakerInfoDisplay*>(bosses[i]);
         ASSERT_NE(boss, nullptr);
         EXPECT_TRUE(boss->is_visible());
-        EXPECT_EQ(boss->get_node<eng::Label>("Row/Texts/Name")->get_text(),
-                  i == 0 ? "zap_char_zur_name" : "zap_char_nando_name");
+        EXPECT_EQ(boss->get_node<eng::Label>("Row/Texts/Name")->get_text(), names[i]);
+        EXPECT_FALSE(
+            boss->get_node<eng::Control>(TextFlowZapSpeakerInfoDisplay::DESCRIPTION_PATH)->is_visible());
+        const eng::Rect2 shown = boss->get_global_rect();
+        EXPECT_TRUE(inside.encloses(shown)) << names[i];
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(shown.intersects(bosses[j]->get_global_rect())) << names[i] << " over " << names[j];
     }
+    // The chat page is empty and takes no more room than its tabs.
+    chat->_level_tabs.get()->set_current_tab(0);
+    EXPECT_LT(chat->_level_tabs.get()->get_combined_minimum_size().y, inside.size.y);
 }
 
 }  // namespace
