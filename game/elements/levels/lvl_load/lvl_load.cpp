@@ -9,6 +9,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
 #include "engine/ui/margin_container.h"
+#include "engine/ui/scroll_container.h"
 #include "engine/ui/vbox_container.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/levels/lvl_load/slot_panel_button.h"
@@ -42,7 +43,10 @@ std::unique_ptr<eng::Node> build_screen() {
     interface->set_theme(MenuThemes::theme_for(false));
     for (const char* side : {"margin_left", "margin_right", "margin_top", "margin_bottom"})
         interface->add_theme_constant_override(side, MARGIN);
-    auto* column = interface->add_new<eng::VBoxContainer>("Slots");
+    // Three filled slots are taller than a phone: the column scrolls under a finger.
+    auto* scroll = interface->add_new<eng::ScrollContainer>("Scroll");
+    scroll->set_horizontal_scroll_mode(eng::ScrollContainer::ScrollMode::Disabled);
+    auto* column = scroll->add_new<eng::VBoxContainer>("Slots");
     column->add_theme_constant_override("separation", SEPARATION);
     column->set_alignment(eng::BoxContainer::Alignment::Center);
     auto* title = column->add_child(UIFactory::get_label("menu_files_title"));
