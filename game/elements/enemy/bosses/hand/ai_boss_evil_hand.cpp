@@ -287,11 +287,13 @@ void Boss_EvilHand::shoot_fan(eng::Node3D* origin) {
 
 void Boss_EvilHand::shoot_tap_shot() {
     if (const CameraShakeData* shake = shake_on_tap.get()) shake->screen_shake();
-    const eng::CharacterBody3D* b = body.get();
+    eng::CharacterBody3D* b = body.get();
     if (!tap_shot || !b) return;
     eng::Vector3 at = b->get_global_position();
     at.y = 0.0f;
-    InstantiateUtils::InstantiatePositionRotation(tap_shot, at, eng::Vector3(), nullptr, false);
+    eng::Node3D* made =
+        InstantiateUtils::InstantiatePositionRotation(tap_shot, at, eng::Vector3(), nullptr, false);
+    if (auto* crack = dynamic_cast<Boss_Hand_Fissure*>(made)) crack->spared = {eng::Weak<eng::Node3D>(b)};
 }
 
 // ---------------------------------------------------------------- motions
@@ -825,11 +827,12 @@ namespace {
 // hand dies, Zur's car at the left and where it drives off to.
 const eng::Vector3 CENTRE(0.0f, 0.0f, -2.0f);
 constexpr float HEIGHT = 2.5f;
+constexpr float SHOTS_AHEAD = 4.2f;
 const eng::AABB MOVEMENT_BOX(eng::Vector3(-5.0f, 0.0f, -6.0f), eng::Vector3(10.0f, 1.0f, 7.0f));
 const eng::AABB TAPS_BOX(eng::Vector3(-6.0f, 0.0f, -6.0f), eng::Vector3(12.0f, 1.0f, 9.0f));
 const eng::Vector3 DEATH_AT(0.0f, 3.5f, -3.0f);
-const eng::Vector3 CAR_AT(-5.5f, 0.0f, 2.0f);
-const eng::Vector3 ZUR_OUTSIDE_AT(-4.0f, 0.0f, 2.6f);
+const eng::Vector3 CAR_AT(-4.5f, 0.0f, 2.0f);
+const eng::Vector3 ZUR_OUTSIDE_AT(-3.0f, 0.0f, 2.8f);
 const eng::Vector3 CAR_DEST_AT(-9.0f, 0.0f, 0.0f);
 constexpr float HEALTH = 100.0f;
 constexpr float INTRO_DAMAGE_REDUCTION = 0.05f;
@@ -840,7 +843,7 @@ const eng::Color TYRE(0.1f, 0.1f, 0.12f);
 // Zur's sprites, in pixels.
 constexpr int ZUR_W = 20;
 constexpr int ZUR_H = 28;
-constexpr float ZUR_PIXEL = 0.06f;
+constexpr float ZUR_PIXEL = 0.1f;
 
 using enemy_model::add_box;
 
@@ -1053,9 +1056,12 @@ void build_body(Boss_EvilHand& hand) {
     build_model(*model);
     hand.tree = dynamic_cast<BossHandAnimationTree*>(model->get_node_or_null("AnimationTree"));
     build_sounds(*body);
-    // The shots start on the ground under the hand's sides.
-    hand.primary_shot_origin = add_marker(*body, "PrimaryShotOrigin", eng::Vector3(-1.2f, -HEIGHT, 2.0f));
-    hand.secondary_shot_origin = add_marker(*body, "SecondaryShotOrigin", eng::Vector3(1.2f, -HEIGHT, 2.0f));
+    // The shots start on the ground just past the fingertips: enemy shots hurt any health they meet, the
+    // hand's own included.
+    hand.primary_shot_origin =
+        add_marker(*body, "PrimaryShotOrigin", eng::Vector3(-1.2f, -HEIGHT, SHOTS_AHEAD));
+    hand.secondary_shot_origin =
+        add_marker(*body, "SecondaryShotOrigin", eng::Vector3(1.2f, -HEIGHT, SHOTS_AHEAD));
     hand.death_marker = add_marker(*body, "DeathMarker", eng::Vector3());
     hand.death_aabb = add_box_notifier(
         *body, "DeathAABB", eng::AABB(eng::Vector3(-2.0f, -1.0f, -2.0f), eng::Vector3(4.0f, 2.0f, 6.0f)));

@@ -10,6 +10,7 @@
 #include "engine/math/math_funcs.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registration.h"
+#include "game/elements/enemy/projectiles/damage_area/damage_area.h"
 #include "game/elements/enemy/projectiles/rachadura/proj_enemy_rachadura_part.h"
 #include "game/elements/player/player.h"
 
@@ -89,6 +90,8 @@ float Boss_Hand_Fissure::create_fissure() {
     auto* part = add_child(part_scene->instantiate_as<eng::Node3D>());
     if (!part) return 0.0f;
     part->set_position(pos);
+    if (auto* hurting = dynamic_cast<ProjEnemyRachaduraPart*>(part))
+        if (DamageArea* area = hurting->get_area()) area->negate_body = spared;
     part->tree_exited.connect(this, &Boss_Hand_Fissure::on_part_gone, eng::ConnectFlags::OneShot);
     const eng::Vector3 start = get_global_position() + pos;
     std::vector<eng::Vector3> others;

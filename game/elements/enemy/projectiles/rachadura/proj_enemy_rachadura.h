@@ -27,6 +27,8 @@ public:
     float angle_max = 0.0f;
     /// Full width of the random stretch around 1.
     float range_random_length = 0.4f;
+    /// What its parts never hurt (the hand whose tap made it).
+    std::vector<eng::Weak<eng::Node3D>> spared;
 
     /// The tip, relative to the crack.
     eng::Vector3 pos;

@@ -210,4 +210,15 @@ TEST_F(HandTest, ANewerMotionTakesTheBodyAndOnlyItClearsTheFlags) {
     EXPECT_NEAR(body->get_position().y, hand->original_position.y, 1e-3f);
 }
 
+TEST_F(HandTest, ItsOwnRingsFansAndCracksNeverHurtIt) {
+    tree->two_fingers = 1.0f;
+    ASSERT_TRUE(run(cmd_parallel_complete({hand->cmd_normal_shooting(),
+                                           hand->cmd_shoot_to_player(hand->secondary_shot_origin.get(), 0.5),
+                                           hand->cmd_tap_attack(0.5, 3)}),
+                    10.0));
+    EXPECT_FALSE(spawned<Boss_Hand_Fissure>().empty());
+    world.step_seconds(3.0);
+    EXPECT_FLOAT_EQ(hand->health_fraction(), 1.0f);
+}
+
 }  // namespace
