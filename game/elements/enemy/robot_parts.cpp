@@ -4,10 +4,17 @@
 #include "engine/render/cylinder_mesh.h"
 #include "engine/render/sphere_mesh.h"
 #include "engine/render/torus_mesh.h"
+#include "engine/scene/resource_loader.h"
+#include "game/systems/health/health.h"
+#include "game/systems/score/score_giver.h"
 
 namespace robot_parts {
 
 namespace {
+
+// The groups a level's gameplay root knows the enemies by.
+constexpr const char* ENEMY_HEALTHS = "enemy_healths";
+constexpr const char* ENEMY_POSITIONS = "enemy_position";
 
 eng::MeshInstance3D* place(eng::Node* parent, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
                            eng::Color color, eng::Vector3 at) {
@@ -82,6 +89,22 @@ eng::VisibleOnScreenNotifier3D* notifier(eng::Node* parent, eng::Vector3 size, c
     auto* made = parent->add_new<eng::VisibleOnScreenNotifier3D>(name);
     made->set_aabb(standing_box(size));
     return made;
+}
+
+Health* make_target(eng::Node3D* body, float max_amount, std::string_view score, eng::Vector3 aim) {
+    auto made = std::make_unique<Health>();
+    made->set_name("Health");
+    made->max_amount = max_amount;
+    Health* health = body->add_child(std::move(made));
+    body->move_child(health, 0);
+    health->add_to_group(ENEMY_HEALTHS);
+    auto* giver = body->add_new<ScoreGiver>("ScoreGiver");
+    giver->info = eng::load<ScoreInfo>(score);
+    giver->health = health;
+    auto* marker = body->add_new<eng::Node3D>("EnemyPosition");
+    marker->set_position(aim);
+    marker->add_to_group(ENEMY_POSITIONS);
+    return health;
 }
 
 }  // namespace robot_parts

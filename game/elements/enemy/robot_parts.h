@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/sound_emitter_3d.h"
 #include "engine/math/aabb.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/timer.h"
+
+class Health;
 
 /// The primitives the road's robots are modelled from: each adds a mesh under `parent` at `at`, painted
 /// with a material of its own so that flashes and tints touch one part only.
@@ -39,6 +42,11 @@ eng::VisibleOnScreenNotifier3D* notifier(eng::Node* parent, eng::Vector3 size,
 eng::SoundEmitter3D* sound(eng::Node* parent, const char* name, const char* event);
 /// A one-shot timer of `seconds` that starts when asked.
 eng::Timer* timer(eng::Node* parent, const char* name, double seconds);
+/// What makes a robot a target, below its hittable `body`: its health of `max_amount` as the body's first
+/// child (the player's shots look for it below what they touch; the enemies' health group lets a level kill
+/// every robot at once), the score giver that pays the score kind at `score` when a scoring hit kills it,
+/// and the point at `aim` that the player's homing shots aim at. Answers the health.
+Health* make_target(eng::Node3D* body, float max_amount, std::string_view score, eng::Vector3 aim = {});
 /// The box of `size` standing on the origin.
 eng::AABB standing_box(eng::Vector3 size);
 

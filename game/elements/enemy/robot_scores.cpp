@@ -16,5 +16,7 @@ std::shared_ptr<eng::Resource> kind(int value) {
 const eng::ResourceRegistration pizza{robot_scores::PIZZA, [] { return kind(10); }};
 const eng::ResourceRegistration laser_roboto{robot_scores::LASER_ROBOTO, [] { return kind(50); }};
 const eng::ResourceRegistration copter{robot_scores::COPTER, [] { return kind(20); }};
+const eng::ResourceRegistration bomb{robot_scores::BOMB, [] { return kind(30); }};
+const eng::ResourceRegistration brawny{robot_scores::BRAWNY, [] { return kind(100); }};
 
 }  // namespace

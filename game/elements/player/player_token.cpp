@@ -97,6 +97,7 @@ eng::SoundEmitter3D* add_sound(eng::Node* parent, const char* name, const char* 
 std::unique_ptr<eng::Node> build_scene() {
     auto token = std::make_unique<PlayerToken>();
     token->set_name("PlayerToken");
+    token->set_collision_layer(1u | (1u << (PlayerToken::FINGER_LAYER - 1)));
     token->set_collision_mask(1u | (1u << (PlayerToken::TERRAIN_LAYER - 1)));
     token->add_to_group(PlayerToken::FINGER_GROUP);
     token->extra_projectile_target_scene = eng::load<eng::PackedScene>(player_shot_scenes::EXTRA_MARKER);

@@ -45,6 +45,9 @@ public:
     static constexpr std::string_view FINGER_GROUP = "player_finger";
     /// The collision layer (1 to 32) of surfaces whose name tells the terrain.
     static constexpr int TERRAIN_LAYER = 9;
+    /// The collision layer (1 to 32) that only finger bodies are on, besides the first: enemies that must
+    /// meet nothing but fingers look for this one.
+    static constexpr int FINGER_LAYER = 10;
 
     // ---- Settings ----
     eng::Vector3 instantiateOffset{0.0f, 0.5f, 0.0f};  ///< where weapons spawn shots, from the body

@@ -161,6 +161,8 @@ std::vector<eng::Node3D*> Enemy_LaserArea::get_bodies() const {
 }
 
 void Enemy_LaserArea::start_damaging_body(eng::Node3D* body) {
+    // The beam starts inside the robot that carries it, and passes over it.
+    if (body->is_ancestor_of(this)) return;
     std::erase(_run->leaving, body->get_instance_id());
     const bool listed =
         std::any_of(_run->bodies.begin(), _run->bodies.end(),

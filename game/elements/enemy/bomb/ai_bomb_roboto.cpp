@@ -17,6 +17,7 @@
 #include "game/elements/enemy/enemy_places.h"
 #include "game/elements/enemy/road_robots_tuning.h"
 #include "game/elements/enemy/robot_parts.h"
+#include "game/elements/enemy/robot_scores.h"
 #include "game/systems/health/health.h"
 #include "game/systems/pooling/instantiate_utils.h"
 #include "game/systems/utils/vfx_utils.h"
@@ -57,10 +58,8 @@ std::unique_ptr<eng::Node> build_scene() {
     auto* hitbox = bomb->add_new<eng::StaticBody3D>("Hitbox");
     hitbox->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(TUNING.radius))
         ->set_position(eng::Vector3(0, TUNING.radius, 0));
-    auto health = std::make_unique<Health>();
-    health->max_amount = TUNING.health;
-    health->feedback = {bomb->get_node<eng::Node3D>("graphic")};
-    bomb->add_child(std::move(health));
+    robot_parts::make_target(hitbox, TUNING.health, robot_scores::BOMB, eng::Vector3(0, TUNING.radius, 0))
+        ->feedback = {bomb->get_node<eng::Node3D>("graphic")};
     bomb->add_new<eng::AnimationPlayer>("AnimationPlayer")->add_animation("warning", warning_blink());
     bomb->add_child(eng::load<eng::PackedScene>(Attack_Preview::SCENE_PATH)->instantiate())
         ->set_name("BaseAttackPreview");

@@ -21,6 +21,7 @@
 #include "game/elements/enemy/projectiles/damage_area/damage_area.h"
 #include "game/elements/enemy/road_robots_tuning.h"
 #include "game/elements/enemy/robot_parts.h"
+#include "game/elements/enemy/robot_scores.h"
 #include "game/systems/health/health.h"
 #include "game/systems/screen/camera_shake_data.h"
 #include "game/systems/screen/camera_shake_recipes.h"
@@ -43,14 +44,12 @@ std::unique_ptr<eng::Node> build_scene() {
     brawny->cannon = eng::load<eng::PackedScene>(AI_Cannon::SCENE_PATH);
     brawny->explosionVFX = eng::load<eng::PackedScene>(VFX_Utils::VFX_EXPLOSION);
     brawny->fall_shake = eng::load<CameraShakeData>(camera_shake_recipes::SMALL);
-    // First, so that looking for the enemy's health finds this one before the arms'.
-    auto health = std::make_unique<Health>();
-    health->set_name("Health");
-    health->max_amount = TUNING.health;
-    health->set_unique_name_in_owner(true);
-    Health* main_health = brawny->add_child(std::move(health));
-    main_health->set_owner(brawny.get());
     auto* body = brawny->add_new<eng::CharacterBody3D>("Body");
+    // The body comes before the arms, so that looking for the enemy's health finds this one first.
+    Health* main_health = robot_parts::make_target(body, TUNING.health, robot_scores::BRAWNY,
+                                                   eng::Vector3(0, TUNING.body.y * 0.5f, 0));
+    main_health->set_unique_name_in_owner(true);
+    main_health->set_owner(brawny.get());
     body->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(TUNING.body))
         ->set_position(eng::Vector3(0, TUNING.body.y * 0.5f, 0));
     auto* contact = body->add_new<DamageArea>("DamageArea");
@@ -103,7 +102,7 @@ void AI_Brawny::_connect_scene() {
     if (auto* gate =
             dynamic_cast<eng::VisibleOnScreenNotifier3D*>(find_child("VisibleOnScreenNotifier3D", false)))
         gate->screen_exited.connect(this, &AI_Brawny::on_screen_exited);
-    if (auto* own = dynamic_cast<Health*>(find_child("Health", false)))
+    if (auto* own = dynamic_cast<Health*>(get_node_or_null("Body/Health")))
         own->dead.connect(this, [this] { on_dead(); });
 }
 

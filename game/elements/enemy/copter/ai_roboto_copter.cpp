@@ -20,12 +20,12 @@
 #include "game/elements/enemy/road_robots_tuning.h"
 #include "game/elements/enemy/robot_parts.h"
 #include "game/elements/enemy/robot_scores.h"
+#include "game/elements/player/player_token.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/commands/cmd_callable.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/line3d/child_line_3d.h"
-#include "game/systems/score/score_giver.h"
 #include "game/systems/score/score_manager.h"
 #include "game/systems/utils/vfx_utils.h"
 
@@ -43,16 +43,14 @@ std::unique_ptr<eng::Node> build_scene() {
     copter->velocityLine = TUNING.velocity;
     copter->vfxOnDie = eng::load<eng::PackedScene>(VFX_Utils::VFX_EXPLOSION);
     auto* body = copter->add_new<eng::CharacterBody3D>("Body");
+    // A file of copters starts at one point and flies through whatever stands on the road: it bumps into
+    // fingers only.
+    body->set_collision_mask(1u << (PlayerToken::FINGER_LAYER - 1));
     body->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(TUNING.radius));
-    auto health = std::make_unique<Health>();
-    health->max_amount = TUNING.health;
-    Health* own = body->add_child(std::move(health));
+    Health* own = robot_parts::make_target(body, TUNING.health, robot_scores::COPTER);
     auto* render = body->add_new<eng::Node3D>("Render");
     render->add_child(Graphic_RobotoCopter::make());
     own->feedback = {render};
-    auto* giver = body->add_new<ScoreGiver>("ScoreGiver");
-    giver->info = eng::load<ScoreInfo>(robot_scores::COPTER);
-    giver->health = own;
     robot_parts::notifier(body, eng::Vector3(1.6f, 1.6f, 1.6f))->set_position(eng::Vector3(0, -0.5f, 0));
     auto* near = body->add_new<eng::Area3D>("EvadeArea");
     near->add_new<eng::CollisionShape3D>(std::make_shared<eng::SphereShape3D>(TUNING.evade_radius));

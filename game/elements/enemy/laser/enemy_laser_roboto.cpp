@@ -21,7 +21,6 @@
 #include "game/elements/enemy/robot_parts.h"
 #include "game/elements/enemy/robot_scores.h"
 #include "game/systems/health/health.h"
-#include "game/systems/score/score_giver.h"
 #include "game/systems/tokenizer/tokenizer.h"
 #include "game/systems/utils/vfx_utils.h"
 
@@ -49,18 +48,14 @@ std::unique_ptr<eng::Node> build_scene() {
     roboto->accelerationBegin = 0.0f;
     roboto->angleMax = TUNING.angle_max;
     roboto->vfxOnDie = eng::load<eng::PackedScene>(VFX_Utils::VFX_EXPLOSION);
-    auto health = std::make_unique<Health>();
-    health->max_amount = TUNING.health;
-    Health* own = roboto->add_child(std::move(health));
     auto* anim = roboto->add_new<eng::Node>("AI")->add_new<eng::AnimationPlayer>("AnimationPlayer");
     anim->add_animation("damaged", flash(true));
     anim->add_animation("idle", flash(false));
     auto* body = roboto->add_new<eng::CharacterBody3D>("Body");
+    Health* own = robot_parts::make_target(body, TUNING.health, robot_scores::LASER_ROBOTO,
+                                           eng::Vector3(0, TUNING.body.y * 0.5f, 0));
     body->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(TUNING.body))
         ->set_position(eng::Vector3(0, TUNING.body.y * 0.5f, 0));
-    auto* giver = body->add_new<ScoreGiver>("ScoreGiver");
-    giver->info = eng::load<ScoreInfo>(robot_scores::LASER_ROBOTO);
-    giver->health = own;
     // The model faces down the screen, where it walks.
     auto* render = body->add_new<eng::Node3D>("Render");
     render->set_rotation(eng::Vector3(0, eng::PI, 0));

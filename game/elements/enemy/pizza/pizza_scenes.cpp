@@ -20,7 +20,6 @@
 #include "game/elements/enemy/robot_scores.h"
 #include "game/systems/graphics/animation_player_proxy.h"
 #include "game/systems/health/health.h"
-#include "game/systems/score/score_giver.h"
 #include "game/systems/utils/vfx_utils.h"
 
 namespace {
@@ -74,20 +73,20 @@ std::shared_ptr<eng::Animation> flinch(bool hurt) {
     return animation;
 }
 
-// The body, the model under "Body/Render/Pizza_Roboto" with its proxy, the score giver and the notifier;
+// The body with its health and score giver, the model under "Body/Render/Pizza_Roboto" with its proxy and
+// the notifier;
 // answers the proxy.
 AnimationPlayerProxy* dress(AI_WalkAndDo* pizza, const char* name, const Look& look) {
     pizza->set_name(name);
     const float radius = TUNING.radius * look.scale;
     pizza->walkVelocity = eng::Vector3(0, 0, look.speed);
     pizza->accelerationBegin = 0.0f;
-    auto health = std::make_unique<Health>();
-    health->max_amount = look.health;
-    Health* own = pizza->add_child(std::move(health));
     auto* anim = pizza->add_new<eng::Node>("AI")->add_new<eng::AnimationPlayer>("AnimationPlayer");
     anim->add_animation("damaged", flinch(true));
     anim->add_animation("idle", flinch(false));
     auto* body = pizza->add_new<eng::CharacterBody3D>("Body");
+    Health* own = robot_parts::make_target(body, look.health, robot_scores::PIZZA,
+                                           eng::Vector3(0, (LEG_HEIGHT + THICKNESS) * look.scale, 0));
     auto shape = std::make_shared<eng::CylinderShape3D>(radius, LEG_HEIGHT + THICKNESS);
     body->add_new<eng::CollisionShape3D>(shape)->set_position(
         eng::Vector3(0, (LEG_HEIGHT + THICKNESS) / 2, 0));
@@ -113,9 +112,6 @@ AnimationPlayerProxy* dress(AI_WalkAndDo* pizza, const char* name, const Look& l
     moves->add_animation("walk", walk());
     moves->add_animation("idle", idle());
     own->feedback = {render};
-    auto* giver = body->add_new<ScoreGiver>("ScoreGiver");
-    giver->info = eng::load<ScoreInfo>(robot_scores::PIZZA);
-    giver->health = own;
     robot_parts::notifier(body, eng::Vector3(radius * 2.2f, LEG_HEIGHT + THICKNESS + 0.3f, radius * 2.2f));
     return proxy;
 }

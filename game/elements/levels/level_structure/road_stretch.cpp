@@ -25,10 +25,11 @@ const eng::Vector3 WAVES_PARKED(0.0f, 0.0f, -5000.0f);
 constexpr int LABEL_FONT_SIZE = 56;
 constexpr float LABEL_PIXEL_SIZE = 0.014f;
 constexpr int LABEL_OUTLINE = 14;
-// Copters come in at the side of the screen, a little ahead of the camera's point, at their flying height.
+// Copters come in at the side of the screen, a little ahead of the camera's point, low enough for the
+// fingers and their shots to meet them.
 constexpr float COPTER_SIDE = 8.0f;
 constexpr float COPTER_AHEAD = -8.0f;
-constexpr float COPTER_HEIGHT = 1.5f;
+constexpr float COPTER_HEIGHT = 0.5f;
 constexpr float COPTER_SPACING = 2.0f;
 
 // How far ahead of the camera's point the road is laid before the first strip, and how far behind it, so the

@@ -24,6 +24,17 @@ struct LaserAreaTest : testing::Test, RoadWorld {
     }
 };
 
+TEST_F(LaserAreaTest, TheBeamPassesOverTheRobotThatCarriesIt) {
+    eng::StaticBody3D* carrier = add_victim(IN_BEAM, "Carrier");
+    laser->reparent(carrier);
+    eng::StaticBody3D* ahead = add_victim(IN_BEAM + eng::Vector3(0, 0, -3), "Ahead");
+    step(1);
+    laser->start_laser();
+    step(2);
+    EXPECT_EQ(taken(carrier), 0.0f);
+    EXPECT_EQ(taken(ahead), 3.0f);
+}
+
 TEST_F(LaserAreaTest, FiringBeamHitsAtOnceAndOnEveryBeatUntilItStops) {
     SoundPosts sounds(tree, "SFX_Enemy");
     eng::StaticBody3D* victim = add_victim(IN_BEAM);

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/box_shape_3d.h"
+#include "engine/physics/collision_shape_3d.h"
+#include "engine/physics/static_body_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "game/elements/enemy/copter/enemy_roboto_copter_line.h"
+#include "game/elements/player/player_token.h"
 #include "game/systems/health/health.h"
 #include "game/systems/line3d/child_line_3d.h"
 #include "game/systems/pooling/object_pool.h"
@@ -116,6 +120,37 @@ TEST_F(CopterTest, FollowsALiveLineAndVanishesPastItsEnd) {
     EXPECT_NEAR(flying->get_body()->get_global_position().x, -2.0f + (0.5f * 4.0f - 1.0f), 0.1f);
     step_seconds(0.9);
     EXPECT_FALSE(held.get());
+}
+
+// A file starts at one point and its path crosses the road's other robots: the copter bumps into a finger's
+// body only.
+TEST_F(CopterTest, BumpsIntoFingersOnlyAndHurtsThem) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "another robot");
+        eng::Node3D* standing = nullptr;
+        if (finger) {
+            standing = level->add_child(
+                eng::load<eng::PackedScene>(PlayerToken::SCENE_PATH)->instantiate_as<PlayerToken>());
+        } else {
+            standing = level->add_new<eng::StaticBody3D>("Robot");
+            standing->add_new<eng::CollisionShape3D>(
+                std::make_shared<eng::BoxShape3D>(eng::Vector3(1, 1, 1)));
+            standing->add_new<Health>("Health");
+        }
+        standing->set_position(eng::Vector3(1, 0, 0));
+        int hits = 0;
+        Health::FindHealth(standing, true, true, true)->try_damage.connect([&hits] { ++hits; });
+        const std::string name = finger ? "finger" : "robot";
+        AI_Roboto_Copter::make_copters_quick(level, {copter}, {0, 0}, eng::Vector3(-2, 0, 0),
+                                             eng::Vector3(1, 0, 0), {}, name, 0.5f);
+        step_seconds(1.5);
+        EXPECT_EQ(hits > 0, finger);
+        if (!finger) {
+            EXPECT_EQ(file(name).size(), 2u) << "neither copter hurt the other";
+        }
+        standing->queue_free();
+        step_seconds(0.1);
+    }
 }
 
 TEST_F(CopterTest, LineSpawnerReleasesItsCopters) {

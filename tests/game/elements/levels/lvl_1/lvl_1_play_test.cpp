@@ -220,15 +220,15 @@ struct ScriptedPlayer {
         return place ? place->find_child_of_type<Holdable>() : nullptr;
     }
 
-    // Plays the level until its end menu shows.
-    GameOverMenu* play_level() {
+    // Plays the level until its end menu shows, fighting or standing still.
+    GameOverMenu* play_level(bool still = false) {
         GameOverMenu* menu = nullptr;
         until(
             [&] {
                 menu = end_menu();
                 return menu != nullptr;
             },
-            LEVEL_FRAMES, [&] { fight(); });
+            LEVEL_FRAMES, [&] { still ? stand_still() : fight(); });
         mouse_up();
         if (tap_down) touch(1, tap_at, false);
         tap_down = false;
@@ -266,6 +266,14 @@ struct ScriptedPlayer {
             touch(1, tap_at, false);
             tap_down = false;
         }
+    }
+    // One finger held at one point low on the screen, where a player rests it; when a hit takes the finger
+    // away it is lifted and put down there again.
+    void stand_still() {
+        const Player* player = Player::instance.get();
+        if (!in_level("lvl_1") || !player) return;
+        if (mouse_down && !player->is_holding()) return mouse_up();
+        mouse_to(screen_size() * eng::Vector2(0.5f, 0.75f));
     }
     std::optional<eng::Vector2> open_altar_button() const {
         for (const eng::Weak<AltarWalkAndOpen>& weak : AltarWalkAndOpen::altars_in_game) {
@@ -359,8 +367,9 @@ struct ScriptedPlayer {
     eng::Weak<Health> weakened;
 };
 
-// Coins paid at a level clear: a tenth of the score.
+// Coins paid at a level clear: a tenth of the score; half of that when the level is lost.
 constexpr int SCORE_PER_COIN = 10;
+constexpr int LOST_COINS_DIVISOR = 2;
 
 TEST(FirstLevelPlay, FromTheSlotsThroughTheHubToTheLevelClearAndBack) {
     ScriptedPlayer player;
@@ -373,7 +382,9 @@ TEST(FirstLevelPlay, FromTheSlotsThroughTheHubToTheLevelClearAndBack) {
     EXPECT_FALSE(player.tree.is_paused());
     EXPECT_GT(Player::instance.get()->equipped_taps.size(), 0u) << "an altar handed out a tap weapon";
     const int score = ScoreManager::instance.get()->get_current_score();
+    EXPECT_GT(score, 0) << "what was shot down paid";
     const std::int64_t coins = coins_before + score / SCORE_PER_COIN;
+    EXPECT_GT(coins, coins_before);
     EXPECT_EQ(Kv7MetaManager::instance.get()->get_coins_amount(), coins);
 
     ASSERT_TRUE(player.continue_to_hub(*menu)) << player.recent_log();
@@ -383,6 +394,22 @@ TEST(FirstLevelPlay, FromTheSlotsThroughTheHubToTheLevelClearAndBack) {
     EXPECT_NE(highscores.find("lvl_1"), std::string::npos) << highscores;
     EXPECT_NE(highscores.find(std::to_string(score)), std::string::npos) << highscores;
     EXPECT_EQ(player.stored(Kv7MetaManager::KEY_COINS_AMOUNT), "\"" + std::to_string(coins) + "\"");
+}
+
+// A player who only rests a finger on the screen is worn down by what comes at it.
+TEST(FirstLevelPlay, StandingStillEndsInAGameOverThatPaysHalfAndPausesTheTree) {
+    ScriptedPlayer player;
+    ASSERT_TRUE(player.pick_first_slot()) << player.recent_log();
+    ASSERT_TRUE(player.enter_first_level_from_hub()) << player.recent_log();
+    const std::int64_t coins_before = Kv7MetaManager::instance.get()->get_coins_amount();
+    GameOverMenu* menu = player.play_level(true);
+    ASSERT_NE(menu, nullptr) << player.recent_log();
+    EXPECT_LE(Player::instance.get()->hp, 0) << "the level is lost";
+    EXPECT_TRUE(player.tree.is_paused());
+    const int score = ScoreManager::instance.get()->get_current_score();
+    EXPECT_EQ(Kv7MetaManager::instance.get()->get_coins_amount(),
+              coins_before + score / SCORE_PER_COIN / LOST_COINS_DIVISOR);
+    EXPECT_EQ(player.stored(Kv7MetaManager::KEY_COMPLETED_LEVELS).find("lvl_1"), std::string::npos);
 }
 
 }  // namespace
