@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,22 +25,45 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     }
 }
 
+// The lines of `lines` with each one wider than `width` texels broken at its last space that fits; a word
+// wider than `width` keeps a line of its own.
+std::vector<std::string_view> wrapped(const std::vector<std::string_view>& lines, const Font& font, int size,
+                                      float width) {
+    if (width <= 0.0f) return lines;
+    std::vector<std::string_view> out;
+    for (std::string_view line : lines) {
+        while (font.get_string_width(line, size) > width) {
+            std::size_t cut = line.find(' ');
+            if (cut == std::string_view::npos) break;
+            for (std::size_t space = line.find(' ', cut + 1); space != std::string_view::npos;
+                 space = line.find(' ', space + 1)) {
+                if (font.get_string_width(line.substr(0, space), size) > width) break;
+                cut = space;
+            }
+            out.push_back(line.substr(0, cut));
+            line = line.substr(cut + 1);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
 // Grows a coverage mask by `radius` texels (the largest value within a square around each texel), in two
 // passes so the cost does not grow with the square's area.
-std::vector<float> dilate(const std::vector<float>& mask, int w, int h, int radius) {
-    std::vector<float> across(mask.size());
+std::vector<std::uint8_t> dilate(const std::vector<std::uint8_t>& mask, int w, int h, int radius) {
+    std::vector<std::uint8_t> across(mask.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            float m = 0.0f;
+            std::uint8_t m = 0;
             for (int dx = std::max(0, x - radius); dx <= std::min(w - 1, x + radius); ++dx)
                 m = std::max(m, mask[y * w + dx]);
             across[y * w + x] = m;
         }
     }
-    std::vector<float> out(mask.size());
+    std::vector<std::uint8_t> out(mask.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            float m = 0.0f;
+            std::uint8_t m = 0;
             for (int dy = std::max(0, y - radius); dy <= std::min(h - 1, y + radius); ++dy)
                 m = std::max(m, across[dy * w + x]);
             out[y * w + x] = m;
@@ -48,22 +72,36 @@ std::vector<float> dilate(const std::vector<float>& mask, int w, int h, int radi
     return out;
 }
 
+std::uint8_t to_byte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 }  // namespace
+
+void Label3D::reshape() {
+    _picture->shape_dirty = true;
+    _picture->dirty = true;
+}
 
 void Label3D::set_text(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    _picture->dirty = true;
+    reshape();
 }
 
 void Label3D::set_font(std::shared_ptr<Font> font) {
     _font = std::move(font);
-    _picture->dirty = true;
+    reshape();
 }
 
 void Label3D::set_font_size(int size) {
     _font_size = std::max(size, 1);
-    _picture->dirty = true;
+    reshape();
+}
+
+void Label3D::set_width(float texels) {
+    _width = std::max(texels, 0.0f);
+    reshape();
 }
 
 void Label3D::set_modulate(Color color) {
@@ -83,17 +121,18 @@ void Label3D::set_outline_modulate(Color color) {
 
 void Label3D::set_outline_size(int size) {
     _outline_size = std::max(size, 0);
-    _picture->dirty = true;
+    reshape();
 }
 
-void Label3D::rasterize() const {
-    _picture->dirty = false;
+void Label3D::lay_out_masks() const {
+    Picture& picture = *_picture;
+    picture.shape_dirty = false;
+    picture.text.clear();
+    picture.outline.clear();
+    picture.w = picture.h = 0;
     const std::shared_ptr<Font> font = _font ? _font : Font::get_default();
-    if (_text.empty() || !font || !font->is_valid()) {
-        _picture->texture.reset();
-        return;
-    }
-    const std::vector<std::string_view> lines = split_lines(_text);
+    if (_text.empty() || !font || !font->is_valid()) return;
+    const std::vector<std::string_view> lines = wrapped(split_lines(_text), *font, _font_size, _width);
     const float line_height = font->get_height(_font_size);
     const float ascent = font->get_ascent(_font_size);
     float widest = 0.0f;
@@ -102,7 +141,7 @@ void Label3D::rasterize() const {
     const int w = static_cast<int>(std::ceil(widest)) + 2 * pad;
     const int h = static_cast<int>(std::ceil(line_height * static_cast<float>(lines.size()))) + 2 * pad;
 
-    std::vector<float> text(static_cast<std::size_t>(w) * h, 0.0f);
+    std::vector<std::uint8_t> text(static_cast<std::size_t>(w) * h, 0);
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const float line_width = font->get_string_width(lines[row], _font_size);
         const float x0 = static_cast<float>(pad) + (widest - line_width) * 0.5f;  // lines are centred
@@ -116,35 +155,49 @@ void Label3D::rasterize() const {
                     const int px = gx + x;
                     const int py = gy + y;
                     if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                    float& t = text[static_cast<std::size_t>(py) * w + px];
-                    t = std::max(t, g.coverage[static_cast<std::size_t>(y) * g.size.x + x] / 255.0f);
+                    std::uint8_t& t = text[static_cast<std::size_t>(py) * w + px];
+                    t = std::max(t, g.coverage[static_cast<std::size_t>(y) * g.size.x + x]);
                 }
             }
         }
     }
-    const std::vector<float> outline =
-        _outline_size > 0 ? dilate(text, w, h, _outline_size) : std::vector<float>();
+    if (_outline_size > 0) picture.outline = dilate(text, w, h, _outline_size);
+    picture.text = std::move(text);
+    picture.w = w;
+    picture.h = h;
+}
 
-    auto image = Image::create(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            const float ta = text[i] * _modulate.a;
-            const float oa = outline.empty() ? 0.0f : outline[i] * _outline_modulate.a * _modulate.a;
-            // Text over outline, "over" compositing.
-            const float a = ta + oa * (1.0f - ta);
-            if (a <= 0.0f) continue;
-            auto mix = [&](float t, float o) { return (t * ta + o * oa * (1.0f - ta)) / a; };
-            image->set_pixel(
-                x, y,
-                Color(mix(_modulate.r, _outline_modulate.r), mix(_modulate.g, _outline_modulate.g),
-                      mix(_modulate.b, _outline_modulate.b), a));
-        }
+void Label3D::rasterize() const {
+    Picture& picture = *_picture;
+    picture.dirty = false;
+    if (picture.shape_dirty) lay_out_masks();
+    if (picture.text.empty()) {
+        picture.texture.reset();
+        return;
     }
-    if (_picture->texture)
-        _picture->texture->set_image(std::move(image));
+    const int w = picture.w;
+    const int h = picture.h;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    for (std::size_t i = 0; i < picture.text.size(); ++i) {
+        const float ta = static_cast<float>(picture.text[i]) / 255.0f * _modulate.a;
+        const float oa = picture.outline.empty() ? 0.0f
+                                                 : static_cast<float>(picture.outline[i]) / 255.0f *
+                                                       _outline_modulate.a * _modulate.a;
+        // Text over outline, "over" compositing.
+        const float a = ta + oa * (1.0f - ta);
+        if (a <= 0.0f) continue;
+        auto mix = [&](float t, float o) { return (t * ta + o * oa * (1.0f - ta)) / a; };
+        std::uint8_t* p = &rgba[i * 4];
+        p[0] = to_byte(mix(_modulate.r, _outline_modulate.r));
+        p[1] = to_byte(mix(_modulate.g, _outline_modulate.g));
+        p[2] = to_byte(mix(_modulate.b, _outline_modulate.b));
+        p[3] = to_byte(a);
+    }
+    auto image = std::make_shared<Image>(w, h, std::move(rgba));
+    if (picture.texture)
+        picture.texture->set_image(std::move(image));
     else
-        _picture->texture = ImageTexture::create_from_image(std::move(image));
+        picture.texture = ImageTexture::create_from_image(std::move(image));
 }
 
 std::shared_ptr<ImageTexture> Label3D::get_texture() const {

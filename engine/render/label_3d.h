@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/run_state.h"
 #include "engine/math/color.h"
@@ -50,6 +52,10 @@ public:
     int get_outline_size() const { return _outline_size; }
     /// Sets `outline_size`.
     void set_outline_size(int size);
+    /// The widest a line may be, in texels: a longer line wraps at its spaces (0: lines never wrap).
+    float get_width() const { return _width; }
+    /// Sets `width`.
+    void set_width(float texels);
     /// World units a texel.
     float get_pixel_size() const { return _pixel_size; }
     /// Sets `pixel_size`.
@@ -77,6 +83,8 @@ public:
 
 private:
     void rasterize() const;
+    void lay_out_masks() const;
+    void reshape();
     Transform3D picture_transform() const;
 
     std::string _text;
@@ -85,15 +93,23 @@ private:
     Color _modulate = Color::WHITE;
     Color _outline_modulate = Color::BLACK;
     int _outline_size = 12;
+    float _width = 0.0f;
     float _pixel_size = 0.005f;
     Material::BillboardMode _billboard = Material::BillboardMode::Disabled;
     bool _no_depth_test = false;
     int _priority = 0;
-    // The rasterised text and the material that draws it, remade when the text or its look changes.
+    // The rasterised text and the material that draws it, remade when the text or its look changes. The
+    // coverage of the glyphs and of their outline (0 to 255 a texel) stay while only the colours change, so
+    // a fading label only paints its texels again.
     struct Picture {
         std::shared_ptr<ImageTexture> texture;
         std::shared_ptr<StandardMaterial3D> material;
+        std::vector<std::uint8_t> text;
+        std::vector<std::uint8_t> outline;
+        int w = 0;
+        int h = 0;
         bool dirty = true;
+        bool shape_dirty = true;
     };
     mutable RunState<Picture> _picture;
 };

@@ -41,3 +41,40 @@ TEST(Label3D, TextDrawsInItsColourInsideAnOutline) {
     label.set_text("");
     EXPECT_EQ(label.get_texture(), nullptr);
 }
+
+TEST(Label3D, ALineWiderThanItsWidthWrapsAtItsSpaces) {
+    Label3D label("one two three four five six");
+    label.set_outline_size(0);
+    const int line_width = label.get_texture()->get_width();
+    // Without an outline the picture has one texel of margin around its lines.
+    const int line_height = label.get_texture()->get_height() - 2;
+    struct Case {
+        float width;
+        int lines;
+    };
+    for (const Case c : {Case{0.0f, 1}, Case{float(line_width) * 2.0f, 1}, Case{float(line_width) * 0.55f, 2},
+                         Case{1.0f, 6}}) {
+        SCOPED_TRACE(c.width);
+        label.set_width(c.width);
+        const auto texture = label.get_texture();
+        EXPECT_NEAR(float(texture->get_height() - 2), float(line_height * c.lines), float(c.lines));
+        if (c.lines > 1) {
+            EXPECT_LT(texture->get_width(), line_width);
+        }
+        if (c.width > 1.0f) {
+            EXPECT_LE(float(texture->get_width()), c.width + 2.0f);
+        }
+    }
+}
+
+TEST(Label3D, AFadeRepaintsTheSameTexelsAsAFreshLabelOfThatAlpha) {
+    Label3D fading("Fade");
+    fading.set_outline_size(3);
+    fading.set_modulate(Color(1, 0.5f, 0));
+    ASSERT_TRUE(fading.get_texture());
+    fading.set_alpha(0.4f);
+    Label3D fresh("Fade");
+    fresh.set_outline_size(3);
+    fresh.set_modulate(Color(1, 0.5f, 0, 0.4f));
+    EXPECT_EQ(fading.get_texture()->get_image()->get_data(), fresh.get_texture()->get_image()->get_data());
+}
