@@ -23,6 +23,15 @@ std::shared_ptr<eng::Texture2D> statue_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+// The lollipop's icon: a pink candy on its stick with a gold cap.
+std::shared_ptr<eng::Texture2D> lollipop_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    image->fill_rect(eng::Rect2i(14, 18, 4, 13), eng::Color(0.95f, 0.92f, 0.85f));
+    image->fill_rect(eng::Rect2i(6, 4, 20, 16), eng::Color(0.95f, 0.35f, 0.6f));
+    image->fill_rect(eng::Rect2i(9, 1, 14, 4), eng::Color(0.95f, 0.75f, 0.25f));
+    return eng::ImageTexture::create_from_image(image);
+}
+
 // Ju's icon: her face under dark hair, the magenta jersey below.
 std::shared_ptr<eng::Texture2D> goalkeeper_icon() {
     auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
@@ -84,6 +93,8 @@ std::shared_ptr<eng::Resource> make_info(const char* name_key, const char* prese
 
 const eng::ResourceRegistration boss_0{
     BossInfo::BOSS_0, [] { return make_info("boss_0_name", "boss_0_presentation", statue_icon()); }};
+const eng::ResourceRegistration boss_1{
+    BossInfo::BOSS_1, [] { return make_info("boss_1_name", "boss_1_presentation", lollipop_icon()); }};
 const eng::ResourceRegistration boss_2{
     BossInfo::BOSS_2, [] { return make_info("boss_2_name", "boss_2_presentation", goalkeeper_icon()); }};
 const eng::ResourceRegistration boss_3{

@@ -13,6 +13,8 @@ class BossInfo : public eng::ResourceClones<BossInfo> {
 public:
     /// The statue of Ivo.
     static constexpr std::string_view BOSS_0 = "res://systems/boss/boss_0";
+    /// The lollipop with Nando and Nene.
+    static constexpr std::string_view BOSS_1 = "res://systems/boss/boss_1";
     /// Ju, the goalkeeper.
     static constexpr std::string_view BOSS_2 = "res://systems/boss/boss_2";
     /// The train of the third level.

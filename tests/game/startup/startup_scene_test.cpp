@@ -35,6 +35,10 @@
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_score.h"
 #include "game/elements/enemy/bosses/hand/ai_boss_evil_hand.h"
 #include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito_hand.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito_nando_sidekick.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito_pizza.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_3_adao_sidekick.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
 #include "game/elements/enemy/bosses/trem/boss_train_graphic.h"
@@ -46,6 +50,7 @@
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/level_structure/level_environment_lvl4_tree.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
+#include "game/elements/levels/lvl_1/lvl_1_sub_boss.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
@@ -281,6 +286,12 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Boss_Goleiro_GoalArea::SCENE_PATH,
                                              Boss_Goleiro_Placar::SCENE_PATH,
                                              lvl_2_sub_boss::SCENE_PATH,
+                                             Boss_Pirulito::SCENE_PATH,
+                                             Boss_Pirulito_Pizza::SCENE_PATH,
+                                             Boss_Pirulito_Nando_Sidekick::SCENE_PATH,
+                                             Boss_Pirulito_Hand::SCENE_PATH,
+                                             LevelSubBossPirulito::SCENE_PATH,
+                                             stage_piece_velmora::P7,
                                              DisplaySemaphor::SCENE,
                                              LevelPieceChildren::SCENE_PATH,
                                              LevelChallengeTraffic::SCENE_PATH,

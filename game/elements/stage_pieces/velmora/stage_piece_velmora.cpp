@@ -60,22 +60,22 @@ void post(eng::Node* parent, const char* name, float height, float radius, eng::
 }
 
 // The avenue every piece shares: asphalt, dashed centre line and pavements, from the backward pivot at the
-// origin to the forward pivot LENGTH ahead.
-std::unique_ptr<LevelStagePiece> avenue(const char* name) {
+// origin to the forward pivot `length` ahead.
+std::unique_ptr<LevelStagePiece> avenue(const char* name, float length = LENGTH) {
     auto piece = std::make_unique<LevelStagePiece>();
     piece->set_name(name);
-    const float mid = -LENGTH / 2;
-    box(piece.get(), "Road", eng::Vector3(ROAD_WIDTH, 0.2f, LENGTH), eng::Vector3(0, -0.1f, mid), ASPHALT);
-    for (int dash = 0; dash < 3; ++dash)
-        box(piece.get(), "LaneMark", eng::Vector3(0.25f, 0.02f, 2.0f),
-            eng::Vector3(0, 0.01f, -2.0f - 4.0f * float(dash)), LANE_MARK);
+    const float mid = -length / 2;
+    box(piece.get(), "Road", eng::Vector3(ROAD_WIDTH, 0.2f, length), eng::Vector3(0, -0.1f, mid), ASPHALT);
+    for (float dash = -2.0f; dash > -length; dash -= 4.0f)
+        box(piece.get(), "LaneMark", eng::Vector3(0.25f, 0.02f, 2.0f), eng::Vector3(0, 0.01f, dash),
+            LANE_MARK);
     for (float side : {-1.0f, 1.0f})
-        box(piece.get(), "Pavement", eng::Vector3(SIDEWALK, 0.3f, LENGTH),
+        box(piece.get(), "Pavement", eng::Vector3(SIDEWALK, 0.3f, length),
             eng::Vector3(side * (HALF + SIDEWALK / 2), 0.0f, mid), PAVEMENT);
     const float outer = HALF + SIDEWALK + BLOCK_DEPTH;
     stage_piece_parts::add_frame(
-        *piece, LENGTH, HALF + SIDEWALK,
-        eng::AABB(eng::Vector3(-outer, 0, -LENGTH), eng::Vector3(2 * outer, 6, LENGTH)));
+        *piece, length, HALF + SIDEWALK,
+        eng::AABB(eng::Vector3(-outer, 0, -length), eng::Vector3(2 * outer, 6, length)));
     return piece;
 }
 
@@ -169,11 +169,31 @@ std::unique_ptr<eng::Node> build_p6() {
     return piece;
 }
 
+// The square at the avenue's end, three pieces long, where the lollipop waits: a paved plaza ringed by
+// lamp posts, with a fountain on each side.
+std::unique_ptr<eng::Node> build_p7() {
+    constexpr float length = stage_piece_velmora::P7_LENGTH;
+    auto piece = avenue("stage_piece_velmora_p7", length);
+    box(piece.get(), "Plaza", eng::Vector3(ROAD_WIDTH, 0.04f, length * 0.6f),
+        eng::Vector3(0, 0.01f, -length * 0.4f), PAVEMENT);
+    for (float side : {-1.0f, 1.0f}) {
+        const eng::Vector3 centre(side * (HALF + SIDEWALK + BLOCK_DEPTH / 2), 0.0f, -length * 0.3f);
+        box(piece.get(), "Square", eng::Vector3(BLOCK_DEPTH, 0.25f, length),
+            eng::Vector3(centre.x, 0.0f, -length / 2), PAVEMENT);
+        post(piece.get(), "Fountain", 0.6f, 1.4f, centre, KV7Colors::GREY_LIGHT);
+        post(piece.get(), "Water", 0.65f, 1.1f, centre, WATER);
+        for (float z = -3.0f; z > -length; z -= 6.0f)
+            lamp_post(piece.get(), eng::Vector3(side * (HALF + SIDEWALK * 0.6f), 0.15f, z));
+    }
+    return piece;
+}
+
 const eng::SceneRegistration p1{stage_piece_velmora::PIECES[0], build_p1};
 const eng::SceneRegistration p2{stage_piece_velmora::PIECES[1], build_p2};
 const eng::SceneRegistration p3{stage_piece_velmora::PIECES[2], build_p3};
 const eng::SceneRegistration p4{stage_piece_velmora::PIECES[3], build_p4};
 const eng::SceneRegistration p5{stage_piece_velmora::PIECES[4], build_p5};
 const eng::SceneRegistration p6{stage_piece_velmora::PIECES[5], build_p6};
+const eng::SceneRegistration p7{stage_piece_velmora::P7, build_p7};
 
 }  // namespace
