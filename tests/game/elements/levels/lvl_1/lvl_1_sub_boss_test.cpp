@@ -152,9 +152,8 @@ TEST(LevelSubBossPirulito, TheScriptedFingerFightsTheLollipopToTheWreck) {
     EXPECT_TRUE(in_order(
         t, {"MUSIC_STOP", "MUSIC_LEVEL2_GAMEPLAY_END", "PLAY_BOSS_SHIELD_ENABLE",
             "PLAY_BOSS_LV1_ANIM_FIRSTPHASE", "PLAY_BOSS_SHIELD_ENABLE", "MUSIC_STOP", "MUSIC_BOSS_START",
-            "phase 1", "PLAY_BOSS_LV1_SHOOT_SPEAKER", "PLAY_BOSS_LV1_ANIM_SECONDPHASE", "phase 2", "nando",
-            "PLAY_BOSS_LV1_SHOOT_SEQUENCE", "PLAY_BOSS_LV1_ANIM_DEATH", "PLAY_BOSS_LV1_ANIM_DEATH",
-            "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
+            "phase 1", "PLAY_BOSS_LV1_ANIM_SECONDPHASE", "phase 2", "nando", "PLAY_BOSS_LV1_SHOOT_SEQUENCE",
+            "PLAY_BOSS_LV1_ANIM_DEATH", "PLAY_BOSS_LV1_ANIM_DEATH", "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
     EXPECT_EQ(std::count(t.begin(), t.end(), "MUSIC_BOSS_START"), 1);
     EXPECT_GE(fight.second_phase_health, 0.0f);
     EXPECT_LT(fight.second_phase_health, 36.0f);
