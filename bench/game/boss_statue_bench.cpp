@@ -1,25 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "bench/game/bench_level.h"
+#include "bench/game/boss_bench_arena.h"
 #include "engine/core/log.h"
-#include "engine/render/camera_3d.h"
-#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/viewport.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
 #include "game/elements/enemy/projectiles/proj_big_follower/proj_enemy_big_follower.h"
-#include "game/elements/player/player.h"
 #include "game/systems/level/commands/cmd.h"
 #include "game/systems/level/level.h"
-#include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/pooling/object_pool.h"
-#include "game/systems/stage/level_stage_controller.h"
 
 namespace {
 
@@ -32,25 +25,11 @@ const eng::Vector3 STATUE_AT(0.0f, 0.0f, -12.0f);
 // The statue's fourth tier at its busiest: three full columns of robots, ten copters, six big shots in
 // flight, Zur pumping without pause and the statue dancing at full force. Columns, copters and shots that
 // have gone are made again, so their number holds.
-struct StatueField {
-    eng::SceneTree tree;
-    Level* level = tree.get_root()->add_new<Level>("Level");
-    BenchLevel provider{level};
-    LevelObjectsController* objs = level->add_new<LevelObjectsController>("Objects");
-    Enemy_Statue_Ivo* statue = nullptr;
+struct StatueField : BossBenchArena {
+    Enemy_Statue_Ivo* statue = add_boss<Enemy_Statue_Ivo>(STATUE_AT);
     Level::CmdRef copters;
 
     StatueField() {
-        tree.get_root()->set_size(eng::Vector2i(720, 1280));
-        level->add_child(eng::load<eng::PackedScene>(Player::SCENE_PATH)->instantiate());
-        level->add_new<LevelStageController>("Stage");
-        auto rig = std::make_unique<LevelCameraController>();
-        rig->add_new<eng::Camera3D>()->look_at_from_position(eng::Vector3(0, 16, 6), eng::Vector3(0, 0, -6));
-        level->add_child(std::move(rig));
-        auto made =
-            eng::load<eng::PackedScene>(Enemy_Statue_Ivo::SCENE_PATH)->instantiate_as<Enemy_Statue_Ivo>();
-        made->set_position(STATUE_AT);
-        statue = level->add_child(std::move(made));
         tree.step(FRAME);
         statue->cmd_boss(level);
         statue->death_dance_force = 1.0f;
