@@ -337,6 +337,16 @@ Level::CmdRef Boss_Pirulito::cmd_copters(Level* level, int repeats) {
 }
 
 Level::CmdRef Boss_Pirulito::pattern(Level* level, char name) {
+    return cmd_sequence({step(
+                             [name](Boss_Pirulito& boss) {
+                                 boss._run->pattern = name;
+                                 ++boss._run->patterns_begun;
+                             },
+                             eng::str("pattern ", name)),
+                         pattern_attack(level, name)});
+}
+
+Level::CmdRef Boss_Pirulito::pattern_attack(Level* level, char name) {
     Graphic_Boss_Pirulito* body = graphic.get();
     eng::Node3D* left = body ? body->shot_left_origin() : nullptr;
     eng::Node3D* right = body ? body->shot_right_origin() : nullptr;
@@ -396,6 +406,7 @@ void Boss_Pirulito::show_life_and_open_cap() {
 
 void Boss_Pirulito::start_phase_2() {
     eng::print_line("boss phase 2 start");
+    _run->pattern = 0;
     set_phase(Phase::Phase_2);
     if (Graphic_Boss_Pirulito* body = graphic.get()) {
         body->explode_tvs();

@@ -89,11 +89,19 @@ public:
 
     Phase get_phase() const { return _run->phase; }
     void set_phase(Phase phase);
+    /// The second phase's start: the screens blow, the cap opens and the lamps fly out.
+    void start_phase_2();
+    /// Clears the road's enemies and throws Nando out of the cabin to his place.
+    void release_nando();
     Boss_Pirulito_Nando_Sidekick* get_nando() const;
     Boss_Pirulito_Lamp* lamp_left() const;
     Boss_Pirulito_Lamp* lamp_right() const;
     /// The pattern order of the endless part of phase 1, as fixed when the tree was built ("ABCD").
     const std::string& get_shuffled_order() const { return _run->order; }
+    /// The phase-1 pattern running now ('A' to 'D'), 0 before the first and from phase 2 on.
+    char get_pattern() const { return _run->pattern; }
+    /// How many phase-1 patterns have begun.
+    int get_patterns_begun() const { return _run->patterns_begun; }
 
     // ---------------------------------------------------------------- attacks
 
@@ -135,8 +143,6 @@ private:
     void post(std::string_view node) const;
     void show_life_and_open_cap();
     void place_wave(Level* level, const Matrix& matrix, float first_column);
-    void start_phase_2();
-    void release_nando();
     void die();
     void wreck();
     eng::Coro<> explode();
@@ -144,6 +150,7 @@ private:
     void on_bubble_started();
     void on_bubble_finished();
     Level::CmdRef pattern(Level* level, char name);
+    Level::CmdRef pattern_attack(Level* level, char name);
     Level::CmdRef step(std::function<void(Boss_Pirulito&)> action, std::string name);
 
     struct Run {
@@ -151,6 +158,8 @@ private:
         bool open = false;
         bool key_fired = false;
         int bubbles_finished = 0;
+        char pattern = 0;
+        int patterns_begun = 0;
         std::string order;
         eng::Weak<Level> level;
         eng::Weak<Boss_Pirulito_Nando_Sidekick> nando;

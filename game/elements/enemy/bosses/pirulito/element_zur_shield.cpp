@@ -5,6 +5,7 @@
 #include "engine/physics/area_3d.h"
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/enemy/projectiles/damage_area/damage_area.h"
+#include "game/systems/health/health.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ void Element_ZurShield::_connect_scene() {
     if (auto* area = dynamic_cast<eng::Area3D*>(get_node_or_null("HitArea"))) {
         area->area_entered.connect(this, [this](eng::Area3D*) { try_hit(); });
         area->body_entered.connect(this, [this](eng::Node3D*) { try_hit(); });
+    }
+    if (auto* health = dynamic_cast<Health*>(get_node_or_null("Health"))) {
+        // Every shot that meets the glass ends on it: a window left open by the last shot would let the
+        // next one through to the boss.
+        health->try_damage.connect(this, [](Health* h) {
+            h->immunityMark = 0;
+            h->currentImmunityPriority = 0;
+        });
+        health->try_damage_parameterless.connect(this, &Element_ZurShield::try_hit);
     }
     if (auto* hurt = dynamic_cast<DamageArea*>(get_node_or_null("DamageArea")))
         hurt->onDamaged.connect(this, &Element_ZurShield::on_damaged);
@@ -71,6 +81,15 @@ void Element_ZurShield::set_on(bool on, bool sound) {
     _run->on = on;
     if (eng::MeshInstance3D* m = mesh.get()) m->set_visible(on);
     if (eng::CollisionShape3D* shape = collision.get()) shape->set_disabled(!on);
+    if (auto* health = dynamic_cast<Health*>(get_node_or_null("Health"))) {
+        // Every shot that meets the glass ends on it: a window left open by the last shot would let the
+        // next one through to the boss.
+        health->try_damage.connect(this, [](Health* h) {
+            h->immunityMark = 0;
+            h->currentImmunityPriority = 0;
+        });
+        health->try_damage_parameterless.connect(this, &Element_ZurShield::try_hit);
+    }
     if (auto* hurt = dynamic_cast<DamageArea*>(get_node_or_null("DamageArea"))) hurt->enabled = on;
     if (sound) post(on ? "EnableSFX" : "DisableSFX");
 }

@@ -14,8 +14,9 @@
 /// and the boss. Every shot that meets it flashes it white; a finger it hurts flashes it red. The flashes
 /// drive the mesh's "Light2" colour and "Transparency" (mirrored on its material so the glass shows them).
 ///
-/// Parts: the mesh "Mesh", the collision "CollisionShape3D", the hit area "HitArea", the damage area
-/// "DamageArea" and the sounds "EnableSFX", "DisableSFX" and "ReflectSFX".
+/// Parts: the mesh "Mesh", the collision "CollisionShape3D", the health "Health" that every shot offered
+/// lands on (so it ends there), the hit area "HitArea", the damage area "DamageArea" and the sounds
+/// "EnableSFX", "DisableSFX" and "ReflectSFX".
 class Element_ZurShield : public eng::Clones<Element_ZurShield, eng::StaticBody3D> {
 public:
     float min_transparency = 0.0f;

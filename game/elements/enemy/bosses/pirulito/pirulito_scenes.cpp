@@ -252,15 +252,23 @@ Boss_Pirulito_Lamp_Graphic* add_lamp_graphic(eng::Node3D& parent, const char* na
     return lamp;
 }
 
+// A laser "Laser" under `parent`. Its beam burns fingers only: it starts inside the boss's hurt area and
+// crosses its pizzas.
+Enemy_LaserArea* add_laser(eng::Node3D& parent) {
+    auto* laser = parent.add_child(
+        eng::load<eng::PackedScene>(Enemy_LaserArea::SCENE_PATH)->instantiate_as<Enemy_LaserArea>());
+    laser->set_name("Laser");
+    laser->set_unique_name_in_owner(true);
+    laser->set_collision_mask(1u << (PlayerToken::FINGER_LAYER - 1));
+    return laser;
+}
+
 Boss_Pirulito_Lamp* add_front_lamp(eng::Node3D& column, const char* name) {
     auto* lamp = column.add_new<Boss_Pirulito_Lamp>(name);
     lamp->height_curve = [](float v) { return v * v * (3.0f - 2.0f * v); };
     auto* pivot = lamp->add_new<eng::Node3D>("Laser Pivot_no");
     auto* rotation = pivot->add_new<eng::Node3D>("Laser Rotation");
-    auto* laser = rotation->add_child(
-        eng::load<eng::PackedScene>(Enemy_LaserArea::SCENE_PATH)->instantiate_as<Enemy_LaserArea>());
-    laser->set_name("Laser");
-    laser->set_unique_name_in_owner(true);
+    Enemy_LaserArea* laser = add_laser(*rotation);
     // Its beam points at the player at rest.
     rotation->set_rotation(eng::Vector3(0.0f, PI, 0.0f));
     laser->set_position(eng::Vector3(0.0f, -0.2f, 0.0f));
@@ -345,8 +353,7 @@ Element_ZurShield* add_shield(eng::Node3D& boss) {
     health->min_amount = 1.0f;
     health->use_default_sound = false;
     health->visual_style = Health::Style::NONE;
-    health->hit_parameterless.connect(shield, &Element_ZurShield::try_hit);
-    health->try_damage_parameterless.connect(shield, &Element_ZurShield::try_hit);
+    health->immunity_after_ready = 0.0f;
     robot_parts::sound(shield, "EnableSFX", "PLAY_BOSS_SHIELD_ENABLE");
     robot_parts::sound(shield, "DisableSFX", "PLAY_BOSS_SHIELD_DISABLE");
     robot_parts::sound(shield, "ReflectSFX", "PLAY_BOSS_SHIELD_BLOCK");
@@ -560,11 +567,7 @@ std::unique_ptr<eng::Node> build_hand() {
     robot_parts::box(hand.get(), "Arm", eng::Vector3(0.35f, 0.35f, 2.0f), METAL,
                      eng::Vector3(0.0f, 0.0f, 1.0f));
     robot_parts::sphere(hand.get(), "Palm", 0.45f, CANDY);
-    auto* laser = hand->add_child(
-        eng::load<eng::PackedScene>(Enemy_LaserArea::SCENE_PATH)->instantiate_as<Enemy_LaserArea>());
-    laser->set_name("Laser");
-    laser->set_unique_name_in_owner(true);
-    hand->laser = laser;
+    hand->laser = add_laser(*hand);
     auto* hurt = hand->add_new<eng::Area3D>("HurtArea");
     hurt->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(eng::Vector3(1.0f, 1.0f, 1.0f)));
     auto* health = hurt->add_new<Health>("Health");

@@ -13,14 +13,19 @@
 #include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
+#include "game/elements/enemy/attacks/enemy_laser_area.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito_nando_sidekick.h"
+#include "game/elements/enemy/bosses/pirulito/element_zur_shield.h"
+#include "game/elements/player/player.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/startup/startup_scene.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_manager.h"
+#include "game/systems/level/level_objects_controller.h"
 #include "game/tests/boss_lollipop_scene.h"
+#include "tests/support/in_order.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/sound_posts.h"
 #include "tests/support/temp_user_dir.h"
@@ -29,26 +34,25 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 600;
-constexpr float PHASE_1_HEALTH = 35.0f;
+constexpr int MAX_HOLD = Player::get_max_hold_level();
+// One finger deals the boss little more than half a point a second, so the test's fight is shortened:
+// pizzas that fall to one shot; phase 1 played in full until its fifth pattern (A, B, A, B and the first of
+// the shuffled order), where the boss is left just above the second phase's threshold; phase 2 from five
+// points.
+constexpr float PIZZA_HEALTH = 0.1f;
+constexpr std::size_t PHASE_1_PATTERNS = 5;
+constexpr float PHASE_1_END_HEALTH = 36.5f;
+constexpr float PHASE_2_HEALTH = 5.0f;
+constexpr int SHIELD_SETTLES = 10;
 
 bool is_fight_sound(const std::string& event) {
     return event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_");
 }
 
-::testing::AssertionResult in_order(const std::vector<std::string>& trace,
-                                    const std::vector<std::string>& wanted) {
-    auto at = trace.begin();
-    for (const std::string& item : wanted) {
-        at = std::find(at, trace.end(), item);
-        if (at == trace.end()) return ::testing::AssertionFailure() << "\"" << item << "\" missing in order";
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The fight as `kv7 --headless --level res://tests/boss_lollipop` plays it: the scene's scripted finger
-// sweeps under the waves and holds before the boss, lifting now and then; the player is immune. The trace
-// holds the fight's sounds, its phases and the patterns' waves in the order they came.
+// holds below each wave's pizzas and then below the boss, lifting now and then; the player is immune and
+// holds at the strongest level. The trace holds the fight's sounds, its phases and patterns in the order
+// they came.
 struct LollipopFight {
     LollipopFight() {
         FileManager::reset();
@@ -83,6 +87,10 @@ struct LollipopFight {
                 dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
                 immune = true;
             }
+            if (Player* player = Player::instance.get(); player && player->get_hold_level() < MAX_HOLD) {
+                player->set_hold_level(MAX_HOLD);
+                player->set_hold_potencial(MAX_HOLD);
+            }
             const std::vector<std::string> posts = sounds->posts();
             for (; heard < posts.size(); ++heard) {
                 const std::string event = posts[heard].substr(0, posts[heard].find(' '));
@@ -107,14 +115,25 @@ struct LollipopFight {
             if (met && boss_gone_frame < 0) boss_gone_frame = frame;
             return;
         }
+        if (!met)
+            b->health->hit.connect(b,
+                                   [this](const Health::DamagePtr& damage, Health*) { count_hit(damage); });
         met = true;
         boss = b;
+        shield_up_frames = b->shield.get() && b->shield->is_on() ? shield_up_frames + 1 : 0;
         if (b->get_phase() != phase) {
             phase = b->get_phase();
-            // The blue weapons hit the boss only now and then in its phase-1 windows (their copters take most
-            // shots): phase 1 starts below 36, so that the fight ends in a test's time.
-            if (phase == Boss_Pirulito::Phase::Phase_1) b->health->set_health(PHASE_1_HEALTH);
+            if (phase == Boss_Pirulito::Phase::Phase_2) b->health->set_health(PHASE_2_HEALTH);
             trace.push_back("phase " + std::to_string(int(phase)));
+        }
+        weaken_pizzas(*level);
+        order = b->get_shuffled_order();
+        if (b->get_patterns_begun() > int(patterns.size())) {
+            const char pattern = b->get_pattern();
+            trace.push_back(std::string("pattern ") + pattern);
+            patterns.push_back(pattern);
+            if (patterns.size() == PHASE_1_PATTERNS)
+                b->health->set_health(std::min(b->health->get_health(), PHASE_1_END_HEALTH));
         }
         if (b->get_nando() && !nando_seen) {
             nando_seen = true;
@@ -125,6 +144,25 @@ struct LollipopFight {
         last_frame = frame;
     }
 
+    void weaken_pizzas(LevelSubBossPirulito& level) {
+        LevelObjectsController* objects = level.objs();
+        if (!objects || objects->peek_group_elements_count(std::string(Boss_Pirulito::CROWD)) <= 0) return;
+        for (eng::Node* pizza : objects->get_group_node(std::string(Boss_Pirulito::CROWD))->get_children())
+            if (Health* h = Health::FindHealth(pizza, true); h && h->get_health() > PIZZA_HEALTH)
+                h->set_health(PIZZA_HEALTH);
+    }
+
+    // The boss is hurt by the fingers only: not by its lamps' lasers, nor through its shield once a shot
+    // that was past the glass when it rose has landed.
+    void count_hit(const Health::DamagePtr& damage) {
+        const eng::Node3D* origin = damage ? damage->origin.get() : nullptr;
+        const Boss_Pirulito* b = boss.get();
+        if (!origin || dynamic_cast<const Enemy_LaserArea*>(origin) || (b && b->is_ancestor_of(origin)))
+            ++hits_by_the_boss;
+        else if (shield_up_frames > SHIELD_SETTLES)
+            ++hits_while_shielded;
+    }
+
     TempUserDir user_dir;
     LogCapture log;
     std::uint64_t now_usec = 0;
@@ -133,6 +171,11 @@ struct LollipopFight {
     eng::Weak<Boss_Pirulito> boss;
     Boss_Pirulito::Phase phase = Boss_Pirulito::Phase::Phase_Intro;
     std::vector<std::string> trace;
+    std::string patterns;
+    std::string order;
+    int hits_by_the_boss = 0;
+    int hits_while_shielded = 0;
+    int shield_up_frames = 0;
     bool immune = false;
     bool met = false;
     bool nando_seen = false;
@@ -149,14 +192,22 @@ TEST(LevelSubBossPirulito, TheScriptedFingerFightsTheLollipopToTheWreck) {
     fight.play();
     ASSERT_TRUE(fight.ended) << "the sub-level finishes";
     const std::vector<std::string>& t = fight.trace;
-    EXPECT_TRUE(in_order(
-        t, {"MUSIC_STOP", "MUSIC_LEVEL2_GAMEPLAY_END", "PLAY_BOSS_SHIELD_ENABLE",
-            "PLAY_BOSS_LV1_ANIM_FIRSTPHASE", "PLAY_BOSS_SHIELD_ENABLE", "MUSIC_STOP", "MUSIC_BOSS_START",
-            "phase 1", "PLAY_BOSS_LV1_ANIM_SECONDPHASE", "phase 2", "nando", "PLAY_BOSS_LV1_SHOOT_SEQUENCE",
-            "PLAY_BOSS_LV1_ANIM_DEATH", "PLAY_BOSS_LV1_ANIM_DEATH", "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
+    EXPECT_TRUE(in_order(t, {"MUSIC_STOP", "MUSIC_LEVEL2_GAMEPLAY_END", "PLAY_BOSS_SHIELD_ENABLE",
+                             "PLAY_BOSS_LV1_ANIM_FIRSTPHASE", "PLAY_BOSS_SHIELD_ENABLE", "MUSIC_STOP",
+                             "MUSIC_BOSS_START", "phase 1", "pattern A", "PLAY_BOSS_LV1_ANIM_SECONDPHASE",
+                             "phase 2", "nando", "PLAY_BOSS_LV1_SHOOT_SEQUENCE", "PLAY_BOSS_LV1_ANIM_DEATH",
+                             "PLAY_BOSS_LV1_ANIM_DEATH", "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
     EXPECT_EQ(std::count(t.begin(), t.end(), "MUSIC_BOSS_START"), 1);
     EXPECT_GE(fight.second_phase_health, 0.0f);
     EXPECT_LT(fight.second_phase_health, 36.0f);
+    // Phase 1: A and B twice, then the order shuffled when the fight was built, over and over.
+    ASSERT_GT(fight.patterns.size(), 4u) << fight.patterns;
+    std::string wanted = "ABAB";
+    while (wanted.size() < fight.patterns.size()) wanted += fight.order;
+    wanted.resize(fight.patterns.size());
+    EXPECT_EQ(fight.patterns, wanted);
+    EXPECT_EQ(fight.hits_by_the_boss, 0);
+    EXPECT_EQ(fight.hits_while_shielded, 0);
     EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
 }
 

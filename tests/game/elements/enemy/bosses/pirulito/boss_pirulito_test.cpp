@@ -280,6 +280,26 @@ TEST_F(LollipopTest, TheShieldSoundsOnEverySetOnAndItsCollisionFollowsIt) {
     EXPECT_EQ(posted("PLAY_BOSS_SHIELD_BLOCK"), 1);
 }
 
+TEST_F(LollipopTest, TheShieldTakesEveryShotOfABurstAndBlocksEachOnce) {
+    Element_ZurShield* shield = boss->shield.get();
+    shield->set_on(true, false);
+    Health* glass = Health::FindHealth(shield);
+    ASSERT_NE(glass, nullptr);
+    sounds.clear();
+    // Four shots in one frame, each opening the usual window: none may pass on to the boss.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(glass->damage(std::make_shared<Health::DamageData>(0.1f, shield, true))) << "shot " << i;
+    step(1);
+    EXPECT_EQ(posted("PLAY_BOSS_SHIELD_BLOCK"), 4);
+}
+
+TEST_F(LollipopTest, TheLampsBurnFingersOnlyNotTheBossTheyStandIn) {
+    for (Boss_Pirulito_Lamp* lamp : {boss->lamp_left(), boss->lamp_right()}) lamp->start_laser_constant(0.0);
+    step_seconds(1.0);
+    ASSERT_TRUE(boss->lamp_left()->is_laser_active());
+    EXPECT_FLOAT_EQ(boss->health->get_health(), boss->health->get_max_amount());
+}
+
 TEST_F(LollipopTest, ANewerTimedLaserSilencesTheOlderEvenUnderAStoppedClock) {
     Boss_Pirulito_Lamp* lamp = boss->lamp_left();
     lamp->use_laser();
