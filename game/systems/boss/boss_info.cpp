@@ -82,6 +82,17 @@ std::shared_ptr<eng::Texture2D> hand_icon() {
     return eng::ImageTexture::create_from_image(image);
 }
 
+// Ivo's icon: his coffin standing upright, its two doors ajar with a glow between them.
+std::shared_ptr<eng::Texture2D> ivo_icon() {
+    auto image = eng::Image::create(ICON_SIZE, ICON_SIZE);
+    const eng::Color wood(0.3f, 0.2f, 0.16f);
+    image->fill_rect(eng::Rect2i(9, 2, 14, 28), wood);
+    image->fill_rect(eng::Rect2i(11, 4, 10, 11), wood.lightened(0.2f));
+    image->fill_rect(eng::Rect2i(11, 17, 10, 11), wood.lightened(0.2f));
+    image->fill_rect(eng::Rect2i(11, 15, 10, 2), KV7Colors::MAGENTA_VERY_BRIGHT);
+    return eng::ImageTexture::create_from_image(image);
+}
+
 std::shared_ptr<eng::Resource> make_info(const char* name_key, const char* presentation_key,
                                          std::shared_ptr<eng::Texture2D> icon) {
     auto info = std::make_shared<BossInfo>();
@@ -103,5 +114,7 @@ const eng::ResourceRegistration boss_5_a{
     BossInfo::BOSS_5_A, [] { return make_info("boss_5_a_name", "boss_5_a_presentation", hand_icon()); }};
 const eng::ResourceRegistration boss_5_b{
     BossInfo::BOSS_5_B, [] { return make_info("boss_5_b_name", "boss_5_b_presentation", dog_icon()); }};
+const eng::ResourceRegistration boss_5_c{
+    BossInfo::BOSS_5_C, [] { return make_info("boss_5_c_name", "boss_5_c_presentation", ivo_icon()); }};
 
 }  // namespace

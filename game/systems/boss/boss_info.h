@@ -23,6 +23,7 @@ public:
     static constexpr std::string_view BOSS_5_A = "res://systems/boss/boss_5_a";
     /// The dog of the last story level.
     static constexpr std::string_view BOSS_5_B = "res://systems/boss/boss_5_b";
+    static constexpr std::string_view BOSS_5_C = "res://systems/boss/boss_5_c";
 
     /// Translation key of the boss's name.
     std::string boss_id;

@@ -39,6 +39,7 @@
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito_hand.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito_nando_sidekick.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito_pizza.h"
+#include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo_scenery.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_3_adao_sidekick.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
 #include "game/elements/enemy/bosses/trem/boss_train_graphic.h"
@@ -56,6 +57,7 @@
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
 #include "game/elements/levels/lvl_4/lvl_4_sub_dog.h"
+#include "game/elements/levels/lvl_4/lvl_4_sub_final.h"
 #include "game/elements/levels/lvl_4/lvl_4_sub_hand.h"
 #include "game/elements/levels/lvl_hub/hub_elements/hub_npc.h"
 #include "game/elements/levels/lvl_hub/hub_elements/mobile_phone/graphic_mobile_phone.h"
@@ -324,7 +326,10 @@ constexpr std::string_view kKnownScenes[] = {demo::UI_GALLERY_SCENE,
                                              Boss_Hand_Fissure::SCENE_PATH,
                                              ProjEnemyRachaduraPart::SCENE_PATH,
                                              Boss_EvilHand::SCENE_PATH,
-                                             LevelBossHand::SCENE_PATH};
+                                             LevelBossHand::SCENE_PATH,
+                                             Boss_Final_Ivo_Scenery::SCENE_PATH,
+                                             LevelBossIvo::SCENE_PATH,
+                                             LevelBossIvo::CHASE_PIECE};
 
 // A description of a plain level, for the start-up's --level.
 constexpr const char* FIRST_LEVEL_INFO = "res://tests/startup/lvl_info_first";

@@ -1,7 +1,6 @@
 #include "game/elements/levels/level_structure/road_stretch.h"
 
 #include "engine/math/aabb.h"
-#include "engine/render/visible_on_screen_notifier_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/text/translation_server.h"
 #include "game/elements/colors/kv7_colors.h"
@@ -13,11 +12,14 @@
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_wave.h"
 #include "game/systems/level/level_wave_group.h"
+#include "game/systems/stage/constant_piece_creator.h"
 #include "game/systems/stage/level_stage_controller.h"
 #include "game/systems/ui/tutorial_3d_label.h"
 
 namespace {
 
+// The endless road's notifier spans the road's width just beyond its end.
+const eng::AABB ENDLESS_ROAD_BOX(eng::Vector3(-8.0f, 0.0f, -1.0f), eng::Vector3(16.0f, 1.0f, 1.0f));
 constexpr float WAVE_WIDTH = 9.5f;
 constexpr float WAVE_HEIGHT = 3.0f;
 // Where waves wait until a strip lays them out: far beyond any screen.
@@ -53,6 +55,14 @@ void place(eng::Node& parent, const RoadStretch::Placed& placed) {
 }
 
 }  // namespace
+
+ConstantPieceCreator* add_endless_road(Level& level,
+                                       const std::vector<std::shared_ptr<eng::PackedScene>>& pieces) {
+    auto* creator = level.add_child(ConstantPieceCreator::make_forward(pieces, ENDLESS_ROAD_BOX));
+    if (LevelStageController* road = level.stage(); road && !pieces.empty())
+        road->create_piece_and_attach(pieces.front());
+    return creator;
+}
 
 void lay_road_under_camera(Level& level, const std::vector<std::string_view>& road) {
     LevelStageController* stage = level.stage();

@@ -7,10 +7,19 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
+#include "engine/scene/packed_scene.h"
 #include "game/systems/level/level.h"
 
 class LevelWave;
 class Tutorial3DLabel;
+
+class ConstantPieceCreator;
+
+/// Keeps road of random `pieces` coming ahead of the camera for as long as it travels: a piece creator
+/// under `level` that attaches the next piece whenever the road's end comes on screen, started with one
+/// piece now.
+ConstantPieceCreator* add_endless_road(Level& level,
+                                       const std::vector<std::shared_ptr<eng::PackedScene>>& pieces);
 
 /// Lays road of random pieces of `road` under the screen, from below it to beyond its top, when the stage
 /// has none yet, and puts the stage's point at its end, where the first strip begins.

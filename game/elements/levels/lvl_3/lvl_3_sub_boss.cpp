@@ -17,16 +17,12 @@
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_objects_controller.h"
-#include "game/systems/stage/constant_piece_creator.h"
-#include "game/systems/stage/level_stage_controller.h"
 
 namespace {
 
 // The groups its actors are made in.
 const std::string ACTORS_GROUP = "boss_intro";
 const std::string BOSS_GROUP = "boss";
-// The endless road's notifier spans the road's width just beyond its end.
-const eng::AABB CREATOR_BOX(eng::Vector3(-8.0f, 0.0f, -1.0f), eng::Vector3(16.0f, 1.0f, 1.0f));
 
 }  // namespace
 
@@ -92,9 +88,7 @@ void LevelBossTrem::start_train() {
     if (HUD* hud = HUD::instance.get())
         hud->show_boss_life(eng::load<BossInfo>(BossInfo::BOSS_3),
                             boss_fight::life_getter(train->get_health()));
-    add_child(ConstantPieceCreator::make_forward(road_pieces, CREATOR_BOX));
-    if (LevelStageController* road = stage(); road && !road_pieces.empty())
-        road->create_piece_and_attach(road_pieces.front());
+    add_endless_road(*this, road_pieces);
     rig->tween_speed(-camera_speed, camera_speed_up_seconds);
     cmd(train->cmd_boss());
 }

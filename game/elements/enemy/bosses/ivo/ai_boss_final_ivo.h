@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/sound_emitter_3d.h"
+#include "engine/core/signal.h"
 #include "engine/coro/coro.h"
 #include "engine/events/key.h"
 #include "engine/math/vector3.h"
@@ -15,12 +16,19 @@
 #include "engine/scene/packed_scene.h"
 #include "game/systems/level/level.h"
 
+class Boss_Final_Ivo_Scenery;
 class Boss_Ivo_DeactivatedRobot;
 class Boss_Ivo_Graphic;
+class CameraShakeData;
+class EndingSequence;
 class Esteira;
 class FinalLaser;
 class Health;
 class Projectile_IvoSpirit;
+class QuickDialogue;
+class SineMovement;
+class SpawnArea;
+class ZkEvent3DLoop;
 
 /// Ivo, the final boss: he lies in his coffin and attacks the fingers with an aimed or squiggling laser,
 /// spirits that leave the coffin's doors to revive switched-off robots or turn into shots, robots that
@@ -30,6 +38,9 @@ class Projectile_IvoSpirit;
 /// (the coffin "caixao_ivo" and the shot sound "SFX_Shoot" somewhere below it), "Esteira" and
 /// "DeactivatedRobot", and Zur as "Zur1" (the lab), "Zur2" (the chase) and "Zur3" (the crash and the end).
 /// An attack whose part is missing does nothing.
+///
+/// The fight (`cmd_boss`) is an intro, the lab, the chase, the desperate phase after the car's crash and
+/// the end: Zur's defeat, pillars of light, a white-out and the ending.
 ///
 /// Every frame, while `follow_camera`, the camera-following frame travels with the camera rig; Zur1 and
 /// Zur2 face the middle of the road (mirrored right of it); and while `key_to_damage_cheat` is held Ivo
@@ -64,6 +75,25 @@ public:
     eng::Weak<eng::AnimatedSprite3D> zur_1;
     eng::Weak<eng::AnimatedSprite3D> zur_2;
     eng::Weak<eng::AnimatedSprite3D> zur_3;
+    eng::Weak<eng::Node3D> ivo_target;  ///< where the body is dragged when it is hooked to the car
+    eng::Weak<eng::Node3D> zur_car;
+    eng::Weak<eng::CPUParticles3D> smoke_particles;
+    eng::Weak<eng::CPUParticles3D> stone_particles;
+    eng::Weak<EndingSequence> ending_sequence;
+    eng::Weak<SpawnArea> pillars_of_light;  ///< the region of the end's pillars of light
+    eng::Weak<ZkEvent3DLoop> sfx_appear;
+    eng::Weak<ZkEvent3DLoop> sfx_cry;
+    eng::Weak<ZkEvent3DLoop> sfx_drag;
+    eng::Weak<eng::SoundEmitter3D> sfx_death;
+    // The fight's dialogues, each found by its own name.
+    eng::Weak<QuickDialogue> dial_intro;
+    eng::Weak<QuickDialogue> dial_idle;
+    eng::Weak<QuickDialogue> dial_chase_idle;
+    eng::Weak<QuickDialogue> dial_crash;
+    eng::Weak<QuickDialogue> dial_crash_idle;
+    eng::Weak<QuickDialogue> dial_end_prepare;
+    eng::Weak<QuickDialogue> dial_end_jump;
+    eng::Weak<QuickDialogue> dial_end;
 
     // Settings
     float percentage_level_2 = 0.65f;                            ///< health fraction that ends the lab
@@ -78,6 +108,20 @@ public:
     std::vector<eng::Weak<eng::Node3D>> zur_phases;
     /// The developer key that drains Ivo while held; none by default.
     eng::Key key_to_damage_cheat = eng::Key::None;
+    eng::Weak<eng::Node3D> initial_zur_position;  ///< where Zur1 waits until the intro brings her in
+    std::shared_ptr<CameraShakeData> opening_shake;
+    std::vector<eng::Weak<SineMovement>> zur_1_sine_movement;  ///< Zur1's bobbing in the lab
+    std::shared_ptr<CameraShakeData> end_camera_shake;
+    std::shared_ptr<CameraShakeData> crash_screen_shake;
+    double end_duration = 4.0;             ///< seconds of Zur's defeat flight
+    double end_duration_after_jump = 4.5;  ///< seconds of the white-out after it
+    std::shared_ptr<eng::PackedScene> scene_rock_fall;
+    std::vector<eng::Weak<eng::CPUParticles3D>> explode_vfx;  ///< fired as the lab is revealed
+
+    /// Zur1's place in the scene, taken when the boss becomes ready.
+    eng::Vector3 initial_zur1_position;
+    /// The lab handed to `cmd_boss`.
+    eng::Weak<Boss_Final_Ivo_Scenery> scenery;
 
     /// The camera-following frame travels with the camera rig.
     bool follow_camera = false;
@@ -87,14 +131,37 @@ public:
     /// The bag in use; -1 before the first robot.
     int current_array = -1;
 
+    /// Zur's defeat flight has ended.
+    eng::Signal<> ended_animation;
+
     Boss_Final();
     /// A copy has the settings and fresh bags; it finds its parts when it becomes ready.
     Boss_Final(const Boss_Final& other);
+
+    /// The whole fight, ending when the ending sequence returns.
+    Level::CmdRef cmd_boss(Level* lvl, Boss_Final_Ivo_Scenery* scenery_from_lvl);
+    // The parts of the fight, in order.
+    Level::CmdRef intro(Level* lvl);
+    Level::CmdRef static_mode(Level* lvl);
+    Level::CmdRef chase_transition(Level* lvl);
+    Level::CmdRef chase_mode(Level* lvl);
+    Level::CmdRef desperate_transition(Level* lvl);
+    Level::CmdRef desperate_mode(Level* lvl);
+    Level::CmdRef end_transition(Level* lvl);
 
     /// One laser cycle: charge for `pre_time`, fire for `on_time` (turning toward the nearest finger at
     /// `laser_angle_velocity` degrees a second when `direct_to_player`), then off and `off_time` of rest.
     Level::CmdRef cmd_laser(double pre_time, double on_time, double off_time, float laser_angle_velocity,
                             bool direct_to_player);
+    /// Switches the laser's squiggle on or off over `time`.
+    Level::CmdRef cmd_laser_squiggly(bool on, double time);
+    /// A squiggle treatment of the laser, then a wait of `time`.
+    Level::CmdRef cmd_laser_squiggly_treat(float intensity01, double time, float percentage_in);
+    /// Spreads `amount` pillars of light over `duration` in the "PillarsOfLight" region; not waited for.
+    Level::CmdRef cmd_make_pillars_of_light(int amount, double duration);
+    /// The pillar in sight farthest ahead falls across the road over `duration`.
+    void make_pillar_fall(double duration);
+
     /// Turns the laser about the world's vertical toward `direction`, by at most delta × `velocity_angle`
     /// degrees times a factor drawn from -0.25 to 2.25, never past it.
     void direct_laser_to(double delta, eng::Vector3 direction, float velocity_angle);
@@ -139,6 +206,24 @@ protected:
     void _process(double delta) override;
 
 private:
+    struct Chase;
+    Level::CmdRef call(eng::Callable<void()> callable);
+    Level::CmdRef laser_mode(int mode);
+    Level::CmdRef wait_health_below(float threshold);
+    Level::CmdRef wait_random(float from, float to);
+    Level::CmdRef dialogue(const eng::Weak<QuickDialogue>& which, bool wait);
+    Level::CmdRef stop_dialogue(const eng::Weak<QuickDialogue>& which);
+    eng::Coro<> chase_hook();
+    eng::Coro<> crash(Level* lvl);
+    eng::Coro<> pre_defeat();
+    eng::Coro<> defeat_flight();
+    eng::Coro<> zur_after_defeat();
+    eng::Coro<> play_ending();
+    void begin_fight();
+    void reveal_lab();
+    void end_of_intro();
+    void weave(double delta, Chase& chase);
+    void death();
     void show_phase(int phase);
     void find_parts();
     void spirit_created(Projectile_IvoSpirit* spirit, const std::shared_ptr<eng::Vector3>& attack_direction);

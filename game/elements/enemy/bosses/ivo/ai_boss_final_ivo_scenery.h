@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animation_player.h"
@@ -10,6 +11,11 @@
 /// the whole fight and one for after it, each with its animation names index for index.
 class Boss_Final_Ivo_Scenery : public eng::Clones<Boss_Final_Ivo_Scenery, QOR3D> {
 public:
+    /// The lab's scene: glass tubes that glow slowly before the reveal and throb after it, and the
+    /// machines' wheel that turns through the whole fight.
+    static constexpr std::string_view SCENE_PATH =
+        "res://elements/enemy/bosses/ivo/ai_boss_final_ivo_scenery";
+
     using Players = std::vector<eng::Weak<eng::AnimationPlayer>>;
     using Names = std::vector<std::string>;
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_shape_3d.h"
+#include "engine/physics/collision_object_3d.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/render/camera_3d.h"
 #include "engine/scene/resource_loader.h"
@@ -156,7 +157,9 @@ void Esteira::_on_leave_area_body_entered(eng::Node3D* body) {
 
 void Esteira::_on_leave_area_body_exited(eng::Node3D* body) {
     if (!body) return;
-    if (check_time(body)) decouple_object(body);
+    // A body taken out of the physics world (freed, or moved with the whole belt) has not walked off.
+    const auto* object = dynamic_cast<const eng::CollisionObject3D*>(body);
+    if (check_time(body) && (!object || object->is_in_world())) decouple_object(body);
     _bodies_time.erase(body->get_instance_id());
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/coro/coro.h"
+#include "engine/events/input_event.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/scene/resource_loader.h"
 #include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo.h"
@@ -119,6 +123,46 @@ TEST(BossFinalFrame, PlayAnimationEndsWhenALoopLoopsOrAOneShotFinishesAndOnAMiss
         EXPECT_EQ(zur->get_animation(), "idle") << c.anim;
         EXPECT_EQ(log.problems.size(), c.warns ? 1u : 0u) << c.anim;
         zur->play("idle");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The health's immunity windows run on the real-time clock: a clock that moves 100 ms a frame lets every
+// frame's hit land.
+struct SteadyClock {
+    SteadyClock() {
+        eng::Time::set_ticks_source([this] { return now_usec += 100'000; });
+    }
+    ~SteadyClock() { eng::Time::set_ticks_source(nullptr); }
+    std::uint64_t now_usec = 1'000'000;
+};
+
+void press(eng::Key key, bool down) {
+    eng::Input::parse_input_event(eng::InputEventKey(key, down));
+}
+
+TEST(BossFinalFrame, HoldingTheDamageKeyTakesAHundredthEveryFrameAndNoKeySetTakesNothing) {
+    SteadyClock clock;
+    FrameWorld w;
+    Health* health = w.boss->boss_health.get();
+    const float max = health->get_max_amount();
+    w.world.tree.step_frames(5);
+    const struct {
+        eng::Key chosen;
+        int frames;
+        float lost;
+    } cases[] = {{eng::Key::None, 10, 0.0f}, {eng::Key::J, 10, 0.1f}, {eng::Key::J, 0, 0.0f}};
+    for (const auto& c : cases) {
+        w.boss->key_to_damage_cheat = c.chosen;
+        const float before = health->get_health();
+        press(eng::Key::J, true);
+        w.world.tree.step_frames(c.frames);
+        press(eng::Key::J, false);
+        w.world.tree.step_frames(3);
+        EXPECT_NEAR(before - health->get_health(), c.lost * max, max * 1e-4f) << c.frames;
     }
 }
 
