@@ -29,9 +29,7 @@ constexpr int HOLD_BLUE = 0;
 constexpr int TAP_BLUE = 4;
 constexpr int HOLD_LEVEL = 5;
 constexpr int FIRE_RATE_STEPS = 3;
-// The mouse is finger 0; headless, the scripted finger is finger 0 too.
-constexpr int MOUSE = 0;
-constexpr int SCRIPTED_BESIDE_MOUSE = 1;
+constexpr int FINGER = 0;
 // The scripted finger holds this far in front of Ivo, toward the camera.
 const eng::Vector3 BELOW_IVO(0.0f, 0.0f, 5.0f);
 
@@ -50,8 +48,8 @@ protected:
                            for (int i = 0; i < FIRE_RATE_STEPS; ++i) player->upgrade_hold_firerate_level();
                        }
                    }))});
-        _finger = eng::DisplayServer::get().has_window() ? SCRIPTED_BESIDE_MOUSE : MOUSE;
-        eng::start(fight());
+        // In a window a person plays: a scripted finger there would stand in the laser's path for good.
+        if (!eng::DisplayServer::get().has_window()) eng::start(fight());
     }
 
 private:
@@ -63,14 +61,14 @@ private:
     void touch(bool down, eng::Vector3 at) {
         _down = down;
         _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(_finger, test_scenes::screen_of(at), down));
+        eng::Input::parse_input_event(eng::InputEventScreenTouch(FINGER, test_scenes::screen_of(at), down));
     }
 
     void drag_to(eng::Vector3 at) {
         const eng::Vector2 from = test_scenes::screen_of(_at);
         const eng::Vector2 to = test_scenes::screen_of(at);
         _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenDrag(_finger, to, to - from));
+        eng::Input::parse_input_event(eng::InputEventScreenDrag(FINGER, to, to - from));
     }
 
     eng::Coro<> fight() {
@@ -83,8 +81,7 @@ private:
         Boss_Final* ivo = boss();
         const Health* health = ivo ? ivo->boss_health.get() : nullptr;
         const eng::Node3D* body = ivo ? ivo->body.get() : nullptr;
-        const bool real_finger = _finger != MOUSE && test_scenes::finger_down(MOUSE);
-        if (!ivo || !health || !body || !health->is_alive() || !ivo->follow_camera || real_finger) {
+        if (!ivo || !health || !body || !health->is_alive() || !ivo->follow_camera) {
             if (_down) touch(false, _at);
             return !(_met && !ivo);
         }
@@ -92,14 +89,13 @@ private:
         eng::Vector3 at = body->get_global_position() + BELOW_IVO;
         at.y = 0.0f;
         // A hit takes the finger away; it touches again at once.
-        if (_down && test_scenes::finger_down(_finger))
+        if (_down && test_scenes::finger_down(FINGER))
             drag_to(at);
         else
             touch(true, at);
         return true;
     }
 
-    int _finger = MOUSE;
     bool _down = false;
     bool _met = false;
     eng::Vector3 _at;

@@ -6,8 +6,8 @@
 /// plain arena level (the gameplay pack, the last level's environment, the blue tap weapon and the blue hold
 /// weapon raised all the way, the "editor" feature on) and whose only sub-level is the final fight. With the
 /// mouse as finger 0 a person fights Ivo; K drains him, arrows and Enter drive the conveyor (with the
-/// developer shortcuts on) and 7 plays the ending. While no real finger is down a scripted finger holds fire
-/// just below Ivo, following him through the lab, the chase and the crash.
+/// developer shortcuts on) and 7 plays the ending. Without a window a scripted finger 0 plays instead: it
+/// holds fire just below Ivo, following him through the lab, the chase and the crash.
 namespace boss_final_scene {
 
 /// The fight's level description.
