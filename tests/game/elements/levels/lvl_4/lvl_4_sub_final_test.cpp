@@ -37,7 +37,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int FRAME_LIMIT = 60 * 300;
+constexpr int FRAME_LIMIT = 60 * 150;
+constexpr float FIGHT_HEALTH = 15.0f;
 
 bool is_fight_sound(const std::string& event) {
     return event.starts_with("MUSIC_") || event.ends_with("FINALBOSS_LV4_FINAL_APPEAR") ||
@@ -112,6 +113,8 @@ struct FinalFight {
         }
         if (!ivo) {
             ivo = b;
+            // A smaller health keeps the whole fight, every phase and transition in full, within a minute.
+            b->boss_health.get()->set_max_health(FIGHT_HEALTH);
             b->ended_animation.connect(b, [this] { note("ended_animation"); });
         }
         const LevelEnvironment* environment = LevelEnvironment::main_environment.get();
