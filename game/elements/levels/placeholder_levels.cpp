@@ -1,6 +1,5 @@
-// The third and fourth story levels and the arcade, each for now its opening and one short stretch of
-// walkers and copters on the avenue (the third then ends with the train fight): they load, play and clear
-// like the levels they stand in for.
+// The fourth story level, for now its opening and one short stretch of walkers and copters on the avenue:
+// it loads, plays and clears like the level it stands in for.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/elements/levels/level_structure/story_level.h"
-#include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/level/level_set.h"
@@ -32,8 +30,6 @@ struct Placeholder {
     eng::SoundId start_music;
     eng::SoundId gameplay_music;
     eng::Color sky;
-    /// Sub-levels played after the stretch.
-    std::vector<std::string_view> after_stretch = {};
 };
 
 void build(RoadStretch& stretch) {
@@ -60,27 +56,15 @@ std::shared_ptr<eng::Resource> make_set(const Placeholder& level) {
     set->parent_level =
         StoryLevel::scene(level.name, level.info, level.start_music, level.gameplay_music, day, boss, road);
     set->sub_levels = {RoadStretch::scene(level.name + "_stretch", road, build, script)};
-    for (std::string_view sub_level : level.after_stretch)
-        set->sub_levels.push_back(eng::load<eng::PackedScene>(sub_level));
     return set;
 }
 
 // The music of each level runs one ahead of its number from the second level on, as the sound project has it.
 const std::vector<eng::ResourceRegistration> registrations = [] {
     const std::vector<std::pair<std::string_view, Placeholder>> levels{
-        {level_infos::LVL_3,
-         {"lvl_3",
-          level_infos::LVL_INFO_3,
-          music::MUSIC_LEVEL4_START,
-          music::MUSIC_LEVEL4_GAMEPLAY_START,
-          eng::Color(0.85f, 0.6f, 0.55f),
-          {LevelBossTrem::SCENE_PATH}}},
         {level_infos::LVL_4,
          {"lvl_4", level_infos::LVL_INFO_4, music::MUSIC_LEVEL5_START, music::MUSIC_LEVEL5_GAMEPLAY_START,
           eng::Color(0.7f, 0.45f, 0.65f)}},
-        {level_infos::LVL_ARCADE,
-         {"lvl_arcade", level_infos::LVL_INFO_ARCADE, music::MUSIC_LEVEL1_START,
-          music::MUSIC_LEVEL1_GAMEPLAY_START, eng::Color(0.9f, 0.6f, 0.9f)}},
     };
     std::vector<eng::ResourceRegistration> made;
     for (const auto& [path, level] : levels) made.emplace_back(path, [level] { return make_set(level); });

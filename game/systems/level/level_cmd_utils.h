@@ -48,6 +48,13 @@ public:
         "res://elements/powerups/button/holdable_button_fire_rate";
     static constexpr std::string_view HOLD_WARMUP = "res://elements/powerups/button/holdable_button_warmup";
     static constexpr std::string_view HOLD_LVLUP = "res://elements/powerups/button/holdable_button_holdlvlup";
+    /// Sacrifices: the tap weapon, a hold level, every hold buff.
+    static constexpr std::string_view SACRIFICE_TAP =
+        "res://elements/powerups/button/holdable_button_sacrifice_tap";
+    static constexpr std::string_view SACRIFICE_HOLD =
+        "res://elements/powerups/button/holdable_button_sacrifice_hold";
+    static constexpr std::string_view SACRIFICE_BUFFS =
+        "res://elements/powerups/button/holdable_button_sacrifice_buffs";
 
     /// What an altar carries: a scene instanced for it through the objects controller (no group, at the
     /// origin), a callable called when the altar is made whose result it carries, a node in the tree carried

@@ -2,7 +2,11 @@
 // the tap weapons among pizza robots, alligator catapults, a super shooter and copters, a second stretch by
 // the stadium that begins with the church challenge, the shop, and Ju's football match in the arena at the
 // end. The level is cleared when the match ends.
+#include "game/elements/levels/lvl_2/lvl_2.h"
+
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/resource_registration.h"
@@ -104,11 +108,19 @@ Level::CmdList stadium_script(RoadStretch& stretch) {
     return script;
 }
 
+}  // namespace
+
+std::shared_ptr<eng::PackedScene> lvl_2::shore_stretch(std::string name) {
+    return RoadStretch::scene(std::move(name), lakeside(), build_shore, shore_script);
+}
+
+namespace {
+
 std::shared_ptr<eng::Resource> make_set() {
     auto set = std::make_shared<LevelSet>();
     set->parent_level = StoryLevel::scene("lvl_2", level_infos::LVL_INFO_2, music::MUSIC_LEVEL3_START,
                                           music::MUSIC_LEVEL3_GAMEPLAY_START, DAY, BOSS, lakeside());
-    set->sub_levels = {RoadStretch::scene("lvl_2_stretch_1", lakeside(), build_shore, shore_script),
+    set->sub_levels = {lvl_2::shore_stretch("lvl_2_stretch_1"),
                        RoadStretch::scene("lvl_2_stretch_2", lakeside(), build_stadium, stadium_script),
                        // The match comes next: the shop ends with the last of the level's music.
                        ShopStop::scene("lvl_2_shop", {music::MUSIC_LEVEL3_GAMEPLAY_END}),

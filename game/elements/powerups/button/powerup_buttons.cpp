@@ -192,6 +192,22 @@ const eng::SceneRegistration hold_level{
         return effect_button(Effect::AddHoldLevel, PowerupButtons::ICON_HOLD_LEVEL_UP,
                              KV7Colors::GREENISH_BLUE_DARK, KV7Colors::GREENISH_BLUE_MEDIUM);
     }};
+// The sacrifices wear the grey of what is given up.
+const eng::SceneRegistration sacrifice_tap{Level_Cmd_Utils::SACRIFICE_TAP, [] {
+                                               return effect_button(Effect::DowngradeTap,
+                                                                    PowerupButtons::ICON_FIRE_RATE,
+                                                                    KV7Colors::GREY_DARK, KV7Colors::GREY);
+                                           }};
+const eng::SceneRegistration sacrifice_hold{Level_Cmd_Utils::SACRIFICE_HOLD, [] {
+                                                return effect_button(Effect::DowngradeHold,
+                                                                     PowerupButtons::ICON_HOLD_LEVEL_UP,
+                                                                     KV7Colors::GREY_DARK, KV7Colors::GREY);
+                                            }};
+const eng::SceneRegistration sacrifice_buffs{Level_Cmd_Utils::SACRIFICE_BUFFS, [] {
+                                                 return effect_button(Effect::RemoveAllHoldBuffs,
+                                                                      PowerupButtons::ICON_WARMUP,
+                                                                      KV7Colors::GREY_DARK, KV7Colors::GREY);
+                                             }};
 const eng::SceneRegistration sign{Powerup_Sign::SCENE_PATH, build_sign};
 
 }  // namespace

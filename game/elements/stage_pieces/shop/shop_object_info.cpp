@@ -26,7 +26,7 @@ std::shared_ptr<eng::PackedScene> priced(std::string_view path) {
 
 std::shared_ptr<ShopObjectInfo> ShopObjectInfo::make(std::string_view path, int cost) {
     auto info = std::make_shared<ShopObjectInfo>();
-    info->object_scene = cost > 0 ? priced(path) : eng::load<eng::PackedScene>(path);
+    info->object_scene = cost != 0 ? priced(path) : eng::load<eng::PackedScene>(path);
     info->object_cost = cost;
     return info;
 }

@@ -13,6 +13,6 @@ public:
     int object_cost = 0;                             ///< coins its hold costs, when it is holdable
 
     /// The ware of the button scene `path` at `cost` coins; a priced button wears a price tag, which the
-    /// shop sets to the price.
+    /// shop sets to the price (a negative price pays the player).
     static std::shared_ptr<ShopObjectInfo> make(std::string_view path, int cost);
 };

@@ -13,7 +13,9 @@
 #include "game/elements/colors/kv7_colors.h"
 #include "game/elements/powerups/altar/generic_altar.h"
 #include "game/elements/stage_pieces/shop/level_shop_stage_piece.h"
+#include "game/elements/stage_pieces/shop/shop_object_info.h"
 #include "game/elements/stage_pieces/shop/shop_text_title.h"
+#include "game/systems/level/level_cmd_utils.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ constexpr float WIDTH = 12.0f;
 constexpr int STRIPES = 8;
 constexpr int PILLARS_PER_SIDE = 5;
 constexpr double STOP_SECONDS = 0.6;
+constexpr int SACRIFICE_PAYS = 150;
 
 // The floor's texture: light and dark bands across the road, so its scroll shows.
 std::shared_ptr<eng::StandardMaterial3D> striped_floor() {
@@ -87,6 +90,14 @@ std::unique_ptr<eng::Node> build_scene() {
         }
     }
     piece->objs_container = objects;
+
+    // An arcade run's later shops ask for a sacrifice, which pays coins back; the extra turns grow with
+    // each shop.
+    piece->sacrifice_line = {ShopObjectInfo::make(Level_Cmd_Utils::SACRIFICE_TAP, -SACRIFICE_PAYS),
+                             ShopObjectInfo::make(Level_Cmd_Utils::SACRIFICE_HOLD, -SACRIFICE_PAYS),
+                             ShopObjectInfo::make(Level_Cmd_Utils::SACRIFICE_BUFFS, -SACRIFICE_PAYS)};
+    piece->repeated_sacrifices_setup = {0, 1, 1, 2};
+    piece->second_sacrifices_text = {"shop_sacrifice"};
 
     auto* animation = piece->add_new<eng::AnimationPlayer>("AnimationPlayer");
     animation->add_animation(LevelShopStagePiece::STOP_ANIMATION, stop_animation());
