@@ -72,14 +72,14 @@
 
 namespace {
 
-// Layout of the square, in metres: lane i stands at x = LANE_X[i]. The priest, on the play lane, stays
-// far enough inside the welcome lane's view that his introduction's bubbles show whole.
-constexpr float LANE_X[] = {0.0f, 16.0f, -12.0f};
+// Layout of the square, in metres: lane i stands at x = LANE_X[i]. The priest, on the play lane, stands
+// halfway to the welcome lane, well inside both views, so his bubbles show whole from either.
+constexpr float LANE_X[] = {0.0f, 16.0f, -10.0f};
 const eng::Vector3 EYE(0.0f, 26.0f, 13.0f);
 constexpr float BUTTON_SPACING = 3.2f;
 const eng::Vector3 ALTAR_POSITION(0.0f, 0.0f, 4.0f);
 const eng::Vector3 PHONE_POSITION(5.0f, 0.3f, 4.5f);
-const eng::Vector3 PRIEST_POSITION(-7.0f, 0.0f, -2.0f);
+const eng::Vector3 PRIEST_POSITION(-5.0f, 0.0f, -2.0f);
 const eng::Vector3 MAP_POSITION(0.0f, 0.05f, -5.0f);
 constexpr float MAP_SIZE = 8.0f;
 constexpr int CROWD_SIZE = 8;
