@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/coro/await_frame.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/render/display_server.h"
 #include "engine/scene/resource_loader.h"
@@ -58,19 +56,6 @@ private:
         return fight ? fight->get_boss() : nullptr;
     }
 
-    void touch(bool down, eng::Vector3 at) {
-        _down = down;
-        _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(FINGER, test_scenes::screen_of(at), down));
-    }
-
-    void drag_to(eng::Vector3 at) {
-        const eng::Vector2 from = test_scenes::screen_of(_at);
-        const eng::Vector2 to = test_scenes::screen_of(at);
-        _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenDrag(FINGER, to, to - from));
-    }
-
     eng::Coro<> fight() {
         do co_await eng::next_frame();
         while (steer());
@@ -82,23 +67,22 @@ private:
         const Health* health = ivo ? ivo->boss_health.get() : nullptr;
         const eng::Node3D* body = ivo ? ivo->body.get() : nullptr;
         if (!ivo || !health || !body || !health->is_alive() || !ivo->follow_camera) {
-            if (_down) touch(false, _at);
+            if (_finger.down) _finger.touch(false, _finger.at);
             return !(_met && !ivo);
         }
         _met = true;
         eng::Vector3 at = body->get_global_position() + BELOW_IVO;
         at.y = 0.0f;
         // A hit takes the finger away; it touches again at once.
-        if (_down && test_scenes::finger_down(FINGER))
-            drag_to(at);
+        if (_finger.down && test_scenes::finger_down(FINGER))
+            _finger.drag_to(at);
         else
-            touch(true, at);
+            _finger.touch(true, at);
         return true;
     }
 
-    bool _down = false;
+    test_scenes::ScriptedFinger _finger{FINGER};
     bool _met = false;
-    eng::Vector3 _at;
 };
 
 std::unique_ptr<eng::Node> build_arena() {

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "engine/coro/await_frame.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/math/math_funcs.h"
 #include "engine/physics/character_body_3d.h"
@@ -83,19 +81,6 @@ private:
         return stretch ? stretch->get_dog() : nullptr;
     }
 
-    void touch(bool down, eng::Vector3 at) {
-        _down = down;
-        _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(FINGER, test_scenes::screen_of(at), down));
-    }
-
-    void drag_to(eng::Vector3 at) {
-        const eng::Vector2 from = test_scenes::screen_of(_at);
-        const eng::Vector2 to = test_scenes::screen_of(at);
-        _at = at;
-        eng::Input::parse_input_event(eng::InputEventScreenDrag(FINGER, to, to - from));
-    }
-
     // A bite in the mouth deals its damage only when no other bite is being eaten.
     static bool is_eating(const Boss_Cachorro& d) {
         const SimpleStateMachine* machine = d.state_machine.get();
@@ -136,21 +121,21 @@ private:
         const Health* health = hand ? hand->health.get() : nullptr;
         const eng::CharacterBody3D* body = hand ? hand->body.get() : nullptr;
         if (!health || !body || !health->is_alive()) {
-            if (_down) touch(false, _at);
+            if (_finger.down) _finger.touch(false, _finger.at);
             return !(health && !health->is_alive());
         }
         const eng::Vector3 origin = hand->get_global_position();
         const eng::Vector3 at = body->get_global_position();
         const eng::Vector3 wanted(std::clamp(at.x, origin.x - HAND_REACH_X, origin.x + HAND_REACH_X), 0.0f,
                                   origin.z + HAND_AHEAD);
-        if (!_down) {
-            touch(true, wanted);
+        if (!_finger.down) {
+            _finger.touch(true, wanted);
             return true;
         }
-        eng::Vector3 step = wanted - _at;
+        eng::Vector3 step = wanted - _finger.at;
         step.x = std::clamp(step.x, -FINGER_STEP, FINGER_STEP);
         step.z = std::clamp(step.z, -FINGER_STEP, FINGER_STEP);
-        if (!step.is_zero_approx()) drag_to(_at + step);
+        if (!step.is_zero_approx()) _finger.drag_to(_finger.at + step);
         return true;
     }
 
@@ -161,31 +146,32 @@ private:
         const Health* health = d ? d->health.get() : nullptr;
         const bool fighting = plate && health && health->is_alive() && d->follow_camera;
         if (!fighting) {
-            if (_down) touch(false, _at);
+            if (_finger.down) _finger.touch(false, _finger.at);
             return !(d && health && !health->is_alive());
         }
         const eng::Vector3 centre = plate->get_global_position();
         const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
         if (std::abs(turn) < ON_LINE) {
-            if (_down) touch(false, _at);
+            if (_finger.down) _finger.touch(false, _finger.at);
             return true;
         }
         // Moving to the right below the centre turns the plate the positive way.
         const float step =
             std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
         const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
-        const bool in_reach = std::abs((_at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) <= FINGER_SWEEP;
-        if (_down && in_reach)
-            drag_to(_at + eng::Vector3(step, 0.0f, 0.0f));
-        else if (_down)
-            touch(false, _at);
+        const bool in_reach =
+            std::abs((_finger.at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) <= FINGER_SWEEP;
+        if (_finger.down && in_reach)
+            _finger.drag_to(_finger.at + eng::Vector3(step, 0.0f, 0.0f));
+        else if (_finger.down)
+            _finger.touch(false, _finger.at);
         else
-            touch(true, near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
+            _finger.touch(true,
+                          near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
         return true;
     }
 
-    bool _down = false;
-    eng::Vector3 _at;
+    test_scenes::ScriptedFinger _finger{FINGER};
 };
 
 std::unique_ptr<eng::Node> build_arena(std::string info_path) {

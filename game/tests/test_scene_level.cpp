@@ -2,6 +2,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_player.h"
+#include "engine/events/input_event.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_shape_3d.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/render/box_mesh.h"
@@ -106,6 +108,19 @@ LevelEnvironment* add_arena_environment(eng::Node& level, eng::Color sky, float 
 bool finger_down(int index) {
     const Player* player = Player::instance.get();
     return player && player->find_index_in_current_touches(index) >= 0;
+}
+
+void ScriptedFinger::touch(bool now_down, eng::Vector3 where) {
+    down = now_down;
+    at = where;
+    eng::Input::parse_input_event(eng::InputEventScreenTouch(index, screen_of(where), now_down));
+}
+
+void ScriptedFinger::drag_to(eng::Vector3 where) {
+    const eng::Vector2 from = screen_of(at);
+    const eng::Vector2 to = screen_of(where);
+    at = where;
+    eng::Input::parse_input_event(eng::InputEventScreenDrag(index, to, to - from));
 }
 
 }  // namespace test_scenes

@@ -50,4 +50,15 @@ Game* game_of(eng::Node3D& pack);
 /// Whether the player has finger `index` down.
 bool finger_down(int index);
 
+/// A finger that a test level's script puts down, drags and lifts through the input layer, at world points
+/// seen by the current camera rig.
+struct ScriptedFinger {
+    int index = 0;
+    bool down = false;
+    eng::Vector3 at;
+
+    void touch(bool now_down, eng::Vector3 where);
+    void drag_to(eng::Vector3 where);
+};
+
 }  // namespace test_scenes
