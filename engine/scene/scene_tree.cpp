@@ -18,6 +18,8 @@ namespace {
 constexpr double kStepSlack = 1e-6;
 // How many nodes ahead a processing walk fetches.
 constexpr std::size_t kFetchAhead = 4;
+// How many waiters ahead a resume fetches the frames, and half as far their chain records.
+constexpr std::size_t kWaiterFetchAhead = 8;
 
 std::vector<int> index_path(const Node* node) {
     std::vector<int> path;
@@ -228,18 +230,25 @@ void SceneTree::advance_timers(bool physics, double scaled, double real) {
 void SceneTree::resume_waiters(WaitList& list) {
     // Waiters that await again land in `list` for the next frame, not in this batch.
     WaitList batch;
-    list.splice_into(batch);
-    while (!batch.empty()) {
-        auto* waiter = static_cast<FrameAwaiter*>(batch.pop_front());
-        detail::resume_leaf(waiter->leaf);
+    list.move_into(batch);
+    const std::size_t count = batch.slot_count();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The frames a few places on are fetched while this one runs, then the chain records of the nearer
+        // ones, which are read through their frames.
+        if (i + kWaiterFetchAhead < count) __builtin_prefetch(batch.peek(i + kWaiterFetchAhead));
+        if (i + kWaiterFetchAhead / 2 < count)
+            if (auto* near = static_cast<FrameAwaiter*>(batch.peek(i + kWaiterFetchAhead / 2)))
+                __builtin_prefetch(near->leaf->root);
+        if (auto* waiter = static_cast<FrameAwaiter*>(batch.take(i))) detail::resume_leaf(waiter->leaf);
     }
+    batch.recycle_into(list);
 }
 
 void SceneTree::cancel_waiters(WaitList& list) {
-    while (!list.empty()) {
-        auto* waiter = static_cast<FrameAwaiter*>(list.pop_front());
-        detail::cancel_chain(waiter->leaf);
-    }
+    WaitList batch;
+    list.move_into(batch);
+    for (std::size_t i = 0; i < batch.slot_count(); ++i)
+        if (auto* waiter = static_cast<FrameAwaiter*>(batch.take(i))) detail::cancel_chain(waiter->leaf);
 }
 
 void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&)) {

@@ -39,7 +39,33 @@ Coro<> wait_then_log(int which, Lines* log) {
     log->push_back("after");
 }
 
+// Logs its name every frame; on its first frame it may end other chains.
+Coro<> log_frames(std::string name, Lines* log, std::vector<CoroRef>* to_end) {
+    for (;;) {
+        co_await next_frame();
+        log->push_back(name);
+        if (to_end) {
+            for (CoroRef& chain : *to_end) chain.cancel();
+            to_end = nullptr;
+        }
+    }
+}
+
 }  // namespace
+
+TEST(AwaitFrame, WaitersEndedByAnEarlierOneOfTheirFrameNeverRunAndTheOthersComeInOrder) {
+    SceneTree tree;
+    Lines log;
+    std::vector<CoroRef> to_end;
+    start(log_frames("a", &log, nullptr));
+    start(log_frames("ender", &log, &to_end));
+    to_end.push_back(start(log_frames("ended", &log, nullptr)));
+    start(log_frames("b", &log, nullptr));
+    to_end.push_back(start(log_frames("ended too", &log, nullptr)));
+    tree.step_frames(2);
+    EXPECT_EQ(log, (Lines{"a", "ender", "b", "a", "ender", "b"}));
+    for (const CoroRef& chain : to_end) EXPECT_FALSE(chain.is_running());
+}
 
 TEST(AwaitFrame, ChainsWaitInTheirOwnersTreeElseInTheRunningTree) {
     SceneTree own;
