@@ -17,6 +17,7 @@ struct State {
     std::vector<std::shared_ptr<Translation>> translations;
     std::string locale = "en";
     std::string fallback;
+    std::function<void(std::string_view)> key_listener;
 };
 
 State& state() {
@@ -159,6 +160,7 @@ const std::string& TranslationServer::get_locale() {
 
 std::string TranslationServer::translate(std::string_view key) {
     const State& s = state();
+    if (s.key_listener) s.key_listener(key);
     for (const std::string* locale : {&s.locale, &s.fallback}) {
         if (locale->empty()) continue;
         for (int wanted = 2; wanted >= 1; --wanted) {
@@ -169,6 +171,10 @@ std::string TranslationServer::translate(std::string_view key) {
         }
     }
     return std::string(key);
+}
+
+void TranslationServer::set_key_listener(std::function<void(std::string_view)> listener) {
+    state().key_listener = std::move(listener);
 }
 
 std::shared_ptr<Translation> TranslationServer::get_translation_object(std::string_view locale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
     static const std::string& get_locale();
     /// The message of a key in the current locale, else in the fallback locale, else the key itself.
     static std::string translate(std::string_view key);
+    /// Hears every key asked of `translate` from now on, whether a table knows it or not (a check of
+    /// the texts a run shows); an empty listener stops it. One listener at a time.
+    static void set_key_listener(std::function<void(std::string_view)> listener);
     /// The table that answers for a locale (or an extra table's name), or null; the fallback plays no part.
     static std::shared_ptr<Translation> get_translation_object(std::string_view locale);
     /// The locales of the loaded tables, each once, in the order they were added.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -68,6 +69,16 @@ TEST_F(TranslationServerTest, AFallbackLocaleAnswersBeforeTheKeyButNamesNoTable)
     TranslationServer::set_locale("pt_BR");
     EXPECT_EQ(tr("hello"), "Olá");
     EXPECT_EQ(tr("bye"), "Bye") << "a message the locale's table lacks";
+}
+
+TEST_F(TranslationServerTest, AKeyListenerHearsEveryKeyAskedUntilItIsTakenAway) {
+    std::vector<std::string> heard;
+    TranslationServer::set_key_listener([&](std::string_view key) { heard.emplace_back(key); });
+    EXPECT_EQ(tr("hello"), "Hello");
+    EXPECT_EQ(tr("missing"), "missing");
+    TranslationServer::set_key_listener({});
+    EXPECT_EQ(tr("bye"), "Bye");
+    EXPECT_EQ(heard, (std::vector<std::string>{"hello", "missing"}));
 }
 
 TEST_F(TranslationServerTest, ExtraTablesStandApartFromTheLanguages) {
