@@ -134,6 +134,9 @@ std::unique_ptr<eng::Node> walker(const char* name, const Look& look, bool with_
     auto* contact = body->add_new<DamageArea>("DamageArea");
     contact->amountDamage = 1.0f;
     contact->scores = false;
+    // It lies around the walker's own body: met again whenever the walker moves in the tree (a wave
+    // handing it to its group), it would kill the walker.
+    contact->negate_body = {body};
     auto shape =
         std::make_shared<eng::CylinderShape3D>(TUNING.radius * look.scale * 1.4f, LEG_HEIGHT + THICKNESS);
     contact->add_new<eng::CollisionShape3D>(shape)->set_position(

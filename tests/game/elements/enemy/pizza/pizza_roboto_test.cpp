@@ -6,6 +6,10 @@
 #include "game/elements/enemy/pizza/ai_pizza_roboto.h"
 #include "game/elements/enemy/pizza/ai_pizza_roboto_shooter.h"
 #include "game/systems/health/health.h"
+#include "game/systems/level/level.h"
+#include "game/systems/level/level_objects_controller.h"
+#include "game/systems/level/level_wave.h"
+#include "game/systems/level/level_wave_group.h"
 #include "game/systems/score/score_manager.h"
 #include "tests/game/elements/enemy/road_world.h"
 #include "tests/support/log_capture.h"
@@ -78,6 +82,36 @@ TEST_F(PizzaTest, WalkerGoes) {
         EXPECT_FALSE(held.get());
     }
     EXPECT_EQ(log.count("[PIZZA] 'PizzaRoboto, of Level, of root' was never seen: it goes"), 1);
+}
+
+// A wave of a level holds its walkers from the level's start and, once their healths' first immunity is
+// over, hands them over to their group of the level's objects: each walker's contact area meets its
+// own body there, and must spare it.
+TEST_F(PizzaTest, WalkerReleasedByAWaveLives) {
+    auto* stretch = level->add_new<Level>("Stretch");
+    stretch->add_new<LevelObjectsController>("Objects");
+    for (const std::string_view path : {AI_Pizza_Roboto::SCENE_PATH, AI_Pizza_Roboto::RUSTY_SCENE_PATH,
+                                        AI_Pizza_Roboto::RUSTY_CANNON_SCENE_PATH}) {
+        SCOPED_TRACE(path);
+        auto wave = std::make_unique<LevelWave>();
+        wave->set_aabb(eng::AABB(eng::Vector3(-1, 0, -1), eng::Vector3(2, 1, 2)));
+        wave->set_position(eng::Vector3(0, 0, -3));
+        auto* group = wave->add_new<LevelWaveGroup>("Enemies");
+        group->group_name = "walkers";
+        auto* pizza = group->add_child(eng::load<eng::PackedScene>(path)->instantiate_as<AI_Pizza_Roboto>());
+        pizza->walkVelocity = eng::Vector3();
+        // The clock here moves too slowly for the first immunity to pass on its own.
+        Health::FindHealth(pizza, true, true)->immunity_after_ready = 0.0f;
+        const eng::Weak<AI_Pizza_Roboto> held = pizza;
+        LevelWave* holding = stretch->add_child(std::move(wave));
+        step(2);
+        holding->start_wave();
+        step_seconds(1.0);
+        ASSERT_TRUE(held.get());
+        EXPECT_FALSE(held.get()->is_queued_for_deletion());
+        held.get()->queue_free();
+        step(1);
+    }
 }
 
 TEST_F(PizzaTest, SplitterSendsItsWalkerAlongItsSpawnDirection) {
