@@ -51,6 +51,7 @@ void BM_LevelLoad(benchmark::State& state, PlayedLevel level) {
     GameRun run(LevelManager::HUB_LEVEL_INFO);
     const auto info = info_of(level);
     double cpu = 0.0;
+    double to_first_part = 0.0;
     for (auto _ : state) {
         const double cpu_begin = bench_game::process_cpu_seconds();
         const auto begin = std::chrono::steady_clock::now();
@@ -58,8 +59,16 @@ void BM_LevelLoad(benchmark::State& state, PlayedLevel level) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         cpu += bench_game::process_cpu_seconds() - cpu_begin;
+        state.PauseTiming();
+        const auto first_part = std::chrono::steady_clock::now();
+        run.ready_sub_level();
+        to_first_part += std::chrono::duration<double>(std::chrono::steady_clock::now() - first_part).count();
+        state.ResumeTiming();
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+    // The frames after the first until the level's first part has become ready.
+    state.counters["first_part_ms"] =
+        benchmark::Counter(to_first_part * 1000.0, benchmark::Counter::kAvgIterations);
 }
 // Five new games, each loading the level once: the median is a player's first load.
 void load_runs(benchmark::internal::Benchmark* runs) {

@@ -11,6 +11,19 @@ std::vector<std::string> RecordingSoundBackend::calls(bool with_positions) const
     return out;
 }
 
+void RecordingSoundBackend::add(std::string text, bool position) {
+    _lines.push_back({std::move(text), position});
+    if (!position || ++_positions <= MAX_POSITION_LINES) return;
+    const std::size_t forgotten = _positions / 2;
+    std::size_t left = forgotten;
+    std::erase_if(_lines, [&left](const Line& line) {
+        if (!line.position || left == 0) return false;
+        --left;
+        return true;
+    });
+    _positions -= forgotten;
+}
+
 std::string RecordingSoundBackend::object_name(ObjectId object) const {
     auto it = _names.find(object);
     return it == _names.end() ? str("#", object) : it->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,10 +18,17 @@ namespace eng {
 /// "switch G = S on N".
 class RecordingSoundBackend : public SoundBackend {
 public:
+    /// Position lines kept at most: past it the older half of them is forgotten, so that a long headless run
+    /// does not grow with every move of every emitter.
+    static constexpr std::size_t MAX_POSITION_LINES = std::size_t(1) << 14;
+
     /// The recorded lines in order; position lines only when asked, since emitters send one per move.
     std::vector<std::string> calls(bool with_positions = false) const;
     /// Forgets what was recorded (registered names are kept).
-    void clear() { _lines.clear(); }
+    void clear() {
+        _lines.clear();
+        _positions = 0;
+    }
     /// Makes the back-end report that it is up or not, to test waiting for the initialisation.
     void set_ready(bool ready) { _ready = ready; }
 
@@ -55,9 +63,10 @@ private:
         bool position = false;
     };
     std::string object_name(ObjectId object) const;
-    void add(std::string text, bool position = false) { _lines.push_back({std::move(text), position}); }
+    void add(std::string text, bool position = false);
 
     std::vector<Line> _lines;
+    std::size_t _positions = 0;
     std::unordered_map<ObjectId, std::string> _names;
     bool _ready = true;
 };

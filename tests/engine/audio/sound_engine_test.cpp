@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/recording_sound_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/str.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -150,6 +152,25 @@ TEST_F(SoundFixture, ANodePostedOnBecomesAGameObjectUnderItsNameUntilItLeavesThe
         EXPECT_FALSE(engine.is_game_object_registered(taken.get())) << spatial;
         EXPECT_EQ(record.calls().back(), "unregister Crate") << spatial;
     }
+}
+
+TEST(RecordingSoundBackendTest, ALongRunForgetsItsOlderPositionsAndNoOtherLine) {
+    constexpr std::size_t MAX = RecordingSoundBackend::MAX_POSITION_LINES;
+    RecordingSoundBackend record;
+    record.object_registered(7, "Crate");
+    Transform3D moved;
+    for (std::size_t i = 0; i <= MAX; ++i) {
+        moved.origin = Vector3(float(i), 0, 0);
+        record.position_set(7, moved);
+    }
+    record.object_unregistered(7);
+    const std::vector<std::string> calls = record.calls(true);
+    ASSERT_EQ(calls.size(), MAX + 1 - MAX / 2 + 2);
+    EXPECT_EQ(calls.front(), "register Crate");
+    EXPECT_EQ(calls[1], str("position Crate ", float(MAX / 2), ", 0, 0")) << "the oldest kept";
+    EXPECT_EQ(calls[calls.size() - 2], str("position Crate ", float(MAX), ", 0, 0"));
+    EXPECT_EQ(calls.back(), "unregister Crate");
+    EXPECT_EQ(record.calls(), (std::vector<std::string>{"register Crate", "unregister Crate"}));
 }
 
 TEST_F(SoundFixture, ANodeOutsideTheTreeIsNoGameObject) {
