@@ -1,6 +1,7 @@
 #include "engine/render/label_3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -74,6 +75,19 @@ std::vector<std::uint8_t> dilate(const std::vector<std::uint8_t>& mask, int w, i
 
 std::uint8_t to_byte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// The texel of the mask values `text` and `outline` in the text colour `fill` over the outline colour
+// `edge` (whose alpha is the fill's times its own).
+std::array<std::uint8_t, 4> composite(std::uint8_t text, std::uint8_t outline, Color fill, Color edge) {
+    const float ta = static_cast<float>(text) / 255.0f * fill.a;
+    const float oa = static_cast<float>(outline) / 255.0f * edge.a * fill.a;
+    // Text over outline, "over" compositing.
+    const float a = ta + oa * (1.0f - ta);
+    if (a <= 0.0f) return {};
+    auto mix = [&](float t, float o) { return (t * ta + o * oa * (1.0f - ta)) / a; };
+    return {to_byte(mix(fill.r, edge.r)), to_byte(mix(fill.g, edge.g)), to_byte(mix(fill.b, edge.b)),
+            to_byte(a)};
 }
 
 }  // namespace
@@ -178,20 +192,21 @@ void Label3D::rasterize() const {
     const int w = picture.w;
     const int h = picture.h;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    // A texel's colour depends on its two mask values alone, and neighbours mostly share them: each pair
+    // is composited once for a run of texels.
+    int last_text = -1;
+    int last_outline = -1;
+    std::array<std::uint8_t, 4> last{};
     for (std::size_t i = 0; i < picture.text.size(); ++i) {
-        const float ta = static_cast<float>(picture.text[i]) / 255.0f * _modulate.a;
-        const float oa = picture.outline.empty() ? 0.0f
-                                                 : static_cast<float>(picture.outline[i]) / 255.0f *
-                                                       _outline_modulate.a * _modulate.a;
-        // Text over outline, "over" compositing.
-        const float a = ta + oa * (1.0f - ta);
-        if (a <= 0.0f) continue;
-        auto mix = [&](float t, float o) { return (t * ta + o * oa * (1.0f - ta)) / a; };
-        std::uint8_t* p = &rgba[i * 4];
-        p[0] = to_byte(mix(_modulate.r, _outline_modulate.r));
-        p[1] = to_byte(mix(_modulate.g, _outline_modulate.g));
-        p[2] = to_byte(mix(_modulate.b, _outline_modulate.b));
-        p[3] = to_byte(a);
+        const std::uint8_t text = picture.text[i];
+        const std::uint8_t outline = picture.outline.empty() ? 0 : picture.outline[i];
+        if (text == 0 && outline == 0) continue;
+        if (text != last_text || outline != last_outline) {
+            last_text = text;
+            last_outline = outline;
+            last = composite(text, outline, _modulate, _outline_modulate);
+        }
+        std::copy(last.begin(), last.end(), &rgba[i * 4]);
     }
     auto image = std::make_shared<Image>(w, h, std::move(rgba));
     if (picture.texture)
@@ -206,9 +221,11 @@ std::shared_ptr<ImageTexture> Label3D::get_texture() const {
 }
 
 Transform3D Label3D::picture_transform() const {
-    const auto texture = get_texture();
-    const float w = texture ? static_cast<float>(texture->get_width()) * _pixel_size : 0.0f;
-    const float h = texture ? static_cast<float>(texture->get_height()) * _pixel_size : 0.0f;
+    // The picture's size is its masks' size: the bounds need no texels, so a label whose colours change is
+    // composited again only when it is drawn, not while it is culled.
+    if (_picture->shape_dirty) lay_out_masks();
+    const float w = static_cast<float>(_picture->w) * _pixel_size;
+    const float h = static_cast<float>(_picture->h) * _pixel_size;
     return Transform3D(Basis::from_scale(Vector3(w, h, 1)), Vector3());
 }
 
