@@ -10,7 +10,7 @@
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
 #include "game/elements/enemy/bosses/trem/boss_trem.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
-#include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
+#include "game/elements/stage_pieces/fabrica/stage_piece_fabrica.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/systems/boss/boss_fight.h"
 #include "game/systems/boss/boss_info.h"
@@ -32,8 +32,8 @@ void LevelBossTrem::_ready() {
 
 eng::Coro<> LevelBossTrem::queue_when_ready() {
     co_await await_for_level_ready();
-    std::vector<std::string_view> road(stage_piece_velmora::PIECES.begin(),
-                                       stage_piece_velmora::PIECES.end());
+    std::vector<std::string_view> road(stage_piece_fabrica::PIECES.begin(),
+                                       stage_piece_fabrica::PIECES.end());
     lay_road_under_camera(*this, road);
     const auto wall_gone = [this] { return eng::Variant(_wall.get() == nullptr); };
     cmd_array({
@@ -101,7 +101,7 @@ std::unique_ptr<eng::Node> build_scene() {
     level->wall_scene = eng::load<eng::PackedScene>(Boss_Trem_AdaoWall::SCENE_PATH);
     level->adao_scene = eng::load<eng::PackedScene>(Boss_Trem_AdaoSidekick::SCENE_PATH);
     level->train_scene = eng::load<eng::PackedScene>(Boss_Trem::SCENE_PATH);
-    for (std::string_view piece : stage_piece_velmora::PIECES)
+    for (std::string_view piece : stage_piece_fabrica::PIECES)
         level->road_pieces.push_back(eng::load<eng::PackedScene>(piece));
     return level;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/elements/enemy/bosses/trem/boss_trem.h"
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
 #include "game/elements/player/player.h"
+#include "game/elements/stage_pieces/fabrica/stage_piece_fabrica.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/startup/startup_scene.h"
@@ -26,6 +28,8 @@
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_manager.h"
+#include "game/systems/stage/level_stage_controller.h"
+#include "game/systems/stage/level_stage_piece.h"
 #include "game/tests/boss_train_scene.h"
 #include "game/tests/test_scene_level.h"
 #include "tests/support/log_capture.h"
@@ -151,6 +155,7 @@ struct TrainFight {
                     phases.push_back(line);
         }
         if (Game* game = Game::instance.get()) timer_paused = game->is_timer_paused();
+        if (t) note_road();
         hold_finger();
     }
 
@@ -172,6 +177,14 @@ struct TrainFight {
         });
         if (Player* player = Player::instance.get())
             player->dead.connect(player, [this] { note("player dead"); });
+    }
+
+    // The scenes of the stage pieces under the fight.
+    void note_road() {
+        const LevelStageController* stage = LevelStageController::instance.get();
+        if (!stage) return;
+        for (const LevelStagePiece* piece : stage->find_children_of_type<LevelStagePiece>())
+            road.insert(piece->get_scene_file_path());
     }
 
     // Below the wall while it stands, then below the first opened face that lives.
@@ -212,6 +225,7 @@ struct TrainFight {
     std::vector<std::string> trace;
     std::vector<double> times;
     std::vector<float> phases;
+    std::set<std::string> road;
     bool immune = false;
     bool train_seen = false;
     bool struck = false;
@@ -247,6 +261,12 @@ TEST(LevelBossTrem, AFingerUnderEachOpenedFaceWinsThroughEveryPhase) {
     EXPECT_TRUE(in_order(t, {"PLAY_BOSS_LV3_ANIM_DEATH", "MUSIC_STOP", "PLAY_BOSS_DEATH"}));
     EXPECT_TRUE(fight.timer_paused) << "the death stops the level timer";
     EXPECT_EQ(std::count(t.begin(), t.end(), "player dead"), 0);
+    // The endless road runs on through the factory district.
+    ASSERT_FALSE(fight.road.empty());
+    for (const std::string& piece : fight.road)
+        EXPECT_TRUE(std::find(stage_piece_fabrica::PIECES.begin(), stage_piece_fabrica::PIECES.end(),
+                              piece) != stage_piece_fabrica::PIECES.end())
+            << piece;
     EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
 }
 
