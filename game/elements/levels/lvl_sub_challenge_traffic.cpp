@@ -1,5 +1,6 @@
 #include "game/elements/levels/lvl_sub_challenge_traffic.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/elements/player/player.h"
 #include "game/systems/challenge/challenge_controller.h"
 #include "game/systems/challenge/challenge_info.h"
+#include "game/systems/challenge/challenge_panel_victory.h"
 #include "game/systems/graphics/mesh_parts.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
@@ -106,6 +108,14 @@ std::unique_ptr<eng::Node> build_level(LevelChallengeTraffic::Style style, const
     level->style = style;
     level->street_pieces = {eng::load<eng::PackedScene>(LevelChallengeTraffic::STREET_PIECE_PATH)};
     return level;
+}
+
+// The middle row of the victory panel's prize altars on the stage grid.
+float prize_row() {
+    const std::vector<eng::Vector2>& cells = ChallengePanelVictory::DEFAULT_GRID_POSITIONS;
+    const auto [nearest, farthest] = std::minmax_element(
+        cells.begin(), cells.end(), [](eng::Vector2 a, eng::Vector2 b) { return a.y < b.y; });
+    return (nearest->y + farthest->y) / 2.0f;
 }
 
 }  // namespace
@@ -236,6 +246,7 @@ Level::CmdList LevelChallengeTraffic::challenge_template() {
     body.push_back(cmd_wait_seconds(AFTER_LAST_CARS));
     body.push_back(objects->cmd_wait_group(std::string(CARS)));
 
+    // The camera settles on the row of the prizes, which stand on the stage grid from the new pivot.
     CmdRef success = cmd_sequence({
         cmd_callable(eng::Callable<void()>::bind(
             this,
@@ -244,8 +255,8 @@ Level::CmdList LevelChallengeTraffic::challenge_template() {
                 LevelCameraController* camera = cam();
                 if (!controller || !camera) return;
                 controller->repivot();
-                camera->tween_position(controller->get_pos_z(), SETTLE, Axis::Z, eng::Trans::Sine,
-                                       eng::Ease::InOut);
+                camera->tween_position(controller->get_grid(0.0f, prize_row()).z, SETTLE, Axis::Z,
+                                       eng::Trans::Sine, eng::Ease::InOut);
             },
             "settle_on_street")),
         challenges->cmd_victory(info, VICTORY_WAIT),

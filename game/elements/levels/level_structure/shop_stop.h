@@ -18,8 +18,9 @@ class ShopStop : public eng::Clones<ShopStop, Level> {
 public:
     /// How long the camera takes to reach the shop.
     static constexpr double CAMERA_SECONDS = 2.5;
-    /// Where the camera frames the shop, from the piece's near end: the middle of its rows.
-    static constexpr float VIEW_DEPTH = 17.0f;
+    /// Where the camera frames the shop, from the piece's near end: every row on the screen, the start row
+    /// (the nearest, whose ware ends the shop) well above the bottom edge.
+    static constexpr float VIEW_DEPTH = 13.0f;
 
     std::vector<eng::SoundId> music_after;  ///< posted in order when the shop is over
 

@@ -1,7 +1,7 @@
 // The second story level, the lake of Pampulha: its opening, a first stretch along the shore that hands out
-// the tap weapons among pizza robots, alligator catapults, a super shooter and copters, a second stretch by
-// the stadium that begins with the church challenge, the shop, and Ju's football match in the arena at the
-// end. The level is cleared when the match ends.
+// the tap weapons among pizza robots, alligator catapults, a super shooter and copters, the Easy traffic
+// challenge on a side street, a second stretch by the stadium that begins with the church challenge, the
+// shop, and Ju's football match in the arena at the end. The level is cleared when the match ends.
 #include "game/elements/levels/lvl_2/lvl_2.h"
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/resource_registration.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/enemy/bomb/ai_bomb_roboto.h"
@@ -21,6 +22,7 @@
 #include "game/elements/levels/level_structure/story_level.h"
 #include "game/elements/levels/lvl_2/lvl_2_church_challenge.h"
 #include "game/elements/levels/lvl_2/lvl_2_sub_boss.h"
+#include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/neutral/props/breakable_props.h"
 #include "game/elements/stage_pieces/pampulha/stage_piece_pampulha.h"
 #include "game/systems/level/level_cmd_utils.h"
@@ -121,6 +123,7 @@ std::shared_ptr<eng::Resource> make_set() {
     set->parent_level = StoryLevel::scene("lvl_2", level_infos::LVL_INFO_2, music::MUSIC_LEVEL3_START,
                                           music::MUSIC_LEVEL3_GAMEPLAY_START, DAY, BOSS, lakeside());
     set->sub_levels = {lvl_2::shore_stretch("lvl_2_stretch_1"),
+                       eng::load<eng::PackedScene>(LevelChallengeTraffic::SCENE_PATH),
                        RoadStretch::scene("lvl_2_stretch_2", lakeside(), build_stadium, stadium_script),
                        // The match comes next: the shop ends with the last of the level's music.
                        ShopStop::scene("lvl_2_shop", {music::MUSIC_LEVEL3_GAMEPLAY_END}),
