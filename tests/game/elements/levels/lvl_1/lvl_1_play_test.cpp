@@ -21,6 +21,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sub_viewport_container.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito.h"
+#include "game/elements/enemy/bosses/pirulito/boss_pirulito_pizza.h"
+#include "game/elements/levels/lvl_1/lvl_1_sub_boss.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_challenge_statue.h"
 #include "game/elements/levels/lvl_hub/hub_level.h"
 #include "game/elements/levels/lvl_load/slot_panel_button.h"
@@ -36,6 +39,7 @@
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_info.h"
 #include "game/systems/level/level_manager.h"
+#include "game/systems/level/level_objects_controller.h"
 #include "game/systems/score/score_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_user_dir.h"
@@ -49,11 +53,19 @@ constexpr int LEVEL_FRAMES = 60 * 60 * 6;
 // A tap of the second finger every so many frames, down for the first few of them.
 constexpr int TAP_EVERY = 24;
 constexpr int TAP_DOWN = 3;
-// How far below its target the holding finger stays, in screen pixels.
-constexpr float HOLD_BELOW = 260.0f;
+// How far in front of its target the holding finger stays on the road, in world units.
+constexpr float HOLD_IN_FRONT = 6.0f;
 constexpr float SCREEN_MARGIN = 40.0f;
 // The statue's own test plays its whole fight; here it is weakened so that the run stays short.
 constexpr float STATUE_HEALTH = 60.0f;
+// So is the lollipop: its pizzas fall to one shot, its first phase ends with the first open window's hits
+// and its second phase with a few more.
+constexpr float PIZZA_HEALTH = 0.1f;
+constexpr float LOLLIPOP_PHASE_1_HEALTH = 37.0f;
+constexpr float LOLLIPOP_PHASE_2_HEALTH = 2.0f;
+// The scripted player does not dodge: it has lives enough for the whole level, so the run checks the way
+// through the level rather than a player's skill (standing still shows what the hits do).
+constexpr int PLAYER_HP = 99;
 
 struct ScriptedPlayer {
     ScriptedPlayer() {
@@ -236,30 +248,40 @@ struct ScriptedPlayer {
     }
     GameOverMenu* end_menu() const { return tree.get_root()->find_child_of_type<GameOverMenu>(); }
 
-    // Without a tap weapon the finger goes for an open altar's button; with one, it holds below the lowest
-    // enemy on screen while a second finger taps on it.
+    // Without a tap weapon the finger goes for an open altar's button; with one, it holds on the road in
+    // front of the lowest enemy on screen, so the hold weapon's shots run into it, while a second finger
+    // taps on it.
     void fight() {
         if (!in_level("lvl_1")) return;
-        const Player* player = Player::instance.get();
+        Player* player = Player::instance.get();
         if (!player) return;
+        if (player->hp > 0 && player->maxHP < PLAYER_HP) {
+            player->maxHP = PLAYER_HP;
+            player->hp = PLAYER_HP;
+        }
         if (!player->get_current_tap()) {
             if (const std::optional<eng::Vector2> button = open_altar_button()) {
                 mouse_to(*button);
                 return;
             }
         }
-        std::optional<eng::Vector2> target = statue();
+        // A hit takes the holding finger away: it is lifted and put down again.
+        if (mouse_down && !player->is_holding()) return mouse_up();
+        std::optional<eng::Vector3> target = statue();
+        if (!target) target = lollipop();
         if (!target) target = lowest_enemy();
         if (!target) {
             mouse_to(screen_size() * eng::Vector2(0.5f, 0.75f));
             return;
         }
-        const float below = std::min(target->y + HOLD_BELOW, screen_size().y - SCREEN_MARGIN * 2);
-        mouse_to(eng::Vector2(target->x, below));
+        const eng::Vector2 size = screen_size();
+        const eng::Vector2 hold = screen_of(*target + eng::Vector3(0.0f, 0.0f, HOLD_IN_FRONT));
+        mouse_to(eng::Vector2(std::clamp(hold.x, SCREEN_MARGIN, size.x - SCREEN_MARGIN),
+                              std::clamp(hold.y, SCREEN_MARGIN, size.y - SCREEN_MARGIN * 2)));
         if (!player->get_current_tap()) return;
         const int beat = frames % TAP_EVERY;
         if (beat == 0 && !tap_down) {
-            tap_at = *target;
+            tap_at = screen_of(*target);
             touch(1, tap_at, true);
             tap_down = true;
         } else if (beat == TAP_DOWN && tap_down) {
@@ -286,12 +308,22 @@ struct ScriptedPlayer {
         }
         return std::nullopt;
     }
-    // The statue of the challenge, while it can be hurt: like a person, the player aims at the boss.
-    std::optional<eng::Vector2> statue() {
+    // Where `node` stands, while it shows on the screen.
+    std::optional<eng::Vector3> shown(const eng::Node* node) const {
+        const auto* place = dynamic_cast<const eng::Node3D*>(node);
+        if (!place || !place->is_visible_in_tree()) return std::nullopt;
+        const eng::Vector3 at = place->get_global_position();
+        return on_screen(screen_of(at)) ? std::optional<eng::Vector3>(at) : std::nullopt;
+    }
+    template <class SubLevel>
+    static SubLevel* current_sub_level() {
         const LevelManager* manager = LevelManager::instance.get();
-        const auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        const auto* challenge =
-            level ? dynamic_cast<LevelChallengeEstatua*>(level->get_current_sub_level()) : nullptr;
+        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
+        return level ? dynamic_cast<SubLevel*>(level->get_current_sub_level()) : nullptr;
+    }
+    // The statue of the challenge, while it can be hurt: like a person, the player aims at the boss.
+    std::optional<eng::Vector3> statue() {
+        const auto* challenge = current_sub_level<LevelChallengeEstatua>();
         const Enemy_Statue_Ivo* boss = challenge ? challenge->get_statue() : nullptr;
         Health* health = boss ? boss->_health.get() : nullptr;
         if (health && health != weakened.get()) {
@@ -300,19 +332,42 @@ struct ScriptedPlayer {
             health->restore();
             weakened = health;
         }
-        const auto* body = health ? dynamic_cast<const eng::Node3D*>(health->get_parent()) : nullptr;
-        if (!body || health->invulnerable || health->get_health_percentage() <= 0.0f) return std::nullopt;
-        const eng::Vector2 at = screen_of(body->get_global_position());
-        return on_screen(at) ? std::optional<eng::Vector2>(at) : std::nullopt;
+        if (!health || health->invulnerable || health->get_health_percentage() <= 0.0f) return std::nullopt;
+        return shown(health->get_parent());
     }
-    std::optional<eng::Vector2> lowest_enemy() {
-        std::optional<eng::Vector2> lowest;
-        for (eng::Node* node : tree.get_nodes_in_group("enemy_position")) {
-            const auto* marker = dynamic_cast<eng::Node3D*>(node);
-            if (!marker || !marker->is_visible_in_tree()) continue;
-            const eng::Vector2 at = screen_of(marker->get_global_position());
-            if (on_screen(at) && (!lowest || at.y > lowest->y)) lowest = at;
+    // The lollipop at the avenue's end: the lowest pizza of its wave first, then the boss itself.
+    std::optional<eng::Vector3> lollipop() {
+        LevelSubBossPirulito* level = current_sub_level<LevelSubBossPirulito>();
+        Boss_Pirulito* boss = level ? level->get_boss() : nullptr;
+        Health* health = boss ? boss->health.get() : nullptr;
+        if (!health) return std::nullopt;
+        if (boss->get_phase() != lollipop_phase) {
+            lollipop_phase = boss->get_phase();
+            if (lollipop_phase == Boss_Pirulito::Phase::Phase_1)
+                health->set_health(std::min(health->get_health(), LOLLIPOP_PHASE_1_HEALTH));
+            if (lollipop_phase == Boss_Pirulito::Phase::Phase_2)
+                health->set_health(std::min(health->get_health(), LOLLIPOP_PHASE_2_HEALTH));
         }
+        std::optional<eng::Vector3> lowest;
+        LevelObjectsController* objects = level->objs();
+        const std::string crowd(Boss_Pirulito::CROWD);
+        if (objects && objects->peek_group_elements_count(crowd) > 0)
+            for (eng::Node* child : objects->get_group_node(crowd)->get_children()) {
+                const auto* pizza = dynamic_cast<const Boss_Pirulito_Pizza*>(child);
+                Health* pizza_health = pizza ? Health::FindHealth(child, true) : nullptr;
+                if (pizza_health && pizza_health->get_health() > PIZZA_HEALTH)
+                    pizza_health->set_health(PIZZA_HEALTH);
+                const std::optional<eng::Vector3> at = pizza ? shown(pizza->body.get()) : std::nullopt;
+                if (at && (!lowest || at->z > lowest->z)) lowest = at;
+            }
+        if (lowest || health->get_health_percentage() <= 0.0f) return lowest;
+        return shown(health->get_parent());
+    }
+    std::optional<eng::Vector3> lowest_enemy() {
+        std::optional<eng::Vector3> lowest;
+        for (eng::Node* node : tree.get_nodes_in_group("enemy_position"))
+            if (const std::optional<eng::Vector3> at = shown(node); at && (!lowest || at->z > lowest->z))
+                lowest = at;
         return lowest;
     }
 
@@ -365,6 +420,7 @@ struct ScriptedPlayer {
     bool tap_down = false;
     eng::Vector2 tap_at;
     eng::Weak<Health> weakened;
+    Boss_Pirulito::Phase lollipop_phase = Boss_Pirulito::Phase::Phase_Intro;
 };
 
 // Coins paid at a level clear: a tenth of the score; half of that when the level is lost.
