@@ -1,7 +1,7 @@
 // The first story level, Velmora Avenue: its opening, a first stretch that hands out the tap weapons and
-// teaches the fingers among pizza robots, copters, Ivo's statues and his flag, the statue challenge, and a
-// second stretch with the tougher robots, and the lollipop boss on the square at the avenue's end. The level
-// is cleared when the boss's fight ends.
+// teaches the fingers among pizza robots, copters, Ivo's statues and his flag, the statue challenge, a stop
+// at the shop, a second stretch with the tougher robots, and the lollipop boss on the square at the avenue's
+// end. The level is cleared when the boss's fight ends.
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "game/elements/enemy/statue/enemy_fake_ivo_statue.h"
 #include "game/elements/levels/level_infos.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
+#include "game/elements/levels/level_structure/shop_stop.h"
 #include "game/elements/levels/level_structure/story_level.h"
 #include "game/elements/levels/lvl_1/lvl_1_flag.h"
 #include "game/elements/levels/lvl_1/lvl_1_sub_boss.h"
@@ -168,6 +169,8 @@ std::shared_ptr<eng::Resource> make_set() {
                                           music::MUSIC_LEVEL1_GAMEPLAY_START, DAY, BOSS, avenue());
     set->sub_levels = {RoadStretch::scene("lvl_1_stretch_1", avenue(), build_first, first_script),
                        eng::load<eng::PackedScene>(LevelChallengeEstatua::SCENE_PATH),
+                       // The second stretch posts its own music as it begins.
+                       ShopStop::scene("lvl_1_shop", {}),
                        RoadStretch::scene("lvl_1_stretch_2", avenue(), build_second, second_script),
                        eng::load<eng::PackedScene>(LevelSubBossPirulito::SCENE_PATH)};
     return set;

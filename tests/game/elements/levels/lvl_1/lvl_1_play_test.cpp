@@ -28,6 +28,7 @@
 #include "game/elements/levels/lvl_hub/hub_level.h"
 #include "game/elements/levels/lvl_load/slot_panel_button.h"
 #include "game/elements/player/player.h"
+#include "game/elements/player/weapons/player_weapon_hold.h"
 #include "game/elements/powerups/altar/altar_walk_and_open.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
 #include "game/modules/file_system/file_manager.h"
@@ -437,6 +438,9 @@ TEST(FirstLevelPlay, FromTheSlotsThroughTheHubToTheLevelClearAndBack) {
     EXPECT_GT(Player::instance.get()->hp, 0) << "the level is cleared, not lost";
     EXPECT_FALSE(player.tree.is_paused());
     EXPECT_GT(Player::instance.get()->equipped_taps.size(), 0u) << "an altar handed out a tap weapon";
+    // The shop on the way stays shut for a slot that has never gained a coin, and leaves the hold weapon.
+    ASSERT_NE(Player::instance.get()->equippedHold.get(), nullptr);
+    EXPECT_NE(Player::instance.get()->equippedHold.get()->id, PlayerWeapon::WeaponID::TOUCH_ONLY);
     const int score = ScoreManager::instance.get()->get_current_score();
     EXPECT_GT(score, 0) << "what was shot down paid";
     const std::int64_t coins = coins_before + score / SCORE_PER_COIN;
