@@ -149,8 +149,10 @@ public:
     Amount currentAmount{this};
     /// Whether the health was alive when life last changed.
     bool wasAlive = false;
+    /// An immunity mark before every moment of the clock: no window is open, even in its first millisecond.
+    static constexpr std::int64_t WINDOW_CLOSED = -1;
     /// Real-time milliseconds until which the immunity window is open.
-    std::int64_t immunityMark = 0;
+    std::int64_t immunityMark = WINDOW_CLOSED;
     /// How many hits have pierced the open window.
     int currentImmunityPriority = 0;
 

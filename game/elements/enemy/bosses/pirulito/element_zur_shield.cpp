@@ -28,7 +28,7 @@ void Element_ZurShield::_connect_scene() {
         // Every shot that meets the glass ends on it: a window left open by the last shot would let the
         // next one through to the boss.
         health->try_damage.connect(this, [](Health* h) {
-            h->immunityMark = 0;
+            h->immunityMark = Health::WINDOW_CLOSED;
             h->currentImmunityPriority = 0;
         });
         health->try_damage_parameterless.connect(this, &Element_ZurShield::try_hit);
@@ -85,7 +85,7 @@ void Element_ZurShield::set_on(bool on, bool sound) {
         // Every shot that meets the glass ends on it: a window left open by the last shot would let the
         // next one through to the boss.
         health->try_damage.connect(this, [](Health* h) {
-            h->immunityMark = 0;
+            h->immunityMark = Health::WINDOW_CLOSED;
             h->currentImmunityPriority = 0;
         });
         health->try_damage_parameterless.connect(this, &Element_ZurShield::try_hit);

@@ -159,7 +159,7 @@ TEST_F(LollipopTest, HoldingKForFourFramesDealsOneHundred) {
     const float before = boss->health->get_health();
     eng::Input::parse_input_event(eng::InputEventKey(eng::Key::K, true));
     for (int i = 0; i < 4; ++i) {
-        boss->health->immunityMark = 0;
+        boss->health->immunityMark = Health::WINDOW_CLOSED;
         step(1);
     }
     EXPECT_FLOAT_EQ(before - boss->health->get_health(), 100.0f);
