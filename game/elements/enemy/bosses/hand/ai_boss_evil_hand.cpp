@@ -35,6 +35,7 @@
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
 #include "game/elements/enemy/enemy_model.h"
 #include "game/elements/enemy/projectiles/damage_area/damage_area.h"
+#include "game/elements/enemy/projectiles/damage_area/damage_node.h"
 #include "game/elements/enemy/projectiles/enemy_shot_scenes.h"
 #include "game/elements/enemy/projectiles/rachadura/proj_enemy_rachadura.h"
 #include "game/elements/player/player.h"
@@ -256,8 +257,17 @@ void Boss_EvilHand::shoot_costellation(eng::Node3D* where_from, float vel_angle)
     eng::Node3D* spawn = InstantiateUtils::get_topmost_instantiate_node();
     if (!spawn) return;
     post("SFX_Shoot");
-    auto* ring = spawn->add_child(Projectile_Costellation::create_costellation_circle(
-        RING_SHOTS, eng::PI, RING_RADIUS, eng::deg_to_rad(vel_angle)));
+    // The turning ring sweeps its end shots back through the hand: they spare it. Its shots are its own,
+    // not pooled, so that what they spare ends with them.
+    std::unique_ptr<Projectile_Costellation> made =
+        Projectile_Costellation::create_constellation_circle_custom(
+            eng::load<eng::PackedScene>(enemy_shot_scenes::BASIC_COSTELLATION), RING_SHOTS, eng::PI,
+            RING_RADIUS, false, eng::deg_to_rad(vel_angle));
+    made->projectile_instantiated.connect(this, [this](eng::Node3D* shot, int) {
+        for (DamageNode* damage : shot->find_children_of_type<DamageNode>(true))
+            damage->negate_body.emplace_back(body.get());
+    });
+    auto* ring = spawn->add_child(std::move(made));
     eng::Vector3 at = where_from->get_global_position();
     at.y = SHOT_HEIGHT;
     ring->set_global_position(at);
@@ -293,7 +303,7 @@ void Boss_EvilHand::shoot_tap_shot() {
     at.y = 0.0f;
     eng::Node3D* made =
         InstantiateUtils::InstantiatePositionRotation(tap_shot, at, eng::Vector3(), nullptr, false);
-    if (auto* crack = dynamic_cast<Boss_Hand_Fissure*>(made)) crack->spared = {eng::Weak<eng::Node3D>(b)};
+    if (auto* crack = dynamic_cast<Boss_Hand_Fissure*>(made)) crack->spare({eng::Weak<eng::Node3D>(b)});
 }
 
 // ---------------------------------------------------------------- motions

@@ -1,6 +1,7 @@
 #include "game/elements/enemy/projectiles/rachadura/proj_enemy_rachadura.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -80,6 +81,13 @@ eng::Vector3 Boss_Hand_Fissure::direction_to_go(eng::Vector3 start, eng::Vector3
     const eng::Vector3 final_direction = sum.is_zero_approx() ? BACK : sum.normalized();
     eng::print_line(eng::str("[RACHADURA] dir FINAL ", sum, " -> ", final_direction));
     return final_direction;
+}
+
+void Boss_Hand_Fissure::spare(std::vector<eng::Weak<eng::Node3D>> bodies) {
+    spared = std::move(bodies);
+    for (eng::Node* child : get_children())
+        if (auto* part = dynamic_cast<ProjEnemyRachaduraPart*>(child))
+            if (DamageArea* area = part->get_area()) area->negate_body = spared;
 }
 
 float Boss_Hand_Fissure::create_fissure() {

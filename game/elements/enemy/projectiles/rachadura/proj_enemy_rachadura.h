@@ -27,9 +27,6 @@ public:
     float angle_max = 0.0f;
     /// Full width of the random stretch around 1.
     float range_random_length = 0.4f;
-    /// What its parts never hurt (the hand whose tap made it).
-    std::vector<eng::Weak<eng::Node3D>> spared;
-
     /// The tip, relative to the crack.
     eng::Vector3 pos;
     /// The tips after each part, in order.
@@ -38,6 +35,9 @@ public:
     /// Every crack in the scene now.
     static const std::vector<Boss_Hand_Fissure*>& rachaduras() { return _rachaduras; }
 
+    /// What its parts never hurt (the hand whose tap made it), the parts already grown included: the
+    /// first part grows as the crack becomes ready, before whoever placed it can name what it spares.
+    void spare(std::vector<eng::Weak<eng::Node3D>> bodies);
     /// Adds a part at the tip; the length it adds.
     float create_fissure();
     /// The push of another crack's `point` on a part starting at `start`: away from it, 20 over the
@@ -58,6 +58,7 @@ protected:
 
 private:
     eng::Coro<> grow();
+    std::vector<eng::Weak<eng::Node3D>> spared;
     void on_part_gone();
 
     float _angle_max_rad = 0.0f;
