@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/node_3d.h"
 #include "engine/scene/packed_scene.h"
@@ -40,11 +42,13 @@ inline std::shared_ptr<eng::PackedScene> crate_scene(std::string name = "Crate",
 
 // A level being played with what its game pack gives it: the objects controller, the stage (its grid
 // point (0, 0) at the origin), the camera rig at the origin looking down from (0, 10, 10) and the player,
-// in an upright 360×640 screen.
+// in an upright 360×640 screen. The real-time clock follows the stepped frames, so what waits on it (a
+// health's immunity after it became ready, say) sees game time pass, however fast the test runs.
 struct LevelWorld {
     static constexpr double FRAME = 1.0 / 60.0;
 
     LevelWorld() {
+        eng::Time::set_ticks_source([this] { return tree.get_process_frames() * FRAME_USEC; });
         tree.get_root()->set_size(eng::Vector2i(360, 640));
         test_scenes::start_accessibility(tree);
         level = tree.get_root()->add_new<Level>("Level");
@@ -56,6 +60,9 @@ struct LevelWorld {
         tree.step_frames(1);
         level->play_level();
     }
+    ~LevelWorld() { eng::Time::set_ticks_source(nullptr); }
+    LevelWorld(const LevelWorld&) = delete;
+    LevelWorld& operator=(const LevelWorld&) = delete;
 
     // Steps whole frames for `seconds` of game time.
     void step_seconds(double seconds) { tree.step_frames(int(seconds / FRAME + 0.5)); }
@@ -63,6 +70,8 @@ struct LevelWorld {
     std::vector<eng::Node*> group(const std::string& name) {
         return objs->get_group_node(name)->get_children();
     }
+
+    static constexpr std::uint64_t FRAME_USEC = 16'667;
 
     eng::SceneTree tree;
     Level* level = nullptr;

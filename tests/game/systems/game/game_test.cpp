@@ -330,7 +330,8 @@ TEST_F(GameTest, GivingUpChangesToTheHubOrRestartsAndLeavingFreesTheButton) {
     prompts[0]->press_entry(1);
     EXPECT_EQ(hud.hidden, 1);
     EXPECT_TRUE(manager->is_transitioning) << "the level again behind the fade";
-    for (int i = 0; i < 200 && manager->is_transitioning; ++i) tree.step(1.0 / 60.0);
+    // The loader thread takes real time, however fast the frames go.
+    for (int i = 0; i < 100'000 && manager->is_transitioning; ++i) tree.step(1.0 / 60.0);
     EXPECT_FALSE(give_up.get()) << "freed with the old root";
     EXPECT_EQ(menu->get_node(menu->_elements_path)->find_children_of_type<eng::Button>().size(), 1u)
         << "the new root's own";

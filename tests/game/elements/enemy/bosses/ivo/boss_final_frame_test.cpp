@@ -145,8 +145,8 @@ void press(eng::Key key, bool down) {
 }
 
 TEST(BossFinalFrame, HoldingTheDamageKeyTakesAHundredthEveryFrameAndNoKeySetTakesNothing) {
-    SteadyClock clock;
     FrameWorld w;
+    SteadyClock clock;  // after the world, whose own clock follows its frames
     Health* health = w.boss->boss_health.get();
     const float max = health->get_max_amount();
     w.world.tree.step_frames(5);
