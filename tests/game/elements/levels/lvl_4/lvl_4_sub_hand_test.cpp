@@ -18,8 +18,10 @@
 
 namespace {
 
-constexpr int FRAME_LIMIT = 60 * 400;
+constexpr int FRAME_LIMIT = 60 * 200;
 constexpr int AFTER_END = 30;
+// A smaller health keeps the whole fight, both phases and the end in full, near a minute of play.
+constexpr float FIGHT_HEALTH = 15.0f;
 
 bool is_fight_sound(const std::string& event) {
     return event.starts_with("MUSIC_") || event.starts_with("PLAY_MIDBOSS_LV4_HAND_APPEAR") ||
@@ -66,6 +68,7 @@ struct HandFight {
             }
             return;
         }
+        if (!hand_met) h->health.get()->set_max_health(FIGHT_HEALTH);
         hand = h;
         hand_met = true;
         const BossHandAnimationTree* t = h->tree.get();
