@@ -27,6 +27,8 @@ const eng::Vector3 WAVES_PARKED(0.0f, 0.0f, -5000.0f);
 constexpr int LABEL_FONT_SIZE = 56;
 constexpr float LABEL_PIXEL_SIZE = 0.014f;
 constexpr int LABEL_OUTLINE = 14;
+// The widest line of a label, in texels: about two thirds of the road's width on a phone held upright.
+constexpr float LABEL_WIDTH = 900.0f;
 // Copters come in at the side of the screen, a little ahead of the camera's point, low enough for the
 // fingers and their shots to meet them.
 constexpr float COPTER_SIDE = 8.0f;
@@ -123,6 +125,7 @@ Tutorial3DLabel* RoadStretch::add_label(const std::string& name, std::string_vie
     label->set_font_size(LABEL_FONT_SIZE);
     label->set_pixel_size(LABEL_PIXEL_SIZE);
     label->set_outline_size(LABEL_OUTLINE);
+    label->set_width(LABEL_WIDTH);
     label->set_modulate(KV7Colors::BUTTON_ICON);
     label->set_outline_modulate(KV7Colors::PINK_DARK);
     // Lying on the road, facing the camera above it.
