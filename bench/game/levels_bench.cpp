@@ -31,10 +31,11 @@ struct PlayedLevel {
 const PlayedLevel LVL_1{level_infos::LVL_INFO_1, level_infos::LVL_1};
 const PlayedLevel LVL_2{level_infos::LVL_INFO_2, level_infos::LVL_2};
 const PlayedLevel LVL_3{level_infos::LVL_INFO_3, level_infos::LVL_3};
+const PlayedLevel LVL_4{level_infos::LVL_INFO_4, level_infos::LVL_4};
 const PlayedLevel ARCADE{level_infos::LVL_INFO_ARCADE, level_infos::LVL_ARCADE};
 
 // The levels in the order a player meets them; the hub comes between them.
-const std::vector<PlayedLevel> WHOLE_GAME{LVL_1, LVL_2, LVL_3, ARCADE};
+const std::vector<PlayedLevel> WHOLE_GAME{LVL_1, LVL_2, LVL_3, LVL_4, ARCADE};
 
 std::shared_ptr<LevelInfo> info_of(const PlayedLevel& level) {
     return eng::load<LevelInfo>(level.info);
@@ -75,8 +76,10 @@ void load_runs(benchmark::internal::Benchmark* runs) {
     runs->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
     runs->ReportAggregatesOnly(true);
 }
+BENCHMARK_CAPTURE(BM_LevelLoad, lvl_1, LVL_1)->Apply(load_runs);
 BENCHMARK_CAPTURE(BM_LevelLoad, lvl_2, LVL_2)->Apply(load_runs);
 BENCHMARK_CAPTURE(BM_LevelLoad, lvl_3, LVL_3)->Apply(load_runs);
+BENCHMARK_CAPTURE(BM_LevelLoad, lvl_4, LVL_4)->Apply(load_runs);
 BENCHMARK_CAPTURE(BM_LevelLoad, arcade, ARCADE)->Apply(load_runs);
 
 // The busiest moment of a stretch of road: the level started at its part `part`, every wave of it on the
@@ -85,7 +88,11 @@ BENCHMARK_CAPTURE(BM_LevelLoad, arcade, ARCADE)->Apply(load_runs);
 void BM_StretchBusiestFrame(benchmark::State& state, PlayedLevel level, int part) {
     GameRun run(LevelManager::HUB_LEVEL_INFO);
     const auto set = eng::load<LevelSet>(level.set);
-    run.change_to(info_of(level), std::dynamic_pointer_cast<eng::PackedScene>(set->sub_levels.at(part)));
+    if (part >= int(set->sub_levels.size())) {
+        state.SkipWithError("the level has no such part");
+        return;
+    }
+    run.change_to(info_of(level), std::dynamic_pointer_cast<eng::PackedScene>(set->sub_levels[part]));
     if (Level* stretch = run.ready_sub_level()) bench_game::start_every_wave(*stretch);
     bench_game::move_fingers(run, 0.0f, true);
     int frame = 0;
@@ -112,6 +119,9 @@ BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_2_shore, LVL_2, 0)->Apply(frame_ru
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_2_stadium, LVL_2, 1)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_3_sheds, LVL_3, 0)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_3_doors, LVL_3, 1)->Apply(frame_runs);
+BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_4_outskirts, LVL_4, 0)->Apply(frame_runs);
+BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_4_halls, LVL_4, 3)->Apply(frame_runs);
+BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_4_to_the_lab, LVL_4, 5)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, arcade_traffic, ARCADE, 2)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, arcade_doors, ARCADE, 5)->Apply(frame_runs);
 
@@ -145,6 +155,7 @@ void BM_WholeLevelMemory(benchmark::State& state, PlayedLevel level) {
 }
 BENCHMARK_CAPTURE(BM_WholeLevelMemory, lvl_2, LVL_2)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_WholeLevelMemory, lvl_3, LVL_3)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WholeLevelMemory, lvl_4, LVL_4)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_WholeLevelMemory, arcade, ARCADE)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The peak memory of one process that plays every level after another, back to the hub between them:
