@@ -226,6 +226,7 @@ struct LevelPlay {
     void step() {
         const Player* player = Player::instance.get();
         if (!in_level(level_id) || !player) return;
+        if (each_frame) each_frame();
         // A hit takes the finger away: it is lifted and put down again.
         if (mouse_down && !player->is_holding() && !striking) return mouse_up();
         Level* sub = sub_level();
@@ -642,6 +643,8 @@ struct LevelPlay {
     int specials_seen = -1000;
     // Called once when the match's goalkeeper is met (a test may weaken her there).
     std::function<void(Boss_Goleiro&)> on_keeper;
+    // Called before every frame of play (a test may watch or weaken a boss there).
+    std::function<void()> each_frame;
     bool keeper_met = false;
     bool church_seen = false;
     bool church_down = false;

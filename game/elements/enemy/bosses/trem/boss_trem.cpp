@@ -150,6 +150,8 @@ void Boss_Trem::_ready() {
 }
 
 void Boss_Trem::_exit_tree() {
+    // The body leaves the physics space with the tree.
+    eng::AnimatableBody3D::_exit_tree();
     CameraShaker::remove_constant_shake(SHAKE_ID);
 }
 
