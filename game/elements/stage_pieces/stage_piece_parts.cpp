@@ -38,6 +38,23 @@ std::shared_ptr<eng::Material> stage_piece_parts::paint(eng::Color color) {
     return made.back().second;
 }
 
+std::shared_ptr<eng::Material> stage_piece_parts::paint_glowing(eng::Color color, float energy) {
+    struct Glowing {
+        eng::Color color;
+        float energy;
+        std::shared_ptr<eng::Material> material;
+    };
+    static std::vector<Glowing> made;
+    for (const Glowing& known : made)
+        if (known.color == color && known.energy == energy) return known.material;
+    auto material = std::make_shared<eng::StandardMaterial3D>(color);
+    material->set_emission_enabled(true);
+    material->set_emission(color);
+    material->set_emission_energy(energy);
+    made.push_back({color, energy, material});
+    return material;
+}
+
 void stage_piece_parts::post(eng::Node* parent, const char* name, float height, float radius, eng::Vector3 at,
                              eng::Color color) {
     auto mesh = std::make_shared<eng::CylinderMesh>();

@@ -17,6 +17,8 @@ void add_frame(LevelStagePiece& piece, float length, float half_width, eng::AABB
 
 /// One material per colour for every piece built in code, so the renderer batches them.
 std::shared_ptr<eng::Material> paint(eng::Color color);
+/// Like `paint`, for a colour that lights itself with `energy`.
+std::shared_ptr<eng::Material> paint_glowing(eng::Color color, float energy);
 
 /// An upright cylinder of `height` and `radius` under `parent`, standing on `at`, painted `color`.
 void post(eng::Node* parent, const char* name, float height, float radius, eng::Vector3 at, eng::Color color);

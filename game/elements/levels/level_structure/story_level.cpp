@@ -1,5 +1,7 @@
 #include "game/elements/levels/level_structure/story_level.h"
 
+#include <utility>
+
 #include "engine/scene/resource_loader.h"
 #include "game/elements/levels/level_structure/game_pack.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
@@ -10,6 +12,27 @@ std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::strin
                                                     eng::SoundId start_music, eng::SoundId gameplay_music,
                                                     LevelLook day, LevelLook boss,
                                                     std::vector<std::string_view> road) {
+    return scene(
+        std::move(name), info_path, start_music, gameplay_music,
+        [day, boss](StoryLevel& level) { add_level_environment(level, day, boss); }, std::move(road));
+}
+
+std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::string_view info_path,
+                                                    eng::SoundId start_music, eng::SoundId gameplay_music,
+                                                    std::string_view environment,
+                                                    std::vector<std::string_view> road) {
+    return scene(
+        std::move(name), info_path, start_music, gameplay_music,
+        [environment](StoryLevel& level) {
+            level.add_child(eng::load<eng::PackedScene>(environment)->instantiate());
+        },
+        std::move(road));
+}
+
+std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::string_view info_path,
+                                                    eng::SoundId start_music, eng::SoundId gameplay_music,
+                                                    std::function<void(StoryLevel&)> add_environment,
+                                                    std::vector<std::string_view> road) {
     auto made = std::make_shared<eng::PackedScene>([=, info = std::string(info_path)] {
         auto level = std::make_unique<StoryLevel>();
         level->set_name(name);
@@ -18,7 +41,7 @@ std::shared_ptr<eng::PackedScene> StoryLevel::scene(std::string name, std::strin
         level->gameplay_music = gameplay_music;
         level->road = road;
         level->_game_pack_scene = game_pack::gameplay();
-        add_level_environment(*level, day, boss);
+        add_environment(*level);
         return level;
     });
     // Named like a scene file, so lists of levels can tell it by its name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,8 +36,20 @@ public:
                                                    eng::SoundId start_music, eng::SoundId gameplay_music,
                                                    LevelLook day, LevelLook boss,
                                                    std::vector<std::string_view> road);
+    /// The scene of a story level named `name` whose environment is the scene `environment`, a level
+    /// environment with looks of its own.
+    static std::shared_ptr<eng::PackedScene> scene(std::string name, std::string_view info_path,
+                                                   eng::SoundId start_music, eng::SoundId gameplay_music,
+                                                   std::string_view environment,
+                                                   std::vector<std::string_view> road);
 
 protected:
     // See Node::_ready
     void _ready() override;
+
+private:
+    static std::shared_ptr<eng::PackedScene> scene(std::string name, std::string_view info_path,
+                                                   eng::SoundId start_music, eng::SoundId gameplay_music,
+                                                   std::function<void(StoryLevel&)> add_environment,
+                                                   std::vector<std::string_view> road);
 };

@@ -7,11 +7,13 @@
 #include "engine/scene/scene_registration.h"
 #include "game/elements/enemy/bosses/cachorro/boss_cachorro_npc_intro.h"
 #include "game/elements/levels/lvl_4/ai_boss_cachorro.h"
+#include "game/elements/stage_pieces/covil/stage_piece_covil.h"
 #include "game/elements/ui/hud/hud.h"
 #include "game/systems/boss/boss_fight.h"
 #include "game/systems/boss/boss_info.h"
 #include "game/systems/level/level_commands.h"
 #include "game/systems/level/level_objects_controller.h"
+#include "game/systems/stage/level_stage_controller.h"
 #include "game/systems/stage/stage_screen_measure.h"
 
 namespace {
@@ -29,6 +31,7 @@ std::unique_ptr<eng::Node> build_scene() {
     level->set_name("lvl_4_sub_dog");
     level->dog_scene = eng::load<eng::PackedScene>(Boss_Cachorro::SCENE_PATH);
     level->intro_scene = eng::load<eng::PackedScene>(Boss_Cachorro_Intro::SCENE_PATH);
+    level->road_pieces = {eng::load<eng::PackedScene>(stage_piece_covil::YARD)};
     return level;
 }
 
@@ -72,6 +75,8 @@ bool LevelBossCachorro::place() {
 
 eng::Coro<> LevelBossCachorro::queue_when_ready() {
     co_await await_for_level_ready();
+    if (LevelStageController* road = stage(); road && !road_pieces.empty())
+        road->fill_with(road_pieces, road_ahead);
     if (!place()) co_return;
     Boss_Cachorro* dog = _dog.get();
     Boss_Cachorro_Intro* intro = _intro.get();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/coro/coro.h"
 #include "engine/math/vector2.h"
@@ -11,7 +12,8 @@
 class Boss_Cachorro;
 class Boss_Cachorro_Intro;
 
-/// The dog stretch of the last story level: once ready it lays the dog ahead on the road with its plate,
+/// The dog stretch of the last story level: once ready it lays road out past the dog's yard, the dog
+/// ahead on it with its plate,
 /// a little dog in front of the camera, the camera stop over the plate and the markers of the hole; then
 /// it plays the little dog's intro, brings the dog up, lets it follow the camera, shows its bar with the
 /// dog's music, runs the fight and hands the music back to the level.
@@ -22,6 +24,10 @@ public:
 
     std::shared_ptr<eng::PackedScene> dog_scene;
     std::shared_ptr<eng::PackedScene> intro_scene;
+    /// The pieces of the road out to the dog's yard and past it.
+    std::vector<std::shared_ptr<eng::PackedScene>> road_pieces;
+    /// How far past the stage's point the road is laid: beyond the dog, which lies at the top of the screen.
+    float road_ahead = 45.0f;
     /// The dog's stage grid point, beyond the first screen.
     eng::Vector2 dog_grid{0.0f, -30.0f};
     /// The little dog's stage grid point, on the first screen.

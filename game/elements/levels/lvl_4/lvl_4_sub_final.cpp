@@ -10,7 +10,7 @@
 #include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo_scenery.h"
 #include "game/elements/enemy/bosses/ivo/boss_element_lair_chase_pillar.h"
 #include "game/elements/levels/level_structure/road_stretch.h"
-#include "game/elements/stage_pieces/velmora/stage_piece_velmora.h"
+#include "game/elements/stage_pieces/covil/stage_piece_covil.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
@@ -19,14 +19,15 @@
 namespace {
 
 const std::string BOSS_GROUP = "boss";
-// The chase piece's pillars stand beside the road, one each side, staggered.
+// The chase piece's pillars stand beside the road between its edge and the cabinets, one each side,
+// staggered.
 constexpr float PILLAR_X = 5.75f;
 constexpr float PILLAR_Z = 3.0f;
 // The credits draw above the ending's dark cover.
 constexpr int CREDITS_LAYER = 40;
 
 std::unique_ptr<eng::Node> build_chase_piece() {
-    auto piece = eng::load<eng::PackedScene>(stage_piece_velmora::PIECES.front())->instantiate();
+    auto piece = eng::load<eng::PackedScene>(stage_piece_covil::INSIDE.back())->instantiate();
     piece->set_name("stage_piece_lair_chase");
     const auto pillar = eng::load<eng::PackedScene>(Boss_Ivo_Pillar::SCENE_PATH);
     for (const float side : {-1.0f, 1.0f}) {

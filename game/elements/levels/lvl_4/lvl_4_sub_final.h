@@ -18,7 +18,7 @@ class LevelBossIvo : public eng::Clones<LevelBossIvo, Level> {
 public:
     /// The sub-level scene.
     static constexpr std::string_view SCENE_PATH = "res://elements/levels/lvl_4/lvl_4_sub_final";
-    /// The chase road's piece: the avenue with a pillar at each side.
+    /// The chase road's piece: the lair's machine hall with a pillar at each side.
     static constexpr std::string_view CHASE_PIECE = "res://elements/levels/lvl_4/stage_piece_lair_chase";
 
     std::shared_ptr<eng::PackedScene> boss_scene;

@@ -7,8 +7,10 @@
 #include "engine/scene/scene_registration.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/enemy/bosses/hand/ai_boss_evil_hand.h"
+#include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/elements/neutral/props/element_street_barrier.h"
 #include "game/elements/neutral/props/small_props.h"
+#include "game/elements/stage_pieces/covil/stage_piece_covil.h"
 #include "game/systems/environment/level_environment.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
@@ -27,6 +29,7 @@ std::unique_ptr<eng::Node> build_scene() {
     level->set_name("lvl_4_sub_hand");
     level->hand_scene = eng::load<eng::PackedScene>(Boss_EvilHand::SCENE_PATH);
     level->barrier_scene = eng::load<eng::PackedScene>(small_props::STREET_BARRIER);
+    level->road = {stage_piece_covil::INSIDE.begin(), stage_piece_covil::INSIDE.end()};
     return level;
 }
 
@@ -71,6 +74,7 @@ void LevelBossHand::arena_on() {
 
 eng::Coro<> LevelBossHand::queue_when_ready() {
     co_await await_for_level_ready();
+    lay_road_under_camera(*this, road);
     if (!place()) co_return;
     Boss_EvilHand* hand = _hand.get();
     cmd_array({hand->cmd_boss(this, eng::Callable<void()>(this, &LevelBossHand::arena_on, "arena_on")),

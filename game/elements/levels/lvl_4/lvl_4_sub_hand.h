@@ -22,6 +22,8 @@ public:
 
     std::shared_ptr<eng::PackedScene> hand_scene;
     std::shared_ptr<eng::PackedScene> barrier_scene;
+    /// The stage pieces laid under the screen when the arena is played first and there is no road yet.
+    std::vector<std::string_view> road;
     /// Where the arena lies from the point the camera looks at.
     eng::Vector3 arena_offset{0.0f, 0.0f, 0.0f};
     /// Where the barriers stand from the arena's origin.
