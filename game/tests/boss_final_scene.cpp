@@ -64,26 +64,37 @@ private:
     // One frame of the scripted finger; false once Ivo is gone.
     bool steer() {
         Boss_Final* ivo = boss();
-        const Health* health = ivo ? ivo->boss_health.get() : nullptr;
-        const eng::Node3D* body = ivo ? ivo->body.get() : nullptr;
-        if (!ivo || !health || !body || !health->is_alive() || !ivo->follow_camera) {
-            if (_finger.down) _finger.touch(false, _finger.at);
-            return !(_met && !ivo);
+        if (boss_final_scene::shoot_ivo(ivo, _finger)) {
+            _met = true;
+            return true;
         }
-        _met = true;
-        eng::Vector3 at = body->get_global_position() + BELOW_IVO;
-        at.y = 0.0f;
-        // A hit takes the finger away; it touches again at once.
-        if (_finger.down && test_scenes::finger_down(FINGER))
-            _finger.drag_to(at);
-        else
-            _finger.touch(true, at);
-        return true;
+        return !(_met && !ivo);
     }
 
     test_scenes::ScriptedFinger _finger{FINGER};
     bool _met = false;
 };
+
+}  // namespace
+
+bool boss_final_scene::shoot_ivo(Boss_Final* ivo, test_scenes::ScriptedFinger& finger) {
+    const Health* health = ivo ? ivo->boss_health.get() : nullptr;
+    const eng::Node3D* body = ivo ? ivo->body.get() : nullptr;
+    if (!ivo || !health || !body || !health->is_alive() || !ivo->follow_camera) {
+        if (finger.down) finger.touch(false, finger.at);
+        return false;
+    }
+    eng::Vector3 at = body->get_global_position() + BELOW_IVO;
+    at.y = 0.0f;
+    // A hit takes the finger away; it touches again at once.
+    if (finger.down && test_scenes::finger_down(finger.index))
+        finger.drag_to(at);
+    else
+        finger.touch(true, at);
+    return true;
+}
+
+namespace {
 
 std::unique_ptr<eng::Node> build_arena() {
     auto level = std::make_unique<BossFinalArena>();

@@ -58,6 +58,34 @@ float wrap(float angle) {
     return angle;
 }
 
+// A bite in the mouth deals its damage only when no other bite is being eaten.
+bool is_eating(const Boss_Cachorro& d) {
+    const SimpleStateMachine* machine = d.state_machine.get();
+    if (!machine) return false;
+    const SimpleStateMachine::State* state =
+        machine->get_state_entering() ? machine->get_state_entering() : machine->get_state_in_force();
+    return state && state->id == "eating";
+}
+
+// The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn.
+float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
+    const eng::Node3D* items = d.food_parent.get();
+    if (!items) return 0.0f;
+    const eng::Vector3 mouth = d.get_global_position() - centre;
+    const float mouth_angle = std::atan2(mouth.x, mouth.z);
+    float best = 0.0f;
+    bool found = false;
+    for (eng::Node* child : items->get_children()) {
+        const auto* item = dynamic_cast<const eng::Node3D*>(child);
+        if (!item || !item->is_visible() || item->get_global_position().y > 1.5f) continue;
+        const eng::Vector3 at = item->get_global_position() - centre;
+        const float turn = wrap(mouth_angle - std::atan2(at.x, at.z));
+        if (!found || std::abs(turn) < std::abs(best)) best = turn;
+        found = true;
+    }
+    return best;
+}
+
 // The arena level: the sign, the weapons, and its only sub-level; without a window it plays the dog's
 // plate with a scripted finger.
 class BossLvl4Arena : public eng::Clones<BossLvl4Arena, Level> {
@@ -81,98 +109,73 @@ private:
         return stretch ? stretch->get_dog() : nullptr;
     }
 
-    // A bite in the mouth deals its damage only when no other bite is being eaten.
-    static bool is_eating(const Boss_Cachorro& d) {
-        const SimpleStateMachine* machine = d.state_machine.get();
-        if (!machine) return false;
-        const SimpleStateMachine::State* state =
-            machine->get_state_entering() ? machine->get_state_entering() : machine->get_state_in_force();
-        return state && state->id == "eating";
-    }
-
-    // The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn.
-    static float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
-        const eng::Node3D* items = d.food_parent.get();
-        if (!items) return 0.0f;
-        const eng::Vector3 mouth = d.get_global_position() - centre;
-        const float mouth_angle = std::atan2(mouth.x, mouth.z);
-        float best = 0.0f;
-        bool found = false;
-        for (eng::Node* child : items->get_children()) {
-            const auto* item = dynamic_cast<const eng::Node3D*>(child);
-            if (!item || !item->is_visible() || item->get_global_position().y > 1.5f) continue;
-            const eng::Vector3 at = item->get_global_position() - centre;
-            const float turn = wrap(mouth_angle - std::atan2(at.x, at.z));
-            if (!found || std::abs(turn) < std::abs(best)) best = turn;
-            found = true;
-        }
-        return best;
-    }
-
     eng::Coro<> play_alone() {
         do co_await eng::next_frame();
-        while (dynamic_cast<const LevelBossHand*>(get_current_sub_level()) ? follow_the_hand() : steer());
+        while (step());
     }
 
-    // One frame of the scripted finger in the hand's arena; false once the hand is dead.
-    bool follow_the_hand() {
-        const auto* arena = dynamic_cast<const LevelBossHand*>(get_current_sub_level());
-        const Boss_EvilHand* hand = arena ? arena->get_hand() : nullptr;
-        const Health* health = hand ? hand->health.get() : nullptr;
-        const eng::CharacterBody3D* body = hand ? hand->body.get() : nullptr;
-        if (!health || !body || !health->is_alive()) {
-            if (_finger.down) _finger.touch(false, _finger.at);
-            return !(health && !health->is_alive());
-        }
-        const eng::Vector3 origin = hand->get_global_position();
-        const eng::Vector3 at = body->get_global_position();
-        const eng::Vector3 wanted(std::clamp(at.x, origin.x - HAND_REACH_X, origin.x + HAND_REACH_X), 0.0f,
-                                  origin.z + HAND_AHEAD);
-        if (!_finger.down) {
-            _finger.touch(true, wanted);
-            return true;
-        }
-        eng::Vector3 step = wanted - _finger.at;
-        step.x = std::clamp(step.x, -FINGER_STEP, FINGER_STEP);
-        step.z = std::clamp(step.z, -FINGER_STEP, FINGER_STEP);
-        if (!step.is_zero_approx()) _finger.drag_to(_finger.at + step);
-        return true;
-    }
-
-    // One frame of the scripted finger; false once the dog is dead.
-    bool steer() {
-        Boss_Cachorro* d = dog();
-        const Boss_Cachorro_Disco* plate = d ? d->disco.get() : nullptr;
-        const Health* health = d ? d->health.get() : nullptr;
-        const bool fighting = plate && health && health->is_alive() && d->follow_camera;
-        if (!fighting) {
-            if (_finger.down) _finger.touch(false, _finger.at);
-            return !(d && health && !health->is_alive());
-        }
-        const eng::Vector3 centre = plate->get_global_position();
-        const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
-        if (std::abs(turn) < ON_LINE) {
-            if (_finger.down) _finger.touch(false, _finger.at);
-            return true;
-        }
-        // Moving to the right below the centre turns the plate the positive way.
-        const float step =
-            std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
-        const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
-        const bool in_reach =
-            std::abs((_finger.at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) <= FINGER_SWEEP;
-        if (_finger.down && in_reach)
-            _finger.drag_to(_finger.at + eng::Vector3(step, 0.0f, 0.0f));
-        else if (_finger.down)
-            _finger.touch(false, _finger.at);
-        else
-            _finger.touch(true,
-                          near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
-        return true;
+    bool step() {
+        if (const auto* arena = dynamic_cast<const LevelBossHand*>(get_current_sub_level()))
+            return boss_lvl4_scene::follow_the_hand(arena->get_hand(), _finger);
+        return boss_lvl4_scene::feed_the_dog(dog(), _finger);
     }
 
     test_scenes::ScriptedFinger _finger{FINGER};
 };
+
+}  // namespace
+
+bool boss_lvl4_scene::follow_the_hand(const Boss_EvilHand* hand, test_scenes::ScriptedFinger& finger) {
+    const Health* health = hand ? hand->health.get() : nullptr;
+    const eng::CharacterBody3D* body = hand ? hand->body.get() : nullptr;
+    if (!health || !body || !health->is_alive()) {
+        if (finger.down) finger.touch(false, finger.at);
+        return !(health && !health->is_alive());
+    }
+    const eng::Vector3 origin = hand->get_global_position();
+    const eng::Vector3 at = body->get_global_position();
+    const eng::Vector3 wanted(std::clamp(at.x, origin.x - HAND_REACH_X, origin.x + HAND_REACH_X), 0.0f,
+                              origin.z + HAND_AHEAD);
+    if (!finger.down) {
+        finger.touch(true, wanted);
+        return true;
+    }
+    eng::Vector3 step = wanted - finger.at;
+    step.x = std::clamp(step.x, -FINGER_STEP, FINGER_STEP);
+    step.z = std::clamp(step.z, -FINGER_STEP, FINGER_STEP);
+    if (!step.is_zero_approx()) finger.drag_to(finger.at + step);
+    return true;
+}
+
+bool boss_lvl4_scene::feed_the_dog(Boss_Cachorro* d, test_scenes::ScriptedFinger& finger) {
+    const Boss_Cachorro_Disco* plate = d ? d->disco.get() : nullptr;
+    const Health* health = d ? d->health.get() : nullptr;
+    const bool fighting = plate && health && health->is_alive() && d->follow_camera;
+    if (!fighting) {
+        if (finger.down) finger.touch(false, finger.at);
+        return !(d && health && !health->is_alive());
+    }
+    const eng::Vector3 centre = plate->get_global_position();
+    const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
+    if (std::abs(turn) < ON_LINE) {
+        if (finger.down) finger.touch(false, finger.at);
+        return true;
+    }
+    // Moving to the right below the centre turns the plate the positive way.
+    const float step = std::clamp(eng::rad_to_deg(turn) / plate->angle_velocity, -FINGER_STEP, FINGER_STEP);
+    const eng::Vector3 near_side = centre + eng::Vector3(0.0f, 0.0f, FINGER_RADIUS);
+    const bool in_reach =
+        std::abs((finger.at + eng::Vector3(step, 0.0f, 0.0f) - near_side).x) <= FINGER_SWEEP;
+    if (finger.down && in_reach)
+        finger.drag_to(finger.at + eng::Vector3(step, 0.0f, 0.0f));
+    else if (finger.down)
+        finger.touch(false, finger.at);
+    else
+        finger.touch(true, near_side - eng::Vector3(step > 0.0f ? FINGER_SWEEP : -FINGER_SWEEP, 0.0f, 0.0f));
+    return true;
+}
+
+namespace {
 
 std::unique_ptr<eng::Node> build_arena(std::string info_path) {
     auto level = std::make_unique<BossLvl4Arena>();

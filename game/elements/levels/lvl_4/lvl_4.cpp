@@ -12,7 +12,6 @@
 #include "engine/scene/resource_registration.h"
 #include "game/Sonvex/resources/sonvex_ids.h"
 #include "game/elements/enemy/bomb/ai_bomb_roboto.h"
-#include "game/elements/enemy/brawny/ai_brawny.h"
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
 #include "game/elements/enemy/laser/enemy_laser_roboto.h"
 #include "game/elements/enemy/pizza/ai_pizza_roboto.h"
@@ -126,18 +125,20 @@ void build_halls(RoadStretch& stretch) {
     stretch.add_wave("Lab", 16.0f, ROAD_GROUP,
                      RoadStretch::join({{{AI_Pizza_Roboto::RUSTY_CANNON_SCENE_PATH, -2.5f, -2.0f},
                                          {AI_Pizza_Roboto::RUSTY_CANNON_SCENE_PATH, 2.5f, -2.0f}},
-                                        {{AI_Brawny::SCENE_PATH, 0.0f, 3.0f}},
+                                        {{AI_Bomb_Roboto::SCENE_PATH, -3.5f, 3.0f},
+                                         {AI_Bomb_Roboto::SCENE_PATH, 3.5f, 1.0f}},
                                         RoadStretch::row(pizza, 3, 5.5f, 2.5f)}));
 }
 
 Level::CmdList halls_script(RoadStretch& stretch) {
+    // The copters cross the hall while the lab's robots come.
     return {cmd_from_road_end(stretch),
             cmd_level_environment(INSIDE_STATE),
             cmd_music_event(music::MUSIC_LEVEL5_INVASION_START),
             stretch.cmd_strip(ROAD_GROUP, {"Hall"}),
             stretch.cmd_copters(COPTER_GROUP, 6, true),
-            stretch.cmd_wait_group(COPTER_GROUP, COPTERS_SECONDS),
             stretch.cmd_strip(ROAD_GROUP, {"Lab"}),
+            stretch.cmd_wait_group(COPTER_GROUP, COPTERS_SECONDS),
             cmd_music_event(music::MUSIC_LEVEL5_GAMEPLAY_END)};
 }
 
@@ -146,13 +147,12 @@ Level::CmdList halls_script(RoadStretch& stretch) {
 void build_to_the_lab(RoadStretch& stretch) {
     stretch.add_wave("Machines", 14.0f, ROAD_GROUP,
                      RoadStretch::join({RoadStretch::row(AI_Pizza_Roboto_Shooter::SCENE_PATH, 3, 2.0f, 3.0f),
-                                        {{Enemy_LaserRoboto::SCENE_PATH, -2.5f, -4.0f},
-                                         {Enemy_LaserRoboto::SCENE_PATH, 2.5f, -4.0f}}}));
+                                        RoadStretch::row(AI_Pizza_Roboto::SCENE_PATH, 2, -4.0f, 4.0f)}));
 }
 
 Level::CmdList to_the_lab_script(RoadStretch& stretch) {
-    return {cmd_music_event(music::MUSIC_LEVEL5_GAMEPLAY_START), stretch.cmd_strip(ROAD_GROUP, {"Machines"}),
-            stretch.cmd_copters(COPTER_GROUP, 5, false),
+    return {cmd_music_event(music::MUSIC_LEVEL5_GAMEPLAY_START), stretch.cmd_copters(COPTER_GROUP, 5, false),
+            stretch.cmd_strip(ROAD_GROUP, {"Machines"}),
             stretch.cmd_wait_group(COPTER_GROUP, COPTERS_SECONDS),
             cmd_music_event(music::MUSIC_LEVEL5_GAMEPLAY_END)};
 }

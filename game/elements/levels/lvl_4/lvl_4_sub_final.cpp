@@ -12,8 +12,11 @@
 #include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/elements/stage_pieces/covil/stage_piece_covil.h"
 #include "game/elements/ui/menus/credits_menu/credits_endgame.h"
+#include "game/modules/game_save_system/save_manager.h"
 #include "game/systems/level/level_camera_controller.h"
 #include "game/systems/level/level_commands.h"
+#include "game/systems/level/level_info.h"
+#include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_objects_controller.h"
 
 namespace {
@@ -82,10 +85,19 @@ eng::Coro<> LevelBossIvo::queue_when_ready() {
     lay_road_under_camera(*this, {CHASE_PIECE});
     if (!place()) co_return;
     Boss_Final* boss = _boss.get();
-    cmd_array({boss->cmd_boss(this, _scenery.get()),
-               cmd_await_async_callable(
-                   eng::Callable<eng::Coro<>()>(this, &LevelBossIvo::play_credits, "play_credits"), this)},
-              false);
+    cmd_array(
+        {boss->cmd_boss(this, _scenery.get()),
+         cmd_await_async_callable(
+             eng::Callable<eng::Coro<>()>(this, &LevelBossIvo::save_completion, "save_completion"), this),
+         cmd_await_async_callable(
+             eng::Callable<eng::Coro<>()>(this, &LevelBossIvo::play_credits, "play_credits"), this)},
+        false);
+}
+
+eng::Coro<> LevelBossIvo::save_completion() {
+    const LevelManager* manager = LevelManager::instance.get();
+    if (const LevelInfo* info = manager ? manager->current_level_info.get() : nullptr) info->set_complete();
+    if (SaveManager* saves = SaveManager::instance.get()) co_await saves->save();
 }
 
 eng::Coro<> LevelBossIvo::play_credits() {

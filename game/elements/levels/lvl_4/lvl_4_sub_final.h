@@ -13,7 +13,8 @@ class Boss_Final_Ivo_Scenery;
 
 /// The final fight of the last story level: once ready it lays the chase road under the camera (pieces
 /// that carry pillars, coming for as long as the camera travels), puts Ivo ahead with his lab around him,
-/// runs the whole fight, then plays the end credits and ends.
+/// runs the whole fight to the end of its ending, marks the level being played complete and writes the
+/// slot (so that a player who leaves during the credits keeps it), then plays the end credits and ends.
 class LevelBossIvo : public eng::Clones<LevelBossIvo, Level> {
 public:
     /// The sub-level scene.
@@ -39,6 +40,7 @@ private:
     eng::Coro<> queue_when_ready();
     bool place();
     eng::Coro<> play_credits();
+    eng::Coro<> save_completion();
 
     eng::Weak<Boss_Final> _boss;
     eng::Weak<Boss_Final_Ivo_Scenery> _scenery;

@@ -808,7 +808,23 @@ eng::Coro<> Boss_EvilHand::end() {
             eng::Callable<void()>(static_cast<eng::Node*>(car), &eng::Node::queue_free, "queue_free"));
     }
     co_await eng::seconds(ScreenEffectDisplay::boss_flash_duration - 2.5);
+    hand_over_blasts();
     queue_free();
+}
+
+// The explosion's last blasts, made under the death marker, still burn when the hand goes: they finish among
+// the level's loose objects and go back to their pool from there.
+void Boss_EvilHand::hand_over_blasts() {
+    eng::Node3D* marker = death_marker.get();
+    eng::Node3D* elements = InstantiateUtils::get_topmost_instantiate_node();
+    if (!marker || !elements) return;
+    for (eng::Node* child : marker->get_children()) {
+        auto* blast = dynamic_cast<eng::Node3D*>(child);
+        if (!blast || blast->is_queued_for_deletion()) continue;
+        const eng::Transform3D at = blast->get_global_transform();
+        auto* moved = static_cast<eng::Node3D*>(elements->add_child(marker->remove_child(blast)));
+        moved->set_global_transform(at);
+    }
 }
 
 eng::Coro<> Boss_EvilHand::zur_leaves() {

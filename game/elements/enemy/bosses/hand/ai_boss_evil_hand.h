@@ -181,6 +181,7 @@ private:
     eng::Coro<> to_centre_and_show_life();
     eng::Coro<> end();
     eng::Coro<> zur_leaves();
+    void hand_over_blasts();
 
     std::shared_ptr<eng::Tween> _body_tween;
     int _motion = 0;
