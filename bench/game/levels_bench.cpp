@@ -114,7 +114,7 @@ void frame_runs(benchmark::internal::Benchmark* runs) {
     runs->Unit(benchmark::kMicrosecond)->Iterations(BUSY_FRAMES)->Repetitions(3);
 }
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_1_first, LVL_1, 0)->Apply(frame_runs);
-BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_1_second, LVL_1, 2)->Apply(frame_runs);
+BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_1_second, LVL_1, 3)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_2_shore, LVL_2, 0)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_2_stadium, LVL_2, 1)->Apply(frame_runs);
 BENCHMARK_CAPTURE(BM_StretchBusiestFrame, lvl_3_sheds, LVL_3, 0)->Apply(frame_runs);

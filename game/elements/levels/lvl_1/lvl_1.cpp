@@ -169,8 +169,8 @@ std::shared_ptr<eng::Resource> make_set() {
                                           music::MUSIC_LEVEL1_GAMEPLAY_START, DAY, BOSS, avenue());
     set->sub_levels = {RoadStretch::scene("lvl_1_stretch_1", avenue(), build_first, first_script),
                        eng::load<eng::PackedScene>(LevelChallengeEstatua::SCENE_PATH),
-                       // The second stretch posts its own music as it begins.
                        ShopStop::scene("lvl_1_shop", {}),
+                       // The second stretch posts its own music as it begins.
                        RoadStretch::scene("lvl_1_stretch_2", avenue(), build_second, second_script),
                        eng::load<eng::PackedScene>(LevelSubBossPirulito::SCENE_PATH)};
     return set;

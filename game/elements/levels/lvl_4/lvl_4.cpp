@@ -164,8 +164,8 @@ std::shared_ptr<eng::Resource> make_set() {
                                           Level4_AnimationTree::ENVIRONMENT_SCENE, outskirts());
     set->sub_levels = {RoadStretch::scene("lvl_4_stretch_1", outskirts(), build_outskirts, outskirts_script),
                        eng::load<eng::PackedScene>(LevelBossCachorro::SCENE_PATH),
-                       // The halls' stretch posts its own music.
                        ShopStop::scene("lvl_4_shop", {}),
+                       // The halls' stretch posts its own music.
                        RoadStretch::scene("lvl_4_stretch_2", halls(), build_halls, halls_script),
                        eng::load<eng::PackedScene>(LevelBossHand::SCENE_PATH),
                        RoadStretch::scene("lvl_4_stretch_3", halls(), build_to_the_lab, to_the_lab_script),
