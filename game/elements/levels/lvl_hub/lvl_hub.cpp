@@ -87,6 +87,7 @@ constexpr double RING_SECONDS = 0.4;
 constexpr float CHAT_BELOW_PAUSE = 8.0f;
 constexpr float INFO_PANEL_WIDTH = 560.0f;
 constexpr int INFO_PANEL_MARGIN = 40;
+constexpr float STAR_ROW_HEIGHT = 40.0f;
 // The priest stands out over the buttons around it.
 const eng::Vector3 PRIEST_SCALE(2.0f, 2.0f, 2.0f);
 // The stars lane: a row of set buttons at the back, a row of slots, the two hold buttons in front.
@@ -447,9 +448,20 @@ void build_info_panel(HUBLevel& hub) {
     for (const char* name : {"NoSet", "Closed"}) tabs->add_new<eng::Control>(name);
     auto* stars = column->add_new<eng::VBoxContainer>("Stars");
     auto* star = stars->add_new<StarInfoDisplay>("Star");
+    // A star is a plain control: its height is set, so that the list stacks its rows instead of overlapping
+    // them. It shows once it is given a star.
+    star->set_custom_minimum_size(eng::Vector2(0.0f, STAR_ROW_HEIGHT));
+    star->hide();
     auto* row = star->add_new<eng::HBoxContainer>("Row");
-    star->texture_rect_star_icon = row->add_new<eng::TextureRect>("Icon");
-    star->label_text = row->add_new<eng::Label>("Text", "");
+    row->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::FullRect);
+    auto* star_icon = row->add_new<eng::TextureRect>("Icon");
+    star_icon->set_expand_mode(eng::TextureRect::ExpandMode::IgnoreSize);
+    star_icon->set_stretch_mode(eng::TextureRect::StretchMode::KeepAspectCentered);
+    star_icon->set_custom_minimum_size(eng::Vector2(STAR_ROW_HEIGHT, STAR_ROW_HEIGHT));
+    star->texture_rect_star_icon = star_icon;
+    auto* star_text = row->add_new<eng::Label>("Text", "");
+    star_text->set_vertical_alignment(eng::VerticalAlignment::Center);
+    star->label_text = star_text;
     panel->_stars_container = stars;
     auto* sw = panel->add_new<Switch_Oning_Offing_AnimationPlayer>("OnOff");
     SwitchAnimations::add_control_fade(*sw, ".");
