@@ -7,13 +7,7 @@ namespace eng {
 namespace {
 // Atomic because loader threads build objects too.
 std::atomic<ObjectId> g_next_id{1};
-// Atomic because loader threads may drop objects too.
-std::atomic<std::uint64_t> g_watched_ends{0};
 }  // namespace
-
-std::uint64_t detail::watched_ends() {
-    return g_watched_ends.load(std::memory_order_relaxed);
-}
 
 Object::Object() : _id(g_next_id.fetch_add(1, std::memory_order_relaxed)) {}
 
@@ -30,7 +24,8 @@ void detail::free_life_block(LifeBlock* block) {
 Object::~Object() {
     if (!_life) return;
     _life->object = nullptr;
-    if (_life->watched) g_watched_ends.fetch_add(1, std::memory_order_relaxed);
+    if (_life->watched) detail::watched_end_count.fetch_add(1, std::memory_order_relaxed);
+    if (_life->targeted) detail::target_end_count.fetch_add(1, std::memory_order_relaxed);
     if (_life->handles == 0) detail::free_life_block(_life);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <type_traits>
@@ -17,10 +18,22 @@ namespace detail {
 struct LifeBlock {
     Object* object = nullptr;
     std::uint32_t handles = 0;
-    bool watched = false;  ///< its end is counted in `watched_ends`
+    bool watched = false;   ///< its end is counted in `watched_ends`
+    bool targeted = false;  ///< its end is counted in `target_ends`
 };
-/// How many watched objects (see `Weak::watch`) have ended so far.
-std::uint64_t watched_ends();
+/// How many watched objects (see `Weak::watch`) have ended so far. Atomic because loader threads may drop
+/// objects too; read inline, as resumes and emissions look at it for every chain and handler.
+inline std::atomic<std::uint64_t> watched_end_count{0};
+inline std::uint64_t watched_ends() {
+    return watched_end_count.load(std::memory_order_relaxed);
+}
+/// How many objects that were the targets of connections (see `Weak::watch_as_target`) have ended so far;
+/// apart from `watched_ends`, so that connections dying do not send every coroutine chain to look at its
+/// owners.
+inline std::atomic<std::uint64_t> target_end_count{0};
+inline std::uint64_t target_ends() {
+    return target_end_count.load(std::memory_order_relaxed);
+}
 /// Frees a block whose object and handles are all gone. Out of line, like the object's destructor that frees
 /// it too: the block goes with whichever of the object and its last handle goes second, which an optimiser
 /// inlining one handle's release beside another's count cannot tell.
@@ -113,6 +126,10 @@ public:
     /// can tell whether any may have died since it last looked.
     void watch() const {
         if (_block) _block->watched = true;
+    }
+    /// Counts the end of the object in `detail::target_ends`, as `watch` does in `watched_ends`.
+    void watch_as_target() const {
+        if (_block) _block->targeted = true;
     }
 
     void reset(T* target = nullptr) {

@@ -228,19 +228,20 @@ public:
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    // What an emission reads comes first, so that it mostly lies in one cache line.
     struct Entry {
-        std::uint64_t id = 0;
-        Weak<Object> target;
         bool has_target = false;
         bool dead = false;
         ConnectFlags flags = ConnectFlags::None;
-        HandlerKey key;
-        Handler fn;
-        SignalWaiter* waiter = nullptr;
         // A member connection without bound values is also called straight, without `fn`'s closure.
         void (*call_method)(const Entry&, const Args&...) = nullptr;
         void* object = nullptr;
         MethodBytes method{};
+        Weak<Object> target;
+        std::uint64_t id = 0;
+        HandlerKey key;
+        Handler fn;
+        SignalWaiter* waiter = nullptr;
     };
     using Entries = std::vector<std::unique_ptr<Entry>>;
 
@@ -284,6 +285,9 @@ private:
 
     static bool live(const Entry& e) { return !e.dead && (!e.has_target || e.target.get()); }
 
+    // Queues a deferred call of `e`'s handler with copies of the arguments.
+    [[gnu::noinline]] static void defer(const Entry& e, const Args&... args);
+
     void kill(Entry& e) {
         if (e.dead) return;
         e.dead = true;
@@ -308,7 +312,10 @@ private:
         auto e = std::make_unique<Entry>();
         e->id = ++_next_id;
         if (target) {
+            // Its end is counted, so that emissions can tell whether any target may have gone since they
+            // looked.
             e->target = const_cast<Object*>(target);
+            e->target.watch_as_target();
             e->has_target = true;
         }
         e->flags = flags;
@@ -336,6 +343,9 @@ private:
     Entries _entries;
     EmitScope* _scope = nullptr;
     std::uint64_t _next_id = 0;
+    // `target_ends` when an emission last found the target of every entry not dead alive: while it stays the
+    // same, no target has gone since.
+    std::uint64_t _targets_alive_at = ~std::uint64_t(0);
     bool _dirty = false;
 };
 
@@ -362,32 +372,30 @@ void Signal<Args...>::emit(const Args&... args) {
     if (_entries.empty()) return;
     EmitScope scope(this);
     const std::size_t count = _entries.size();
+    const std::uint64_t ends_at_start = detail::target_ends();
+    const bool targets_alive = _targets_alive_at == ends_at_start;
     for (std::size_t i = 0; i < count; ++i) {
         // Entries are heap nodes: a handler that connects may grow the list without moving this one. The
         // ones a little ahead are fetched while this one's handler runs.
         if (i + kFetchAhead < count) __builtin_prefetch(_entries[i + kFetchAhead].get());
         Entry* e = _entries[i].get();
-        if (!live(*e)) {
-            if (!e->dead) {
+        if (e->dead) continue;
+        // A target is looked at only where some target has ended since all were found alive.
+        if (!(targets_alive && detail::target_ends() == ends_at_start) && e->has_target && !e->target.get()) {
+            e->dead = true;
+            _dirty = true;
+            continue;
+        }
+        if (e->flags != ConnectFlags::None) {
+            if (has_flags(e->flags, ConnectFlags::OneShot)) {
                 e->dead = true;
+                e->waiter = nullptr;
                 _dirty = true;
             }
-            continue;
-        }
-        if (has_flags(e->flags, ConnectFlags::OneShot)) {
-            e->dead = true;
-            e->waiter = nullptr;
-            _dirty = true;
-        }
-        if (has_flags(e->flags, ConnectFlags::Deferred)) {
-            Weak<Object> target = e->target;
-            bool has_target = e->has_target;
-            MessageQueue::push(
-                [fn = e->fn, target, has_target, values = std::tuple<std::decay_t<Args>...>(args...)] {
-                    if (has_target && !target.get()) return;
-                    std::apply(fn, values);
-                });
-            continue;
+            if (has_flags(e->flags, ConnectFlags::Deferred)) {
+                defer(*e, args...);
+                continue;
+            }
         }
         if (e->call_method)
             e->call_method(*e, args...);
@@ -395,6 +403,17 @@ void Signal<Args...>::emit(const Args&... args) {
             e->fn(args...);
         if (!scope.alive) return;
     }
+    // Every entry there was has been looked at: those not dead had their targets then.
+    if (detail::target_ends() == ends_at_start) _targets_alive_at = ends_at_start;
+}
+
+template <class... Args>
+void Signal<Args...>::defer(const Entry& e, const Args&... args) {
+    MessageQueue::push([fn = e.fn, target = e.target, has_target = e.has_target,
+                        values = std::tuple<std::decay_t<Args>...>(args...)] {
+        if (has_target && !target.get()) return;
+        std::apply(fn, values);
+    });
 }
 
 }  // namespace eng

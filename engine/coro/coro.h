@@ -10,41 +10,50 @@
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/coro/wait_host.h"
 
 namespace eng {
 
 template <class T>
 class Coro;
-class WaitHost;
 
 namespace detail {
 
 struct CoroRoot;
 
-/// Finds the tree an owner waits in; null for owners that name none.
-using HostOf = WaitHost* (*)(const Object*);
+/// Where an owner keeps the tree its coroutines wait in; null for owners that name none. It is asked once
+/// per chain: the place stays the owner's while the owner lives.
+using HostSlotOf = WaitHost* const* (*)(const Object*);
 
-/// How an owner of static type T names its tree: through `get_wait_host()` where T has it (nodes).
+/// How an owner of static type T names its tree: through `wait_host_slot()` where T has it (nodes).
 template <class T>
-constexpr HostOf host_of_type() {
+constexpr HostSlotOf host_slot_of_type() {
     if constexpr (requires(const T& t) {
-                      { t.get_wait_host() } -> std::same_as<WaitHost*>;
+                      { t.wait_host_slot() } -> std::same_as<WaitHost* const*>;
                   })
-        return [](const Object* owner) { return static_cast<const T*>(owner)->get_wait_host(); };
+        return [](const Object* owner) { return static_cast<const T*>(owner)->wait_host_slot(); };
     else
         return nullptr;
 }
 
-/// What every coroutine frame of the engine carries: its owner and its place in the chain it runs in.
+/// What every coroutine frame of the engine carries: its owner and its place in the chain it runs in. The
+/// chain's own state is kept in its root coroutine, so that a resume reads nothing but the frames it runs.
 struct PromiseBase {
-    Weak<Object> owner;
-    HostOf host_of = nullptr;
-    bool has_owner = false;
+    // What a resume reads comes first.
+    PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
+    std::coroutine_handle<> handle;
+
+    // The chain's state, in its root coroutine only.
+    std::uint64_t owner_ends_seen = 0;     ///< `watched_ends` when the chain last found its owners alive
+    WaitHost* const* host_slot = nullptr;  ///< where the chain's owner keeps the tree the chain waits in
+    int running = 0;                       ///< resumes of the chain on the stack
+    bool cancelled = false;
+    CoroRoot* record = nullptr;  ///< its identity for handles, its finished signal and its scheduler slot
+
+    Weak<Object> owner;  ///< set for member coroutines and for roots started with an owner
+    HostSlotOf host_slot_of = nullptr;
     PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
     PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
-    CoroRoot* root = nullptr;
-    std::coroutine_handle<> continuation;
-    std::coroutine_handle<> handle;
 
     /// A member coroutine is owned by its object: the object comes first, as the implicit parameter.
     // clang-format off
@@ -52,30 +61,60 @@ struct PromiseBase {
         requires std::derived_from<std::remove_cvref_t<Self>, Object>
     explicit PromiseBase(Self& self, A&...)
         : owner(const_cast<std::remove_cvref_t<Self>*>(&self)),
-          host_of(host_of_type<std::remove_cvref_t<Self>>()),
-          has_owner(true) {
+          host_slot_of(host_slot_of_type<std::remove_cvref_t<Self>>()) {
         owner.watch();
     }
     // clang-format on
     PromiseBase() = default;
+
+    /// Whether the coroutine has an owner that it dies with.
+    bool has_owner() const { return !owner.is_null(); }
 };
 
+// The rare ends of a resume or an await, out of line so that the common path saves no registers for them.
+/// Whether the chain's owners are all still there (then it notes `watched_ends`); ends the chain if not.
+bool owners_alive(PromiseBase* top);
+/// Ends a chain that has finished or was ended, once no resume of it is on the stack.
+void finish_chain(PromiseBase* top);
+/// The tree to wait in for a chain whose owner may have ended; see `wait_host_of`.
+WaitHost* checked_wait_host(PromiseBase* top, const char* awaitable);
+/// Ends a chain that has no tree to wait in, with one error line naming `awaitable`.
+WaitHost* no_wait_host(PromiseBase* top, const char* awaitable);
+
 /// Resumes a suspended coroutine through its chain's checks: a chain with a dead owner ends silently instead.
-void resume_leaf(PromiseBase* leaf);
+inline void resume_leaf(PromiseBase* leaf) {
+    PromiseBase* top = leaf->top;
+    if (top->cancelled) return;
+    // An owner can have gone only if a watched object ended since the chain last looked.
+    if (top->owner_ends_seen != watched_ends() && !owners_alive(top)) return;
+    ++top->running;
+    leaf->handle.resume();
+    if (--top->running == 0 && (top->cancelled || top->handle.done())) finish_chain(top);
+}
+
 /// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
 void cancel_chain(PromiseBase* leaf);
+
 /// The tree the chain of `leaf` waits in (see `next_frame`). With none, the chain ends: with one error
 /// line naming `awaitable`, or silently when its owner is already gone.
-WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable);
+inline WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
+    PromiseBase* top = leaf->top;
+    WaitHost* const* slot = top->host_slot;
+    // Unless a watched object ended since the chain found its owners alive, the owner is still there.
+    if (slot && top->owner_ends_seen != watched_ends()) return checked_wait_host(top, awaitable);
+    if (slot && *slot) return *slot;
+    if (WaitHost* host = WaitHost::get_running()) return host;
+    return no_wait_host(top, awaitable);
+}
 
 struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) const noexcept {
         PromiseBase& p = h.promise();
-        if (!p.continuation) return std::noop_coroutine();
+        if (!p.parent) return std::noop_coroutine();
         p.parent->child = nullptr;
-        return p.continuation;
+        return p.parent->handle;
     }
     void await_resume() const noexcept {}
 };
@@ -158,9 +197,8 @@ public:
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
             detail::PromiseBase& pp = parent.promise();
             detail::PromiseBase& cp = h.promise();
-            cp.root = pp.root;
+            cp.top = pp.top;
             cp.parent = &pp;
-            cp.continuation = parent;
             pp.child = &cp;
             return h;
         }
@@ -192,7 +230,8 @@ namespace detail {
 /// Registers and runs a root chain; see `start`.
 CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise);
 /// Registers and runs a root chain of a free coroutine owned by `owner`; see `start`.
-CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner, HostOf host_of);
+CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner,
+                         HostSlotOf host_slot_of);
 }  // namespace detail
 
 /// Runs a coroutine as a root chain until its first suspension: a member coroutine owned by its object,
@@ -215,7 +254,7 @@ CoroRef start(Coro<T>&& coro, const Owner* owner) {
     auto h = coro.release();
     if (!h) return {};
     return detail::start_owned_root(h, &h.promise(), const_cast<Owner*>(owner),
-                                    detail::host_of_type<Owner>());
+                                    detail::host_slot_of_type<Owner>());
 }
 
 /// Destroys the chains that were cancelled or whose owner is gone; the tree calls it every frame.

@@ -20,9 +20,9 @@ public:
     static void set_running(WaitHost* host) { _running = host; }
 
     /// The waiters resumed at the start of the next process frame.
-    virtual WaitList& frame_waiters() = 0;
+    WaitList& frame_waiters() { return _frame_waiters; }
     /// The waiters resumed at the start of the next physics step.
-    virtual WaitList& physics_waiters() = 0;
+    WaitList& physics_waiters() { return _physics_waiters; }
     /// Starts a one-shot timer; the returned signal fires once and keeps the timer alive.
     virtual std::shared_ptr<Signal<>> start_timer(double seconds, const TimerOptions& options) = 0;
 
@@ -31,6 +31,8 @@ protected:
 
 private:
     static inline WaitHost* _running = nullptr;
+    WaitList _frame_waiters;
+    WaitList _physics_waiters;
 };
 
 }  // namespace eng

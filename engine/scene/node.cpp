@@ -35,10 +35,6 @@ Node::~Node() {
     }
 }
 
-WaitHost* Node::get_wait_host() const {
-    return _tree;
-}
-
 // ------------------------------------------------------------------ hierarchy
 
 Node::InternalMode Node::mode_at(int index) const {
@@ -388,6 +384,7 @@ std::unique_ptr<Node> Node::duplicate_impl(const Node* original_root, Node* copy
 
 void Node::propagate_enter_tree(SceneTree* tree) {
     _tree = tree;
+    _wait_host = tree;
     auto* as_viewport = dynamic_cast<Viewport*>(this);
     _viewport = as_viewport ? as_viewport : (_parent ? _parent->_viewport : nullptr);
     update_process_owner();
@@ -428,6 +425,7 @@ void Node::propagate_exit_tree() {
     if (_parent) _parent->child_exiting_tree.emit(this);
     _tree->node_exited(this);
     _tree = nullptr;
+    _wait_host = nullptr;
     _viewport = nullptr;
 }
 

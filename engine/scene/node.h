@@ -78,8 +78,8 @@ public:
     SceneTree* get_tree() const { return _tree; }
     /// Whether the node is in a scene tree.
     bool is_inside_tree() const { return _tree != nullptr; }
-    /// The tree the coroutines it owns wait in (its own), or null.
-    WaitHost* get_wait_host() const;
+    /// Where the node keeps the tree the coroutines it owns wait in (its own, or null outside a tree).
+    WaitHost* const* wait_host_slot() const { return &_wait_host; }
     /// Whether `_ready` has run for this instance.
     bool is_node_ready() const { return _ready_done; }
     /// The nearest viewport at or above the node (valid inside the tree).
@@ -328,6 +328,7 @@ private:
     int _internal_back_count = 0;  // internal children after the others
     int _index = -1;
     SceneTree* _tree = nullptr;
+    WaitHost* _wait_host = nullptr;  ///< `_tree` as where coroutines wait
     Viewport* _viewport = nullptr;
     Weak<Node> _owner;
     std::string _scene_file_path;

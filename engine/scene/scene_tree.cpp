@@ -18,7 +18,7 @@ namespace {
 constexpr double kStepSlack = 1e-6;
 // How many nodes ahead a processing walk fetches.
 constexpr std::size_t kFetchAhead = 4;
-// How many waiters ahead a resume fetches the frames, and half as far their chain records.
+// How many waiters ahead a resume fetches the awaiters, and half as far their coroutines.
 constexpr std::size_t kWaiterFetchAhead = 8;
 
 std::vector<int> index_path(const Node* node) {
@@ -73,8 +73,8 @@ SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
 }
 
 SceneTree::~SceneTree() {
-    cancel_waiters(_frame_waiters);
-    cancel_waiters(_physics_waiters);
+    cancel_waiters(frame_waiters());
+    cancel_waiters(physics_waiters());
     _root->propagate_freeing();
     _root->propagate_exit_tree();
     _root->propagate_after_exit();
@@ -135,7 +135,7 @@ void SceneTree::step(double delta) {
     _in_frame = true;
     ++_process_frames;
     process_frame.emit();
-    resume_waiters(_frame_waiters);
+    resume_waiters(frame_waiters());
 
     _physics_accumulator += scaled * _physics_ticks;
     const double step_length = 1.0 / _physics_ticks;
@@ -181,7 +181,7 @@ void SceneTree::physics_step(double step_length) {
     _in_physics = true;
     ++_physics_frames;
     physics_frame.emit();
-    resume_waiters(_physics_waiters);
+    resume_waiters(physics_waiters());
     if (_physics_list.dirty) rebuild(_physics_list, &Node::_physics_slot, wants_physics);
     walk(_physics_list, _paused, [step_length](Node* n) { n->_physics_process(step_length); });
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->physics_step(step_length);
@@ -233,12 +233,12 @@ void SceneTree::resume_waiters(WaitList& list) {
     list.move_into(batch);
     const std::size_t count = batch.slot_count();
     for (std::size_t i = 0; i < count; ++i) {
-        // The frames a few places on are fetched while this one runs, then the chain records of the nearer
-        // ones, which are read through their frames.
+        // The awaiters a few places on are fetched while this one runs, then the coroutines of the nearer
+        // ones, which are read through them.
         if (i + kWaiterFetchAhead < count) __builtin_prefetch(batch.peek(i + kWaiterFetchAhead));
         if (i + kWaiterFetchAhead / 2 < count)
             if (auto* near = static_cast<FrameAwaiter*>(batch.peek(i + kWaiterFetchAhead / 2)))
-                __builtin_prefetch(near->leaf->root);
+                __builtin_prefetch(near->leaf);
         if (auto* waiter = static_cast<FrameAwaiter*>(batch.take(i))) detail::resume_leaf(waiter->leaf);
     }
     batch.recycle_into(list);

@@ -90,10 +90,6 @@ public:
     /// A tween bound to the tree, not to a node.
     std::shared_ptr<Tween> create_tween();
 
-    // See WaitHost::frame_waiters
-    WaitList& frame_waiters() override { return _frame_waiters; }
-    // See WaitHost::physics_waiters
-    WaitList& physics_waiters() override { return _physics_waiters; }
     // See WaitHost::start_timer
     std::shared_ptr<Signal<>> start_timer(double seconds, const TimerOptions& options) override;
 
@@ -214,8 +210,6 @@ private:
     ProcessList _process_list;
     ProcessList _physics_list;
     ProcessList _input_list;
-    WaitList _frame_waiters;
-    WaitList _physics_waiters;
     std::function<bool(const InputEvent&, Viewport&)> _gui_input;
 
     bool _paused = false;
