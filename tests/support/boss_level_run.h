@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
+#include "game/elements/player/player.h"
 #include "game/modules/dev_manager/src/dev_manager.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/startup/startup_scene.h"
@@ -21,13 +22,22 @@
 #include "tests/support/sound_posts.h"
 #include "tests/support/temp_user_dir.h"
 
+// What a boss level run does for the player.
+struct BossRunPlayerSetup {
+    bool immune = true;
+    // Kept at the strongest hold, so that one finger wears a boss down in a test's time.
+    bool strongest_hold = false;
+};
+
 // A boss test level as `kv7 --headless --level INFO` plays it, in a fresh user folder with the generator
 // seeded and the real-time clock moving with the frames; the player is immune once the developer tools
-// are up, and the enemy sounds are heard from the moment the level manager exists.
+// are up (unless a fight wants it hurt), and the enemy sounds are heard from the moment the level manager
+// exists.
 struct BossLevelRun {
     static constexpr double FRAME = 1.0 / 60.0;
 
-    BossLevelRun(std::string_view info_path, std::uint64_t seed) {
+    BossLevelRun(std::string_view info_path, std::uint64_t seed, BossRunPlayerSetup player = {})
+        : setup(player) {
         FileManager::reset();
         eng::seed(seed);
         eng::Time::set_ticks_source([this] { return now_usec; });
@@ -59,9 +69,13 @@ struct BossLevelRun {
             if (!LevelManager::instance.get()) return {};
             sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
         }
-        if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
+        if (DevManager* dev = DevManager::instance.get(); dev && setup.immune && !immune) {
             dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
             immune = true;
+        }
+        if (Player* p = Player::instance.get(); p && setup.strongest_hold && p->get_hold_level() < MAX_HOLD) {
+            p->set_hold_level(MAX_HOLD);
+            p->set_hold_potencial(MAX_HOLD);
         }
         std::vector<std::string> events;
         const std::vector<std::string> posts = sounds->posts();
@@ -70,6 +84,9 @@ struct BossLevelRun {
         return events;
     }
 
+    static constexpr int MAX_HOLD = Player::get_max_hold_level();
+
+    BossRunPlayerSetup setup;
     TempUserDir user_dir;
     LogCapture log;
     std::uint64_t now_usec = 0;

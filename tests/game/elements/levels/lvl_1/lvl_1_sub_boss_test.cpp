@@ -3,38 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
-#include "engine/io/os.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/attacks/enemy_laser_area.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito.h"
 #include "game/elements/enemy/bosses/pirulito/boss_pirulito_nando_sidekick.h"
 #include "game/elements/enemy/bosses/pirulito/element_zur_shield.h"
-#include "game/elements/player/player.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/health/health.h"
-#include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/tests/boss_lollipop_scene.h"
+#include "tests/support/boss_level_run.h"
 #include "tests/support/in_order.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 600;
-constexpr int MAX_HOLD = Player::get_max_hold_level();
 // One finger deals the boss little more than half a point a second, so the test's fight is shortened:
 // pizzas that fall to one shot; phase 1 played in full until its fifth pattern (A, B, A, B and the first of
 // the shuffled order), where the boss is left just above the second phase's threshold; phase 2 from five
@@ -54,46 +38,12 @@ bool is_fight_sound(const std::string& event) {
 // holds at the strongest level. The trace holds the fight's sounds, its phases and patterns in the order
 // they came.
 struct LollipopFight {
-    LollipopFight() {
-        FileManager::reset();
-        eng::seed(50);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_lollipop_scene::INFO_PATH)}));
-    }
-    ~LollipopFight() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
-
-    LevelSubBossPirulito* boss_level() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        return level ? dynamic_cast<LevelSubBossPirulito*>(level->get_current_sub_level()) : nullptr;
-    }
+    LevelSubBossPirulito* boss_level() const { return run.sub_level<LevelSubBossPirulito>(); }
 
     void play() {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (int frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
-            if (Player* player = Player::instance.get(); player && player->get_hold_level() < MAX_HOLD) {
-                player->set_hold_level(MAX_HOLD);
-                player->set_hold_potencial(MAX_HOLD);
-            }
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            for (const std::string& event : run.step()) {
                 if (!is_fight_sound(event)) continue;
                 trace.push_back(event);
                 if (event == "PLAY_BOSS_DEATH") explosion_frame = frame;
@@ -163,11 +113,7 @@ struct LollipopFight {
             ++hits_while_shielded;
     }
 
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run{boss_lollipop_scene::INFO_PATH, 50, {.strongest_hold = true}};
     eng::Weak<Boss_Pirulito> boss;
     Boss_Pirulito::Phase phase = Boss_Pirulito::Phase::Phase_Intro;
     std::vector<std::string> trace;
@@ -176,7 +122,6 @@ struct LollipopFight {
     int hits_by_the_boss = 0;
     int hits_while_shielded = 0;
     int shield_up_frames = 0;
-    bool immune = false;
     bool met = false;
     bool nando_seen = false;
     bool ended = false;
@@ -208,7 +153,7 @@ TEST(LevelSubBossPirulito, TheScriptedFingerFightsTheLollipopToTheWreck) {
     EXPECT_EQ(fight.patterns, wanted);
     EXPECT_EQ(fight.hits_by_the_boss, 0);
     EXPECT_EQ(fight.hits_while_shielded, 0);
-    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+    EXPECT_TRUE(fight.run.log.problems.empty()) << fight.run.log.problems.front();
 }
 
 }  // namespace

@@ -3,39 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/str.h"
-#include "engine/core/time.h"
 #include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/io/os.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo.h"
 #include "game/elements/enemy/bosses/estatua/enemy_statue_ivo_zur_sidekick.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/game/game.h"
 #include "game/systems/health/health.h"
-#include "game/systems/level/level_manager.h"
 #include "game/systems/level/level_objects_controller.h"
 #include "game/tests/boss_statue_scene.h"
 #include "game/tests/test_scene_level.h"
+#include "tests/support/boss_level_run.h"
 #include "tests/support/in_order.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
 
 namespace {
 
 using Zur = Enemy_Statue_Ivo_Zur_Sidekick;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 240;
 // A small statue, so that the hold weapon brings it down in a test's time.
 constexpr float STATUE_HEALTH = 60.0f;
@@ -50,42 +38,12 @@ bool is_fight_sound(const std::string& event) {
 // with a finger held below the statue and the player immune; the trace holds the fight's sounds, the
 // statue's signals and Zur's states in the order they came, and its notes what each moment showed.
 struct StatueFight {
-    StatueFight() {
-        FileManager::reset();
-        eng::seed(49);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_statue_scene::INFO_PATH)}));
-    }
-    ~StatueFight() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
-
-    LevelChallengeEstatua* challenge() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        return level ? dynamic_cast<LevelChallengeEstatua*>(level->get_current_sub_level()) : nullptr;
-    }
+    LevelChallengeEstatua* challenge() const { return run.sub_level<LevelChallengeEstatua>(); }
 
     void play() {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (int frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            for (const std::string& event : run.step()) {
                 if (!is_fight_sound(event)) continue;
                 trace.push_back(event);
                 if (event == "PLAY_BOSS_DEATH") explosion_frame = frame;
@@ -137,17 +95,12 @@ struct StatueFight {
             0, test_scenes::screen_of(challenge()->stage_grid(FINGER_GRID.x, FINGER_GRID.y)), true));
     }
 
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run{boss_statue_scene::INFO_PATH, 49};
     eng::Weak<Enemy_Statue_Ivo> statue;
     Zur::AnimationLocale zur_state;
     std::vector<std::string> trace;
     std::vector<std::string> zur_states;
     std::set<std::string> spawned;
-    bool immune = false;
     bool invulnerable = false;
     bool timer_paused = true;
     bool ended = false;
@@ -182,9 +135,9 @@ TEST(LevelChallengeEstatua, TheWholeFightRunsInOrderAndTheLevelTimerRunsOn) {
                                                           "speech1", "return_cable1", "rise1", "pose1",
                                                           "laugh1", "laugh_but_worried1", "shock1"}));
     // The explosion, then 8 s and 0.25 s, the statue's break, and 3.25 s to the end.
-    EXPECT_NEAR((fight.last_frame - fight.explosion_frame) * kFrame, 11.5, 0.1);
+    EXPECT_NEAR((fight.last_frame - fight.explosion_frame) * BossLevelRun::FRAME, 11.5, 0.1);
     EXPECT_FALSE(fight.timer_paused) << "a boss in the middle of a level leaves the timer running";
-    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+    EXPECT_TRUE(fight.run.log.problems.empty()) << fight.run.log.problems.front();
 }
 
 }  // namespace

@@ -3,34 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animation_player.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
-#include "engine/io/os.h"
 #include "engine/physics/character_body_3d.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/bosses/goleiro/ai_boss_goleiro.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_level.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/health/health.h"
-#include "game/systems/level/level_manager.h"
 #include "game/tests/boss_goalkeeper_scene.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
+#include "tests/support/boss_level_run.h"
+#include "tests/support/in_order.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 400;
 // A small goalkeeper, so that the scripted finger wins in a test's time: two head hits.
 constexpr float KEEPER_HEALTH = 120.0f;
@@ -40,59 +27,16 @@ bool is_fight_sound(const std::string& event) {
            event != "PLAY_BOSS_LV2_BALL_BOUNCE";
 }
 
-::testing::AssertionResult in_order(const std::vector<std::string>& trace,
-                                    const std::vector<std::string>& wanted) {
-    auto at = trace.begin();
-    for (const std::string& item : wanted) {
-        at = std::find(at, trace.end(), item);
-        if (at == trace.end()) return ::testing::AssertionFailure() << "\"" << item << "\" missing in order";
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The match through the test description with its scripted finger, the player immune and the
 // generator seeded; the trace holds the fight's sounds and the moments the test watches, in order.
 struct Match {
-    Match() {
-        FileManager::reset();
-        eng::seed(51);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(
-            kv7::install_startup_scene(tree, {.level = std::string(boss_goalkeeper_scene::INFO_PATH)}));
-    }
-    ~Match() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
-
-    Boss_Goleiro_Level* level() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* top = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        return top ? dynamic_cast<Boss_Goleiro_Level*>(top->get_current_sub_level()) : nullptr;
-    }
+    Boss_Goleiro_Level* level() const { return run.sub_level<Boss_Goleiro_Level>(); }
 
     void play() {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            for (const std::string& event : run.step())
                 if (is_fight_sound(event)) trace.push_back(event);
-            }
             watch();
         }
     }
@@ -137,11 +81,7 @@ struct Match {
         ball.goal_enemy.connect(&ball, [this] { trace.push_back("goal_enemy"); });
     }
 
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run{boss_goalkeeper_scene::INFO_PATH, 51};
     std::vector<std::string> trace;
     std::vector<std::string> kick_offs;
     std::vector<float> head_hits;
@@ -149,7 +89,6 @@ struct Match {
     std::vector<int> state_frames;
     Boss_Goleiro::State state = Boss_Goleiro::State::Normal;
     bool keeper_seen = false;
-    bool immune = false;
     bool ended = false;
     int frame = 0;
     int rising_frame = -1;
@@ -173,9 +112,9 @@ TEST(Lvl2SubBoss, TheScriptedFingerWinsTheMatchAndTheSubLevelEndsASecondAfterThe
     for (const float amount : match.head_hits) EXPECT_FLOAT_EQ(amount, 60.0f);
     // The first goal's Vulnerable ends 5 s after it; the sub-level ends 1 s after Ju starts rising.
     ASSERT_GE(match.state_frames.size(), 2u);
-    EXPECT_NEAR((match.state_frames[1] - match.goal_frames.front()) * kFrame, 5.0, 0.05);
-    EXPECT_NEAR((match.frame - 1 - match.rising_frame) * kFrame, 1.0, 0.05);
-    EXPECT_TRUE(match.log.problems.empty()) << match.log.problems.front();
+    EXPECT_NEAR((match.state_frames[1] - match.goal_frames.front()) * BossLevelRun::FRAME, 5.0, 0.05);
+    EXPECT_NEAR((match.frame - 1 - match.rising_frame) * BossLevelRun::FRAME, 1.0, 0.05);
+    EXPECT_TRUE(match.run.log.problems.empty()) << match.run.log.problems.front();
 }
 
 }  // namespace

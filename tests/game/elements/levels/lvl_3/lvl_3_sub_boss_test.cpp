@@ -3,48 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/events/input_event.h"
 #include "engine/input/input.h"
-#include "engine/io/os.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/bosses/trem/adao/boss_lvl_3_adao_wall.h"
 #include "game/elements/enemy/bosses/trem/boss_trem.h"
 #include "game/elements/enemy/bosses/trem/element_boss_train_face.h"
 #include "game/elements/player/player.h"
 #include "game/elements/stage_pieces/fabrica/stage_piece_fabrica.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/game/game.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_camera_controller.h"
-#include "game/systems/level/level_manager.h"
 #include "game/systems/stage/level_stage_controller.h"
 #include "game/systems/stage/level_stage_piece.h"
 #include "game/tests/boss_train_scene.h"
 #include "game/tests/test_scene_level.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
+#include "tests/support/boss_level_run.h"
+#include "tests/support/in_order.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 120;
 // A smaller train with weaker faces, so that one finger wins the fight in a test's time.
 constexpr float TRAIN_HEALTH = 250.0f;
 constexpr float FACE_HEALTH = 1.5f;
 constexpr int FINGER = 0;
-constexpr int MAX_HOLD = Player::get_max_hold_level();
 // The finger holds this far behind the camera's point, below its target.
 constexpr float FINGER_BACK = 2.0f;
 
@@ -52,66 +39,23 @@ bool is_fight_sound(const std::string& event) {
     return event.starts_with("MUSIC_") || event.starts_with("PLAY_BOSS_") || event.starts_with("STOP_BOSS_");
 }
 
-::testing::AssertionResult in_order(const std::vector<std::string>& trace,
-                                    const std::vector<std::string>& wanted) {
-    auto at = trace.begin();
-    for (const std::string& item : wanted) {
-        at = std::find(at, trace.end(), item);
-        if (at == trace.end()) return ::testing::AssertionFailure() << "\"" << item << "\" missing in order";
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The train level as `kv7 --level res://tests/boss_train` plays it, seeded, with the sounds recorded; with
-// `shoots` finger 0 holds below the wall and then below each opened face until it dies, the player immune.
-// The trace holds the fight's sounds, the train's signals, face openings and phases in the order they came.
+// `shoots` finger 0 holds below the wall and then below each opened face until it dies, the player immune
+// and at the strongest hold, so that one finger fells a face in a second or two. The trace holds the fight's
+// sounds, the train's signals, face openings and phases in the order they came.
 struct TrainFight {
-    explicit TrainFight(bool shoots) : shoots(shoots) {
-        FileManager::reset();
-        eng::seed(52);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_train_scene::INFO_PATH)}));
-    }
-    ~TrainFight() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(FINGER, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
+    explicit TrainFight(bool shoots)
+        : shoots(shoots),
+          run(boss_train_scene::INFO_PATH, 52, {.immune = shoots, .strongest_hold = shoots}) {}
 
-    LevelBossTrem* level() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* top = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        return top ? dynamic_cast<LevelBossTrem*>(top->get_current_sub_level()) : nullptr;
-    }
-    double seconds() const { return double(frame) * kFrame; }
+    LevelBossTrem* level() const { return run.sub_level<LevelBossTrem>(); }
+    double seconds() const { return double(frame) * BossLevelRun::FRAME; }
 
     void play(int limit = FRAME_LIMIT) {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (frame = 0; frame < limit && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && shoots && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
-            // The strongest hold, so that one finger fells a face in a second or two.
-            if (Player* player = Player::instance.get();
-                player && shoots && player->get_hold_level() < MAX_HOLD) {
-                player->set_hold_level(MAX_HOLD);
-                player->set_hold_potencial(MAX_HOLD);
-            }
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            for (const std::string& event : run.step())
                 if (is_fight_sound(event)) note(event);
-            }
             watch();
         }
     }
@@ -215,18 +159,13 @@ struct TrainFight {
     }
 
     bool shoots;
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run;
     eng::Weak<Boss_Trem> train;
     std::map<std::string, bool> face_open;
     std::vector<std::string> trace;
     std::vector<double> times;
     std::vector<float> phases;
     std::set<std::string> road;
-    bool immune = false;
     bool train_seen = false;
     bool struck = false;
     bool finger_down = false;
@@ -267,7 +206,7 @@ TEST(LevelBossTrem, AFingerUnderEachOpenedFaceWinsThroughEveryPhase) {
         EXPECT_TRUE(std::find(stage_piece_fabrica::PIECES.begin(), stage_piece_fabrica::PIECES.end(),
                               piece) != stage_piece_fabrica::PIECES.end())
             << piece;
-    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+    EXPECT_TRUE(fight.run.log.problems.empty()) << fight.run.log.problems.front();
 }
 
 TEST(LevelBossTrem, APlayerWhoNeverShootsIsStruckAndKilledAndTheTrainRetreatsNoMore) {

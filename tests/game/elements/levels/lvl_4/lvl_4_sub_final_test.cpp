@@ -4,39 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/str.h"
-#include "engine/core/time.h"
-#include "engine/events/input_event.h"
-#include "engine/input/input.h"
-#include "engine/io/os.h"
-#include "engine/scene/scene_tree.h"
 #include "game/elements/enemy/bosses/ivo/ai_boss_final_ivo.h"
 #include "game/elements/enemy/bosses/ivo/ending_sequence.h"
 #include "game/elements/levels/level_structure/level_environment_lvl4_tree.h"
-#include "game/modules/dev_manager/src/dev_manager.h"
-#include "game/modules/file_system/file_manager.h"
-#include "game/startup/startup_scene.h"
 #include "game/systems/environment/level_environment.h"
 #include "game/systems/game/game.h"
 #include "game/systems/health/health.h"
 #include "game/systems/level/level_camera_controller.h"
-#include "game/systems/level/level_manager.h"
 #include "game/tests/boss_final_scene.h"
-
+#include "tests/support/boss_level_run.h"
 #include "tests/support/in_order.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/sound_posts.h"
-#include "tests/support/temp_user_dir.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int FRAME_LIMIT = 60 * 150;
 constexpr float FIGHT_HEALTH = 15.0f;
 
@@ -50,51 +34,25 @@ bool is_fight_sound(const std::string& event) {
 // the player immune. The trace holds the fight's sounds, the environment's flag and phases, the camera's
 // speeds, the log line of the crash and the moments of the end, in order, each with its second.
 struct FinalFight {
-    FinalFight() {
-        FileManager::reset();
-        eng::seed(54);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        EXPECT_TRUE(kv7::install_startup_scene(tree, {.level = std::string(boss_final_scene::INFO_PATH)}));
-    }
-    ~FinalFight() {
-        eng::Input::parse_input_event(eng::InputEventScreenTouch(0, {}, false));
-        eng::Time::set_ticks_source(nullptr);
-        eng::OS::set_auto_accept_quit(true);
-        eng::OS::clear_feature_overrides();
-        FileManager::reset();
-    }
-
     Boss_Final* boss() const {
-        const LevelManager* manager = LevelManager::instance.get();
-        auto* level = manager ? dynamic_cast<Level*>(manager->current_level.get()) : nullptr;
-        const auto* fight = level ? dynamic_cast<LevelBossIvo*>(level->get_current_sub_level()) : nullptr;
+        const auto* fight = run.sub_level<LevelBossIvo>();
         return fight ? fight->get_boss() : nullptr;
     }
 
     void note(const std::string& what) {
         trace.push_back(what);
-        seconds.push_back(double(frame) * kFrame);
+        seconds.push_back(double(frame) * BossLevelRun::FRAME);
     }
 
     void play() {
-        std::size_t heard = 0;
+        EXPECT_TRUE(run.ok);
         for (frame = 0; frame < FRAME_LIMIT && !ended; ++frame) {
-            now_usec += 16'667;
-            tree.step(kFrame);
-            if (!sounds) {
-                if (!LevelManager::instance.get()) continue;
-                sounds = std::make_unique<SoundPosts>(tree, "SFX_Enemy");
-            }
-            if (DevManager* dev = DevManager::instance.get(); dev && !immune) {
-                dev->set_setting(DevManager::SETTING_PLAYER_IMUNE, true);
-                immune = true;
-            }
+            const std::vector<std::string> events = run.step();
             watch();
-            for (; read < log.lines.size(); ++read)
-                if (log.lines[read].find("O BOSS VAI PARAR") != std::string::npos) note("O BOSS VAI PARAR");
-            const std::vector<std::string> posts = sounds->posts();
-            for (; heard < posts.size(); ++heard) {
-                const std::string event = posts[heard].substr(0, posts[heard].find(' '));
+            const std::vector<std::string>& lines = run.log.lines;
+            for (; read < lines.size(); ++read)
+                if (lines[read].find("O BOSS VAI PARAR") != std::string::npos) note("O BOSS VAI PARAR");
+            for (const std::string& event : events) {
                 if (!is_fight_sound(event)) continue;
                 note(event);
                 if (event == "MUSIC_STOP" && ivo && !ivo->boss_health.get()->is_alive()) {
@@ -149,11 +107,7 @@ struct FinalFight {
         return -1.0;
     }
 
-    TempUserDir user_dir;
-    LogCapture log;
-    std::uint64_t now_usec = 0;
-    eng::SceneTree tree;
-    std::unique_ptr<SoundPosts> sounds;
+    BossLevelRun run{boss_final_scene::INFO_PATH, 54};
     eng::Weak<Boss_Final> ivo;
     std::vector<std::string> trace;
     std::vector<double> seconds;
@@ -161,7 +115,6 @@ struct FinalFight {
     std::size_t read = 0;
     int phase = -1;
     float last_speed = 0.0f;
-    bool immune = false;
     bool final_boss = false;
     bool in_ending = false;
     bool ended = false;
@@ -211,7 +164,7 @@ TEST(LevelBossIvo, AScriptedFingerShootsIvoThroughEveryPhaseToTheEnding) {
         ASSERT_NE(found, t.end()) << music;
         EXPECT_NE(*(found - 1), "MUSIC_STOP") << music;
     }
-    EXPECT_TRUE(fight.log.problems.empty()) << fight.log.problems.front();
+    EXPECT_TRUE(fight.run.log.problems.empty()) << fight.run.log.problems.front();
 }
 
 }  // namespace
