@@ -256,6 +256,7 @@ void SoundEngine::set_parameter(SoundId parameter, double value, Object* object)
         _backend->parameter_set(parameter, value, 0);
         return;
     }
+    adopt_node(object);
     if (!check_registered(object, "set_parameter")) return;
     _objects[object->get_instance_id()].parameters[parameter] = value;
     _backend->parameter_set(parameter, value, object->get_instance_id());
@@ -282,7 +283,9 @@ SoundId SoundEngine::get_state(SoundId group) const {
 }
 
 void SoundEngine::set_switch(SoundId group, SoundId value, Object* object) {
-    if (!check_ready("set_switch") || !check_registered(object, "set_switch")) return;
+    if (!check_ready("set_switch")) return;
+    adopt_node(object);
+    if (!check_registered(object, "set_switch")) return;
     _objects[object->get_instance_id()].switches[group] = value;
     _backend->switch_set(group, value, object->get_instance_id());
 }

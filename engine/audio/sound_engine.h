@@ -78,7 +78,8 @@ public:
     /// Whether a playing id has not ended yet.
     bool is_playing(PlayingId playing) const { return _playing.contains(playing); }
 
-    /// Sets a game parameter on a registered game object, or globally when `object` is null.
+    /// Sets a game parameter on a game object, or globally when `object` is null. A node in the tree becomes
+    /// a game object as `post_event` makes it one, so that its first event plays with the value.
     void set_parameter(SoundId parameter, double value, Object* object = nullptr);
     /// A game parameter: the object's own value, else the global one, else 0.
     double get_parameter(SoundId parameter, const Object* object = nullptr) const;
@@ -86,7 +87,7 @@ public:
     void set_state(SoundId group, SoundId state);
     /// The state of a group, or 0 when none was set.
     SoundId get_state(SoundId group) const;
-    /// Sets a switch group's value on a registered game object.
+    /// Sets a switch group's value on a game object; a node in the tree becomes one as with `set_parameter`.
     void set_switch(SoundId group, SoundId value, Object* object);
     /// A switch group's value on a game object, or 0 when none was set.
     SoundId get_switch(SoundId group, const Object* object) const;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sub_viewport_container.h"
+#include "engine/ui/tab_container.h"
 #include "game/elements/enemy/bosses/goleiro/ai_boss_goleiro.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_level.h"
@@ -39,13 +41,16 @@
 #include "game/elements/enemy/roboto_jacare/enemy_jacare.h"
 #include "game/elements/levels/lvl_3/lvl_3_sub_boss.h"
 #include "game/elements/levels/lvl_hub/hub_level.h"
+#include "game/elements/levels/lvl_load/slot_panel_button.h"
 #include "game/elements/levels/lvl_sub_challenge_traffic.h"
 #include "game/elements/neutral/props/element_pampulha_church.h"
 #include "game/elements/player/player.h"
 #include "game/elements/powerups/altar/altar_walk_and_open.h"
 #include "game/elements/powerups/altar/generic_altar.h"
+#include "game/elements/powerups/altar/graphic_altar.h"
 #include "game/elements/ui/menus/game_over_menu/game_over_menu.h"
 #include "game/modules/file_system/file_manager.h"
+#include "game/modules/game_save_system/game_save.h"
 #include "game/modules/text_flow/zap/text_flow_player_zap.h"
 #include "game/startup/startup_scene.h"
 #include "game/systems/health/health.h"
@@ -63,6 +68,8 @@
 struct LevelPlay {
     static constexpr double FRAME = 1.0 / 60.0;
     static constexpr int LOADING_FRAMES = 60 * 20;
+    // Frames a press on a hub button is given to take.
+    static constexpr int PRESS_TRIES = 20;
 
     // How the fingers play, in screen pixels of the 720 x 1280 headless screen unless said otherwise.
     struct Style {
@@ -86,11 +93,15 @@ struct LevelPlay {
         std::optional<eng::Vector3> tap;
     };
 
-    LevelPlay(std::string_view info_path, std::uint64_t seed) {
-        FileManager::reset();
-        eng::seed(seed);
-        eng::Time::set_ticks_source([this] { return now_usec; });
-        ok = kv7::install_startup_scene(tree, {.level = std::string(info_path)});
+    LevelPlay(std::string_view info_path, std::uint64_t seed) { start(info_path, seed); }
+    // The game as a player starts it, at the save-slot screen, over a user folder that already holds the
+    // slot documents `slots` (each file's keys and values), stored as the game stores them.
+    using Slots = std::map<std::string, std::map<std::string, std::string>>;
+    LevelPlay(const Slots& slots, std::uint64_t seed) {
+        for (const auto& [name, stored] : slots)
+            std::ofstream(user_dir.path() / name, std::ios::binary)
+                << GameSave::to_stored_form(stored) << "\n";
+        start("", seed);
     }
     ~LevelPlay() {
         mouse_up();
@@ -101,6 +112,14 @@ struct LevelPlay {
     }
     LevelPlay(const LevelPlay&) = delete;
     LevelPlay& operator=(const LevelPlay&) = delete;
+
+    // Starts the game at the level of the description at `info_path`, or at the save-slot screen.
+    void start(std::string_view info_path, std::uint64_t seed) {
+        FileManager::reset();
+        eng::seed(seed);
+        eng::Time::set_ticks_source([this] { return now_usec; });
+        ok = kv7::install_startup_scene(tree, {.level = std::string(info_path)});
+    }
 
     void frame() {
         now_usec += 16'667;
@@ -588,6 +607,51 @@ struct LevelPlay {
                                       if (button && frames % 30 == 0) mouse_to(center_of(*button));
                                   });
         return closed ? hub->selected_level.get() : nullptr;
+    }
+
+    // ---- The save-slot screen and the hub ----
+    // Clicks the "Continue" of the slot `slot_id` once its summary shows; whether the hub then opens.
+    bool continue_slot(std::string_view slot_id) {
+        const auto continue_button = [&]() -> eng::Button* {
+            for (SlotPanelButton* panel : tree.get_root()->find_children_of_type<SlotPanelButton>()) {
+                const eng::TabContainer* tabs = panel->tab_container.get();
+                if (panel->slot_id != slot_id || !tabs ||
+                    tabs->get_current_tab() != SlotPanelButton::TAB_SUMMARY)
+                    continue;
+                for (eng::Button* button : panel->find_children_of_type<eng::Button>())
+                    if (button->get_text() == "menu_files_continue" && button->is_visible_in_tree())
+                        return button;
+            }
+            return nullptr;
+        };
+        // A press while the screen still comes in is refused.
+        if (!until([&] { return in_level("lvl_load") && continue_button(); }, LOADING_FRAMES)) return false;
+        click(*continue_button());
+        return until([] { return in_level("lvl_hub"); }, LOADING_FRAMES * 3);
+    }
+    // Holds the hub's play button until the selected level `id` runs; a press that the button does not
+    // take (it may still be opening) is lifted and tried again.
+    bool hold_play(std::string_view id) {
+        const HUBLevel* hub = HUBLevel::instance.get();
+        const Graphic_Altar* altar = hub ? hub->_play_button_altar.get() : nullptr;
+        const std::vector<Holdable*> found =
+            altar ? altar->find_children_of_type<Holdable>() : std::vector<Holdable*>{};
+        if (found.empty()) return false;
+        const eng::Weak<Holdable> play = found.front();
+        const auto leaving = [] {
+            const LevelManager* manager = LevelManager::instance.get();
+            return manager && (manager->is_transitioning || manager->is_changing_level());
+        };
+        int pressed_at = frames;
+        const bool held = until(leaving, LOADING_FRAMES, [&] {
+            const Holdable* button = play.get();
+            if (!button) return;
+            if (mouse_down && !button->is_pressed() && frames - pressed_at > PRESS_TRIES) return mouse_up();
+            if (!mouse_down) pressed_at = frames;
+            mouse_to(screen_of(button->get_global_position()));
+        });
+        mouse_up();
+        return held && until([id] { return in_level(id); }, LOADING_FRAMES);
     }
 
     // The last lines of the console, for a failure to show where the play stopped.

@@ -156,6 +156,8 @@ void Game::kill_all_enemies(bool force_kill) {
 
 void Game::kill_all_projectiles() {
     for (eng::Node* node : get_tree()->get_nodes_in_group(enemy_projectile_group_name)) {
+        // A shot already on its way out is left to go: handing it to the pool as well would keep it.
+        if (node->is_queued_for_deletion()) continue;
         if (auto* killable = dynamic_cast<ProjectileKillable*>(node))
             killable->projectile_kill();
         else

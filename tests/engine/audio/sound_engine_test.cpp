@@ -154,6 +154,22 @@ TEST_F(SoundFixture, ANodePostedOnBecomesAGameObjectUnderItsNameUntilItLeavesThe
     }
 }
 
+TEST_F(SoundFixture, ANodeSwitchedOrTunedBeforeItsFirstEventBecomesAGameObjectThatKeepsTheValue) {
+    Node* counter = tree.get_root()->add_new<Node>("Counter");
+    Node* slider = tree.get_root()->add_new<Node>("Slider");
+    ErrorCapture capture;
+    engine.set_switch(id("NPC_VOICE"), id("BELIEVER"), counter);
+    engine.set_parameter(id("PLR_DRAGSPEED"), 2.5, slider);
+    EXPECT_TRUE(capture.errors.empty()) << capture.errors.front();
+    EXPECT_EQ(engine.get_switch(id("NPC_VOICE"), counter), id("BELIEVER"));
+    EXPECT_DOUBLE_EQ(engine.get_parameter(id("PLR_DRAGSPEED"), slider), 2.5);
+    engine.post_event(id("PLAY_UI_BUTTON_PRESSED"), counter);
+    const std::vector<std::string> calls = record.calls(true);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "register Counter"), 1);
+    EXPECT_EQ(calls.front(), "register Counter");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "register Slider"), 1);
+}
+
 TEST(RecordingSoundBackendTest, ALongRunForgetsItsOlderPositionsAndNoOtherLine) {
     constexpr std::size_t MAX = RecordingSoundBackend::MAX_POSITION_LINES;
     RecordingSoundBackend record;

@@ -353,8 +353,17 @@ TEST_F(GameTest, KillsEnemiesByForceOrOnlyProcessingOnesAndClearsShots) {
 
     auto* shot = level->add_new<KillableShot>();
     shot->add_to_group("enemy_projectile");
+    // A plain shot that has already vanished this frame is left to be freed.
+    auto* vanished = level->add_new<eng::Node3D>("Vanished");
+    vanished->add_to_group("enemy_projectile");
+    vanished->queue_free();
+    const eng::Weak<eng::Node3D> gone = vanished;
+    LogCapture log;
     Game::instance.get()->kill_all_projectiles();
     EXPECT_TRUE(shot->killed);
+    tree.step_frames(1);
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
 }
 
 TEST_F(GameTest, TargetsAreTheNearestProcessingNodeOrTheMean) {
