@@ -67,6 +67,9 @@ constexpr float SCREEN_MARGIN = 40.0f;
 constexpr int DOG_BITES = 2;
 constexpr float HAND_HEALTH = 15.0f;
 constexpr float IVO_HEALTH = 15.0f;
+// Immune, the player's fingers take no hits; what strikes at the screen itself (the dog's shots at it) still
+// costs lives, and the scripted player does not dodge: it has lives enough for the whole level.
+constexpr int PLAYER_HP = 99;
 constexpr std::uint64_t SEED = 56;
 // The player's slot, and the level's entry among its completed levels as the file has it.
 constexpr const char* SLOT = "slot_1";
@@ -153,6 +156,10 @@ struct LastLevelPlayer {
 
     void play_frame() {
         if (current_level_id() != "lvl_4") return;
+        if (Player* player = Player::instance.get(); player && player->hp > 0 && player->maxHP < PLAYER_HP) {
+            player->maxHP = PLAYER_HP;
+            player->hp = PLAYER_HP;
+        }
         watch();
         Level* sub = sub_level();
         if (const auto* yard = dynamic_cast<LevelBossCachorro*>(sub)) {
