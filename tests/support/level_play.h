@@ -82,6 +82,8 @@ struct LevelPlay {
         float body_radius = 120.0f;  ///< an enemy body this close
         float car_radius = 130.0f;   ///< a car of the traffic this close
         int foresight = 40;          ///< frames ahead the finger sees where each of them goes
+        int drive_foresight = 90;    ///< the same while it only drives, for the traffic's cars and copters
+        float highest_drive = 0.3f;  ///< a finger that only drives stays below this share of the height
         float tap_ahead = 1.2f;      ///< world units in front of its target where a tap lands
         int tap_every = 12;          ///< frames between taps while the bar allows
         int tap_down = 3;            ///< frames a tap stays down
@@ -307,9 +309,12 @@ struct LevelPlay {
         eng::Vector2 at;
         eng::Vector2 velocity;
         float radius;
+        int foresight;
     };
     std::vector<Threat> threats() {
         std::vector<Threat> found;
+        const bool driving = dynamic_cast<LevelChallengeTraffic*>(sub_level()) != nullptr;
+        const int foresight = driving ? style.drive_foresight : style.foresight;
         const auto add = [&](const eng::Node3D& thing, float radius) {
             const eng::Vector2 at = screen_of(thing.get_global_position());
             const auto last = last_seen.find(&thing);
@@ -317,7 +322,7 @@ struct LevelPlay {
                                               ? at - last->second.second
                                               : eng::Vector2();
             seen_now[&thing] = {frames, at};
-            found.push_back({at, velocity, radius});
+            found.push_back({at, velocity, radius, foresight});
         };
         for (eng::Node* node : tree.get_nodes_in_group("enemy_projectile"))
             if (const auto* shot = dynamic_cast<eng::Node3D*>(node); shot && shot->is_visible_in_tree())
@@ -325,7 +330,7 @@ struct LevelPlay {
         for (eng::Node* node : tree.get_nodes_in_group("enemy_position"))
             if (const auto* body = dynamic_cast<eng::Node3D*>(node); body && body->is_visible_in_tree())
                 add(*body, style.body_radius);
-        if (dynamic_cast<LevelChallengeTraffic*>(sub_level())) {
+        if (driving) {
             LevelObjectsController* objects = LevelObjectsController::instance.get();
             eng::Node* cars =
                 objects ? objects->get_group_node(std::string(LevelChallengeTraffic::CARS)) : nullptr;
@@ -337,25 +342,34 @@ struct LevelPlay {
         return found;
     }
     // The point near `at` where nothing will meet the finger within the next moments: every threat is
-    // followed along its way on the screen.
-    eng::Vector2 dodge(eng::Vector2 at, const std::vector<Threat>& found) const {
+    // followed along its way on the screen, and the finger along its own way there at a hand's speed, so
+    // that it does not cross a line of them to reach a spot behind it. A finger that only drives may go
+    // anywhere on the screen; one that shoots stays low.
+    eng::Vector2 dodge(eng::Vector2 at, const std::vector<Threat>& found, bool anywhere = false) const {
         const eng::Vector2 size = screen_size();
         const float left = style.margin * 2.0f;
         const float right = size.x - style.margin * 2.0f;
-        const float top = size.y * style.lowest_hold;
+        const float top = size.y * (anywhere ? style.highest_drive : style.lowest_hold);
         const float bottom = size.y - style.margin * 2.0f;
+        const eng::Vector2 from = mouse_down ? mouse_at : at;
+        const int rows = anywhere ? 4 : 2;
         eng::Vector2 best = at;
         float best_cost = -1.0f;
-        for (int row = -2; row <= 2; ++row) {
+        for (int row = -rows; row <= rows; ++row) {
             for (int k = -8; k <= 8; ++k) {
                 const eng::Vector2 candidate(std::clamp(at.x + float(k) * style.step, left, right),
                                              std::clamp(at.y + float(row) * style.step * 1.5f, top, bottom));
-                float cost = (candidate - at).length() + (candidate - mouse_at).length() * 0.25f;
+                float cost = (candidate - at).length() + (candidate - from).length() * 0.25f;
+                const eng::Vector2 way = candidate - from;
+                const float length = way.length();
                 for (const Threat& threat : found)
-                    for (int ahead = 0; ahead <= style.foresight; ahead += 4) {
-                        // The finger needs a few frames to get there: meetings then weigh the most.
+                    for (int ahead = 0; ahead <= threat.foresight; ahead += ahead < 8 ? 1 : 4) {
+                        // Meetings on the way there and soon weigh the most; the way is followed frame by
+                        // frame, where the finger moves the most between two looks.
+                        const float moved = std::min(length, float(ahead) * style.max_move);
+                        const eng::Vector2 finger = length > 0.0f ? from + way * (moved / length) : from;
                         const eng::Vector2 then = threat.at + threat.velocity * float(ahead);
-                        if ((then - candidate).length() < threat.radius) cost += 20000.0f / float(4 + ahead);
+                        if ((then - finger).length() < threat.radius) cost += 20000.0f / float(4 + ahead);
                     }
                 if (best_cost < 0.0f || cost < best_cost) {
                     best_cost = cost;
@@ -498,7 +512,7 @@ struct LevelPlay {
         tap_off();
         traffic_seen = true;
         const eng::Vector2 home = mouse_down ? mouse_at : screen_size() * eng::Vector2(0.5f, 0.8f);
-        glide_to(dodge(home, threats()));
+        glide_to(dodge(home, threats(), true));
     }
 
     // ---- The match ----

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/elements/levels/level_infos.h"
@@ -25,10 +26,6 @@ constexpr std::int64_t COINS = 400;
 constexpr float KEEPER_HEALTH = 64.0f;
 // The clear pays a tenth of the score; the sacrifices pay on top.
 constexpr int SCORE_PER_COIN = 10;
-// With a fresh slot's weapons a catapult's fish gets through on the shore, and the Crazy traffic's copter
-// lines sweep the whole screen while a finger must stay down: the player has lives enough for the whole
-// run, so that it checks the way through the arcade rather than a player's skill.
-constexpr int PLAYER_HP = 99;
 
 TEST(ArcadePlay, FromItsDescriptionThroughItsStretchesShopsTrafficAndMatchToTheHub) {
     LevelPlay play(level_infos::LVL_INFO_ARCADE, 58);
@@ -50,17 +47,20 @@ TEST(ArcadePlay, FromItsDescriptionThroughItsStretchesShopsTrafficAndMatchToTheH
         health->restore();
         health->dead.connect(health, [&keeper_down](Health*) { keeper_down = true; });
     };
-    play.each_frame = [] {
-        Player* player = Player::instance.get();
-        if (player->hp > 0 && player->maxHP < PLAYER_HP) {
-            player->maxHP = PLAYER_HP;
-            player->hp = PLAYER_HP;
-        }
+    // The player plays on its own lives: with a fresh slot's hold weapon a catapult's fish may get through
+    // on the shore, but the fingers keep clear of the walkers, the Crazy traffic's cars and copter lines.
+    int hits = 0;
+    std::optional<int> last_hp;
+    play.each_frame = [&] {
+        const int hp = Player::instance.get()->hp;
+        if (last_hp && hp < *last_hp) ++hits;
+        last_hp = hp;
     };
 
     GameOverMenu* menu = play.play_level("lvl_arcade", LEVEL_FRAMES);
     ASSERT_NE(menu, nullptr) << play.recent_log();
     EXPECT_GT(Player::instance.get()->hp, 0) << "the level is cleared, not lost";
+    EXPECT_LE(hits, 1) << "only a catapult's fish gets through";
     EXPECT_TRUE(play.traffic_seen);
     EXPECT_TRUE(keeper_down);
     const int score = ScoreManager::instance.get()->get_current_score();
