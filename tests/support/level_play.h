@@ -571,44 +571,6 @@ struct LevelPlay {
         shoot_at(*aim);
     }
 
-    // ---- Before the level ----
-    // On the save-slot screen: presses "New game" on the panel of `slot_id`.
-    bool new_game(std::string_view slot_id) {
-        SlotPanelButton* panel = nullptr;
-        const auto button_of = [](SlotPanelButton& slot) -> eng::BaseButton* {
-            for (eng::BaseButton* button : slot.find_children_of_type<eng::BaseButton>())
-                if (button->is_visible_in_tree()) return button;
-            return nullptr;
-        };
-        const bool shown = until(
-            [&] {
-                if (!in_level("lvl_load")) return false;
-                for (SlotPanelButton* slot : tree.get_root()->find_children_of_type<SlotPanelButton>())
-                    if (slot->slot_id == slot_id) panel = slot;
-                return panel && button_of(*panel);
-            },
-            LOADING_FRAMES);
-        if (!shown) return false;
-        click(*button_of(*panel));
-        return true;
-    }
-    // In the hub: holds the play button on its altar until the level `id` it opens has started.
-    bool enter_selected_level(std::string_view id) {
-        const bool held = until(
-            [&] { return !HUBLevel::instance.get() || in_level(id); }, LOADING_FRAMES,
-            [&] {
-                const HUBLevel* hub = HUBLevel::instance.get();
-                const Graphic_Altar* altar = hub ? hub->_play_button_altar.get() : nullptr;
-                eng::Node3D* place = altar && altar->is_open() ? altar->get_instantiate_place() : nullptr;
-                const auto* play = place ? place->find_child_of_type<Holdable>() : nullptr;
-                if (!play) return;
-                if (const std::optional<eng::Vector2> at = on_screen(play->get_global_position()))
-                    mouse_to(*at);
-            });
-        mouse_up();
-        return held && until([&] { return in_level(id); }, LOADING_FRAMES);
-    }
-
     // ---- After the level ----
     // Presses the end menu's continue button once it is enabled, then waits for the hub.
     bool continue_to_hub(GameOverMenu& menu) {
@@ -662,6 +624,26 @@ struct LevelPlay {
     }
 
     // ---- The save-slot screen and the hub ----
+    // On the save-slot screen: presses "New game" on the panel of `slot_id`.
+    bool new_game(std::string_view slot_id) {
+        SlotPanelButton* panel = nullptr;
+        const auto button_of = [](SlotPanelButton& slot) -> eng::BaseButton* {
+            for (eng::BaseButton* button : slot.find_children_of_type<eng::BaseButton>())
+                if (button->is_visible_in_tree()) return button;
+            return nullptr;
+        };
+        const bool shown = until(
+            [&] {
+                if (!in_level("lvl_load")) return false;
+                for (SlotPanelButton* slot : tree.get_root()->find_children_of_type<SlotPanelButton>())
+                    if (slot->slot_id == slot_id) panel = slot;
+                return panel && button_of(*panel);
+            },
+            LOADING_FRAMES);
+        if (!shown) return false;
+        click(*button_of(*panel));
+        return true;
+    }
     // Clicks the "Continue" of the slot `slot_id` once its summary shows; whether the hub then opens.
     bool continue_slot(std::string_view slot_id) {
         const auto continue_button = [&]() -> eng::Button* {

@@ -64,7 +64,7 @@ struct FirstLevelFight {
     bool enter_first_level() {
         if (!play.new_game("slot_1")) return false;
         const LevelInfo* selected = play.read_the_chat();
-        return selected && selected->lvl_id == "lvl_1" && play.enter_selected_level("lvl_1");
+        return selected && selected->lvl_id == "lvl_1" && play.hold_play("lvl_1");
     }
 
     void fight() {
