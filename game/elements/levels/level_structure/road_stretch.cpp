@@ -1,6 +1,7 @@
 #include "game/elements/levels/level_structure/road_stretch.h"
 
 #include "engine/math/aabb.h"
+#include "engine/math/math_funcs.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/text/translation_server.h"
 #include "game/elements/colors/kv7_colors.h"
@@ -40,6 +41,8 @@ constexpr float COPTER_SPACING = 2.0f;
 // bottom of the screen has road too.
 constexpr float ROAD_AHEAD = 28.0f;
 constexpr float ROAD_BEHIND = 16.0f;
+// Seconds the camera takes back to the middle of the road.
+constexpr double CAMERA_TO_ROAD = 2.0;
 
 Level::SceneList scenes_of(const std::vector<std::string_view>& paths) {
     Level::SceneList scenes;
@@ -54,6 +57,18 @@ void place(eng::Node& parent, const RoadStretch::Placed& placed) {
         spatial->set_position(eng::Vector3(placed.x, 0.0f, placed.z));
     if (placed.setup) placed.setup(*made);
     parent.add_child(std::move(made));
+}
+
+// A sub-level before may have left the stage and the camera to one side of the road (the traffic
+// challenge plays on a side of its street): the stretch plays on its middle. The stage comes back at once;
+// the command is the camera's way back, or null when it stands there already.
+Level::CmdRef centre_on_road(Level& level) {
+    LevelStageController* stage = level.stage();
+    LevelCameraController* rig = level.cam();
+    if (!stage || !rig) return nullptr;
+    stage->set_pivot_offset_x(0.0f);
+    if (eng::is_equal_approx(rig->get_pos().x, stage->get_pos_x())) return nullptr;
+    return rig->cmd_position_wait(stage->get_pos_x(), CAMERA_TO_ROAD, LevelCameraController::X);
 }
 
 }  // namespace
@@ -194,7 +209,9 @@ void RoadStretch::_ready() {
 eng::Coro<> RoadStretch::queue_when_ready() {
     co_await await_for_level_ready();
     lay_road_under_camera(*this, road);
-    CmdList commands = script ? script(*this) : CmdList{};
+    CmdList commands;
+    if (CmdRef back = centre_on_road(*this)) commands.push_back(std::move(back));
+    for (CmdRef& command : script ? script(*this) : CmdList{}) commands.push_back(std::move(command));
     // The measures of its road go with it, so that a later sub-level that walks measures (a boss arena)
     // finds its own first.
     commands.push_back(cmd_clear_measures(true));

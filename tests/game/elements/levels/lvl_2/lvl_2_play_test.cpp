@@ -3,12 +3,16 @@
 // church down, leaves the shop with its free ware and wins Ju's match; the hub then opens the third level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "game/elements/levels/level_infos.h"
+#include "game/elements/levels/level_structure/road_stretch.h"
 #include "game/systems/kv7_meta/kv7_meta_manager.h"
 #include "game/systems/score/score_manager.h"
+#include "game/systems/stage/level_stage_controller.h"
 #include "tests/support/level_play.h"
 
 namespace {
@@ -45,11 +49,26 @@ TEST(SecondLevelPlay, FromItsDescriptionThroughTheTrafficTheChurchTheShopAndTheM
             health, [&last_blow](const Health::DamagePtr& damage, Health*) { last_blow = damage->amount; });
         health->dead.connect(health, [&keeper_down](Health*) { keeper_down = true; });
     };
+    // How far the camera stands from the middle of the road at the end of each stretch: the traffic's side
+    // street lies between the two.
+    std::map<std::string, float> off_the_middle;
+    play.each_frame = [&off_the_middle] {
+        const Level* stretch = dynamic_cast<RoadStretch*>(LevelPlay::sub_level());
+        const LevelCameraController* rig = LevelCameraController::instance.get();
+        const LevelStageController* road = LevelStageController::instance.get();
+        if (!stretch || !rig || !road || !road->get_reference_piece()) return;
+        off_the_middle[stretch->get_name()] =
+            std::abs(rig->get_pos().x - road->get_pivot_position(LevelStagePiece::FORWARD).x);
+    };
 
     GameOverMenu* menu = play.play_level("lvl_2", LEVEL_FRAMES);
     ASSERT_NE(menu, nullptr) << play.recent_log();
     EXPECT_GT(Player::instance.get()->hp, 0) << "the level is cleared, not lost";
     EXPECT_TRUE(play.traffic_seen);
+    for (const char* stretch : {"lvl_2_stretch_1", "lvl_2_stretch_2"}) {
+        ASSERT_TRUE(off_the_middle.count(stretch)) << stretch;
+        EXPECT_LT(off_the_middle[stretch], 0.1f) << stretch;
+    }
     EXPECT_TRUE(play.church_seen && play.church_down) << "the fingers knocked the church down";
     ASSERT_TRUE(play.keeper_met);
     EXPECT_TRUE(keeper_down);
