@@ -65,8 +65,10 @@ std::unique_ptr<eng::Node> build_scene() {
         eng::Basis::from_euler(eng::Vector3(0, eng::PI, 0)), eng::Vector3(0, LASER_HEIGHT, 1.0f)));
     auto* region = robot_parts::notifier(body, TUNING.body, "ExplosionArea");
     region->set_process(false);
-    robot_parts::notifier(brawny.get(),
-                          eng::Vector3(TUNING.body.x * 2.0f, TUNING.body.y, TUNING.body.z * 2.0f));
+    // The screen gate holds the whole model and no more, so that the brawny goes once the last of it has
+    // left the screen, also when the camera stops with it just below the bottom edge.
+    brawny->add_new<eng::VisibleOnScreenNotifier3D>("VisibleOnScreenNotifier3D")
+        ->set_aabb(Graphic_Brawny::bounds());
     brawny->sfx_fall_pre = robot_parts::sound(brawny.get(), "SFX Fall Pre", "PLAY_ENEMY_BRAWNY_FALL_PRE");
     brawny->sfx_fall_impact =
         robot_parts::sound(brawny.get(), "SFX Fall Impact", "PLAY_ENEMY_BRAWNY_FALL_IMPACT");

@@ -24,6 +24,11 @@ namespace {
 
 constexpr road_robots_tuning::Brawny TUNING = road_robots_tuning::BRAWNY;
 constexpr int SLOTS_PER_ARM = 3;
+const eng::Vector3 HEAD_SIZE(1.2f, 0.8f, 1.0f);
+constexpr float FIST_RADIUS = 0.45f;
+// The shoulders stand this far out from the middle, the fists reach this far from them.
+constexpr float SHOULDER_X = TUNING.body.x * 0.5f + 0.2f;
+constexpr float REACH = TUNING.arm_length + FIST_RADIUS;
 const char* const ARM_RIGS[] = {"Rig_ArmL", "Rig_ArmR"};
 
 std::shared_ptr<eng::Animation> pose(double length, bool loop, float head_tilt_end, float torso_drop_end) {
@@ -43,7 +48,7 @@ void add_arm(Graphic_Brawny& brawny, int side) {
     const float sign = side == 0 ? -1.0f : 1.0f;
     auto* arm = brawny.add_new<Graphic_Brawny_Arm>(ARM_RIGS[side]);
     arm->explosionVFX = eng::load<eng::PackedScene>(VFX_Utils::VFX_EXPLOSION);
-    arm->set_position(eng::Vector3(sign * (TUNING.body.x * 0.5f + 0.2f), TUNING.body.y * 0.6f, 0.0f));
+    arm->set_position(eng::Vector3(sign * SHOULDER_X, TUNING.body.y * 0.6f, 0.0f));
     auto* skeleton = arm->add_new<eng::Skeleton3D>("Skeleton3D");
     const int pivot = skeleton->add_bone("arm_bone");
     for (int i = 0; i < SLOTS_PER_ARM; ++i) {
@@ -59,7 +64,8 @@ void add_arm(Graphic_Brawny& brawny, int side) {
     bone->set_bone_idx(pivot);
     const eng::Vector3 size(0.6f, 0.6f, TUNING.arm_length);
     robot_parts::box(bone, "Arm", size, KV7Colors::GREY, eng::Vector3(0, 0, TUNING.arm_length * 0.5f));
-    robot_parts::sphere(bone, "Fist", 0.45f, KV7Colors::GREY_DARK, eng::Vector3(0, 0, TUNING.arm_length));
+    robot_parts::sphere(bone, "Fist", FIST_RADIUS, KV7Colors::GREY_DARK,
+                        eng::Vector3(0, 0, TUNING.arm_length));
     auto* hitbox = bone->add_new<eng::StaticBody3D>("ArmHitbox");
     hitbox->add_new<eng::CollisionShape3D>(std::make_shared<eng::BoxShape3D>(size))
         ->set_position(eng::Vector3(0, 0, TUNING.arm_length * 0.5f));
@@ -102,7 +108,7 @@ std::unique_ptr<Graphic_Brawny> Graphic_Brawny::make() {
                      eng::Vector3(0, TUNING.body.y * 0.5f, 0));
     auto* head = brawny->add_new<eng::Node3D>("Rig_Brawny");
     head->set_position(eng::Vector3(0, TUNING.body.y, 0));
-    robot_parts::box(head, "Head", eng::Vector3(1.2f, 0.8f, 1.0f), KV7Colors::GREY, eng::Vector3(0, 0.4f, 0));
+    robot_parts::box(head, "Head", HEAD_SIZE, KV7Colors::GREY, eng::Vector3(0, HEAD_SIZE.y * 0.5f, 0));
     robot_parts::box(head, "Visor", eng::Vector3(0.9f, 0.2f, 0.1f), KV7Colors::RED_LIGHT,
                      eng::Vector3(0, 0.45f, 0.52f))
         ->set_material_override(robot_parts::paint(KV7Colors::RED_LIGHT, 2.0f));
@@ -118,6 +124,13 @@ std::unique_ptr<Graphic_Brawny> Graphic_Brawny::make() {
     anim->add_animation(animation_of(AnimPhase::Stop), pose(0.3, false, 0.0f, 0.0f));
     anim->add_animation(animation_of(AnimPhase::Dead), pose(0.75, false, 0.6f, 0.4f));
     return brawny;
+}
+
+eng::AABB Graphic_Brawny::bounds() {
+    const float half_width = SHOULDER_X + REACH;
+    const float back = TUNING.body.z * 0.5f;
+    return eng::AABB(eng::Vector3(-half_width, 0.0f, -back),
+                     eng::Vector3(half_width * 2.0f, TUNING.body.y + HEAD_SIZE.y, back + REACH));
 }
 
 void Graphic_Brawny::_ready() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/aabb.h"
 #include "engine/scene/node_3d.h"
 #include "game/systems/qor3d.h"
 
@@ -28,6 +29,9 @@ public:
     static const char* animation_of(AnimPhase phase);
     /// The model, scaled to the road's brawny.
     static std::unique_ptr<Graphic_Brawny> make();
+    /// A box around that model, in its own space, whatever the opening of its arms: from its back to the
+    /// fists reaching forward, from the ground to the top of its head.
+    static eng::AABB bounds();
 
     /// The head.
     eng::Node3D* get_head() const;
