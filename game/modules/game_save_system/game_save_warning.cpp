@@ -37,6 +37,8 @@ std::unique_ptr<eng::Node> make_game_save_warning() {
     auto* badge = layer->add_new<eng::PanelContainer>("Badge");
     badge->set_mouse_filter(eng::Control::MouseFilter::Ignore);
     badge->set_anchors_and_offsets_preset(eng::Control::LayoutPreset::TopRight, int(MARGIN));
+    // It takes its text's width from its right edge, the margin inside the screen's.
+    badge->set_h_grow_direction(eng::Control::GrowDirection::Begin);
     badge->set_modulate(eng::Color(1, 1, 1, 0));
     badge->add_new<eng::Label>("Text", eng::tr("game_save_warning"));
     return warning;

@@ -10,6 +10,7 @@
 #include "engine/io/os.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
+#include "engine/ui/control.h"
 #include "game/modules/file_system/file_manager.h"
 #include "game/modules/game_save_system/prompt_conflict_resolver.h"
 #include "game/modules/prompt_system/prompt_window.h"
@@ -124,6 +125,11 @@ TEST_F(SaveManagerTest, TheWarningStaysASecondEvenWhenNothingIsWritten) {
     auto warning = [&]() { return manager->find_child_of_type<Switch_Oning_Offing_AnimationPlayer>(); };
     ASSERT_NE(warning(), nullptr);
     EXPECT_TRUE(warning()->is_set_to_on());
+    // Its badge stands whole in the top right corner of the screen.
+    const eng::Rect2 badge = warning()->get_node<eng::Control>("Layer/Badge")->get_global_rect();
+    EXPECT_GT(badge.size.x, 0.0f);
+    EXPECT_GE(badge.position.x, 0.0f);
+    EXPECT_LE(badge.position.x + badge.size.x, float(tree.get_root()->get_size().x));
     for (int i = 0; i < 10 && !done; ++i) {
         now_usec += 95'000;
         tree.step_frames(1);
