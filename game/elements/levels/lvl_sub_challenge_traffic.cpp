@@ -69,8 +69,9 @@ constexpr double AT_THE_END = 0.75;
 // A car with no finger to chase drives on towards the bottom of the screen.
 constexpr float STRAIGHT_ON = 10.0f;
 
-// The street: a grey road 10 units long between two kerbs, with its screen notifier.
-constexpr float STREET_WIDTH = 14.0f;
+// The street: a grey road 10 units long between two kerbs, with its screen notifier. It is wide enough
+// that the camera, gone to either side of its middle, sees street from edge to edge of the screen.
+constexpr float STREET_WIDTH = 34.0f;
 constexpr float STREET_LENGTH = 10.0f;
 
 std::unique_ptr<eng::Node> build_street_piece() {

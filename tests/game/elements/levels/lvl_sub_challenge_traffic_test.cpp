@@ -10,6 +10,7 @@
 #include "engine/render/camera_3d.h"
 #include "engine/scene/resource_loader.h"
 #include "game/elements/enemy/copter/ai_roboto_copter.h"
+#include "game/elements/levels/level_structure/game_pack.h"
 #include "game/elements/player/player.h"
 #include "game/elements/powerups/altar/generic_altar.h"
 #include "game/elements/ui/hud/hud.h"
@@ -17,6 +18,7 @@
 #include "game/systems/challenge/challenge_panel_victory.h"
 #include "game/systems/challenge/challenge_text_pop.h"
 #include "game/systems/pressable/holdable.h"
+#include "game/systems/stage/level_stage_piece.h"
 #include "game/tests/test_scene_level.h"
 #include "tests/support/level_world.h"
 #include "tests/support/log_capture.h"
@@ -103,6 +105,31 @@ TEST_F(TrafficTest, TheLastCarsComeInMirroredPairs) {
         for (std::size_t i = 0; i < made.size(); ++i)
             EXPECT_TRUE(made[i].is_equal_approx(c.cells[i])) << int(c.style) << " car " << i;
         traffic->queue_free();
+    }
+}
+
+TEST_F(TrafficTest, TheStreetLiesUnderTheWholeScreenOnEitherSide) {
+    world.cam->find_child_of_type<eng::Camera3D>()->look_at_from_position(
+        eng::Vector3(0.0f, game_pack::CAMERA_HEIGHT, game_pack::CAMERA_BACK),
+        eng::Vector3(0.0f, 0.0f, game_pack::CAMERA_LOOK_AHEAD));
+    const eng::Vector2i size = world.tree.get_root()->get_size();
+    const eng::Vector2 screen(float(size.x), float(size.y));
+    for (const Style style : {Style::Easy, Style::Crazy}) {
+        make(style);
+        traffic->play_level();
+        world.step_seconds(3.0);  // the camera has gone to its side of the street
+        const LevelStagePiece* street = world.stage->get_reference_piece();
+        ASSERT_NE(street, nullptr);
+        const float left = street->pivot_left.get()->get_global_position().x;
+        const float right = street->pivot_right.get()->get_global_position().x;
+        for (const float height : {0.5f, 1.0f})
+            for (const float side : {0.0f, 1.0f}) {
+                const float x = world.cam->cast_point_to_zero_height(screen * eng::Vector2(side, height)).x;
+                EXPECT_GT(x, left) << int(style) << " " << side << " " << height;
+                EXPECT_LT(x, right) << int(style) << " " << side << " " << height;
+            }
+        traffic->queue_free();
+        world.tree.step_frames(1);
     }
 }
 
