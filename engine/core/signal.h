@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -113,20 +114,24 @@ public:
         if (const Entry* e = find(key)) return e->id;
         constexpr std::size_t taken = detail::MethodTraits<M>::arity - sizeof...(Bound);
         static_assert(taken <= sizeof...(Args), "the method takes more arguments than the signal emits");
+        if constexpr (sizeof...(Bound) == 0 && sizeof(M) <= sizeof(MethodBytes)) {
+            // Called straight from its slot: it needs no closure.
+            if (flags == ConnectFlags::None) {
+                const std::uint64_t id = add(target, key, Handler(), flags, nullptr);
+                Slot& slot = _slots.back();
+                slot.object = const_cast<void*>(static_cast<const void*>(target));
+                std::memcpy(slot.method.data(), &method, sizeof(M));
+                slot.run = &run<&call_method<T, M, taken>>;
+                return id;
+            }
+        }
         Handler h = [target, method, values = std::move(bound.values)](const Args&... args) {
             auto call = [&](const auto&... emitted) {
                 std::apply([&](const Bound&... b) { (target->*method)(emitted..., b...); }, values);
             };
             detail::call_prefix<taken>(call, args...);
         };
-        const std::uint64_t id = add(target, key, std::move(h), flags, nullptr);
-        if constexpr (sizeof...(Bound) == 0 && sizeof(M) <= sizeof(MethodBytes)) {
-            Entry& e = *_entries.back();
-            e.object = const_cast<void*>(static_cast<const void*>(target));
-            std::memcpy(e.method.data(), &method, sizeof(M));
-            e.call_method = &call_method<T, M, taken>;
-        }
-        return id;
+        return add(target, key, std::move(h), flags, nullptr);
     }
     /// Connects a callable; its owner is the connection's target and its identity refuses duplicates.
     template <class R, class... P>
@@ -170,9 +175,7 @@ public:
 
     /// Ends a connection by id.
     void disconnect(std::uint64_t id) {
-        for (auto& e : _entries)
-            if (e->id == id) kill(*e);
-        settle();
+        kill_where([id](const Entry& e) { return e.id == id; });
     }
     /// Ends the connection of this member function of this object.
     // clang-format off
@@ -184,20 +187,15 @@ public:
     }
     /// Ends the connection with this identity.
     void disconnect(const HandlerKey& key) {
-        for (auto& e : _entries)
-            if (e->key == key) kill(*e);
-        settle();
+        kill_where([&key](const Entry& e) { return e.key == key; });
     }
     /// Ends every connection whose target is `target`.
     void disconnect_all(const Object* target) {
-        for (auto& e : _entries)
-            if (e->has_target && e->target.get() == target) kill(*e);
-        settle();
+        kill_where([target](const Entry& e) { return e.has_target && e.target.get() == target; });
     }
     /// Ends every connection.
     void disconnect_all() {
-        for (auto& e : _entries) kill(*e);
-        settle();
+        kill_where([](const Entry&) { return true; });
     }
 
     /// Number of live connections.
@@ -228,15 +226,22 @@ public:
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
-    // What an emission reads comes first, so that it mostly lies in one cache line.
+    struct EmitScope;
+    // What an emission reads of a connection, side by side with the others. `run` calls the handler at `i`
+    // and those after it, before `end`, that are called the same way: a run of connections of one kind (say
+    // one method of many objects) is walked by that kind's own loop, with one indirect call each.
+    struct Slot {
+        std::size_t (*run)(EmitScope&, std::size_t i, std::size_t end, const Args&...) = &run_special;
+        // The object of a member call, or the closure `Entry::fn`.
+        void* object = nullptr;
+        MethodBytes method{};
+    };
+    // The rest of a connection, on the heap: a closure that is running stays where it is while handlers
+    // connect more.
     struct Entry {
         bool has_target = false;
         bool dead = false;
         ConnectFlags flags = ConnectFlags::None;
-        // A member connection without bound values is also called straight, without `fn`'s closure.
-        void (*call_method)(const Entry&, const Args&...) = nullptr;
-        void* object = nullptr;
-        MethodBytes method{};
         Weak<Object> target;
         std::uint64_t id = 0;
         HandlerKey key;
@@ -250,6 +255,9 @@ private:
     struct EmitScope {
         Signal* signal;
         EmitScope* outer;
+        // `target_ends` when the emission started; never again once the signal has died, so that a loop
+        // over handlers needs to look only at this after each call.
+        std::uint64_t ends_at_start = detail::target_ends();
         bool alive = true;
         Entries graveyard;
         explicit EmitScope(Signal* s) : signal(s), outer(s->_scope) { s->_scope = this; }
@@ -274,13 +282,48 @@ private:
         }
     }
 
+    // Each reads what it needs of the slot before the handler runs, as a handler that connects may move it.
+    static void call_fn(const Slot& slot, const Args&... args) {
+        (*static_cast<const Handler*>(slot.object))(args...);
+    }
     template <class T, class M, std::size_t taken>
-    static void call_method(const Entry& e, const Args&... args) {
+    static void call_method(const Slot& slot, const Args&... args) {
         M method;
-        std::memcpy(&method, e.method.data(), sizeof(M));
-        T* target = static_cast<T*>(e.object);
+        std::memcpy(&method, slot.method.data(), sizeof(M));
+        T* target = static_cast<T*>(slot.object);
         auto call = [&](const auto&... emitted) { (target->*method)(emitted...); };
         detail::call_prefix<taken>(call, args...);
+    }
+
+    // Calls the handlers from `i` on that `invoke` calls, up to `end`, while no target ends and the signal
+    // lives; returns where it stopped.
+    template <auto invoke>
+    static std::size_t run(EmitScope& scope, std::size_t i, std::size_t end, const Args&... args) {
+        Signal& signal = *scope.signal;
+        for (;;) {
+            invoke(signal._slots[i], args...);
+            ++i;
+            if (detail::target_ends() != scope.ends_at_start || i == end) [[unlikely]]
+                return i;
+            if (signal._slots[i].run != &run<invoke>) [[unlikely]]
+                return i;
+        }
+    }
+
+    // A connection with flags, or one that has ended: looked at alone.
+    static std::size_t run_special(EmitScope& scope, std::size_t i, std::size_t, const Args&... args) {
+        Signal& signal = *scope.signal;
+        Entry& e = *signal._entries[i];
+        if (e.dead || (e.has_target && !e.target.get())) {
+            signal.kill(i);
+            return i + 1;
+        }
+        if (has_flags(e.flags, ConnectFlags::OneShot)) signal.kill(i);
+        if (has_flags(e.flags, ConnectFlags::Deferred))
+            defer(e, args...);
+        else
+            e.fn(args...);
+        return i + 1;
     }
 
     static bool live(const Entry& e) { return !e.dead && (!e.has_target || e.target.get()); }
@@ -288,11 +331,19 @@ private:
     // Queues a deferred call of `e`'s handler with copies of the arguments.
     [[gnu::noinline]] static void defer(const Entry& e, const Args&... args);
 
-    void kill(Entry& e) {
+    void kill(std::size_t i) {
+        Entry& e = *_entries[i];
         if (e.dead) return;
         e.dead = true;
         e.waiter = nullptr;
+        _slots[i].run = &run_special;
         _dirty = true;
+    }
+    template <class Pred>
+    void kill_where(Pred pred) {
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            if (pred(*_entries[i])) kill(i);
+        settle();
     }
 
     // Removes dead entries unless an emission is walking the list.
@@ -328,6 +379,10 @@ private:
             _dirty = true;
             compact();
         }
+        Slot slot;
+        if (flags == ConnectFlags::None) slot.run = &run<&call_fn>;
+        slot.object = &e->fn;
+        _slots.push_back(slot);
         _entries.push_back(std::move(e));
         return id;
     }
@@ -335,11 +390,21 @@ private:
     void compact() {
         if (!_dirty) return;
         _dirty = false;
-        std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !live(*e); });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (!live(*_entries[i])) continue;
+            if (kept != i) {
+                _entries[kept] = std::move(_entries[i]);
+                _slots[kept] = _slots[i];
+            }
+            ++kept;
+        }
+        _entries.erase(_entries.begin() + std::ptrdiff_t(kept), _entries.end());
+        _slots.erase(_slots.begin() + std::ptrdiff_t(kept), _slots.end());
     }
 
-    static constexpr std::size_t kFetchAhead = 4;
-
+    // Slot i and entry i are one connection.
+    std::vector<Slot> _slots;
     Entries _entries;
     EmitScope* _scope = nullptr;
     std::uint64_t _next_id = 0;
@@ -362,6 +427,7 @@ Signal<Args...>::~Signal() {
     EmitScope* outermost = _scope;
     for (EmitScope* s = _scope; s; s = s->outer) {
         s->alive = false;
+        s->ends_at_start = ~std::uint64_t(0);
         outermost = s;
     }
     outermost->graveyard = std::move(_entries);
@@ -369,42 +435,27 @@ Signal<Args...>::~Signal() {
 
 template <class... Args>
 void Signal<Args...>::emit(const Args&... args) {
-    if (_entries.empty()) return;
+    if (_slots.empty()) return;
     EmitScope scope(this);
-    const std::size_t count = _entries.size();
-    const std::uint64_t ends_at_start = detail::target_ends();
-    const bool targets_alive = _targets_alive_at == ends_at_start;
-    for (std::size_t i = 0; i < count; ++i) {
-        // Entries are heap nodes: a handler that connects may grow the list without moving this one. The
-        // ones a little ahead are fetched while this one's handler runs.
-        if (i + kFetchAhead < count) __builtin_prefetch(_entries[i + kFetchAhead].get());
-        Entry* e = _entries[i].get();
-        if (e->dead) continue;
+    const std::size_t count = _slots.size();
+    const bool targets_alive = _targets_alive_at == scope.ends_at_start;
+    std::size_t i = 0;
+    while (i < count) {
         // A target is looked at only where some target has ended since all were found alive.
-        if (!(targets_alive && detail::target_ends() == ends_at_start) && e->has_target && !e->target.get()) {
-            e->dead = true;
-            _dirty = true;
-            continue;
-        }
-        if (e->flags != ConnectFlags::None) {
-            if (has_flags(e->flags, ConnectFlags::OneShot)) {
-                e->dead = true;
-                e->waiter = nullptr;
-                _dirty = true;
-            }
-            if (has_flags(e->flags, ConnectFlags::Deferred)) {
-                defer(*e, args...);
+        if (targets_alive && detail::target_ends() == scope.ends_at_start) {
+            i = _slots[i].run(scope, i, count, args...);
+        } else {
+            const Entry& e = *_entries[i];
+            if (e.dead || (e.has_target && !e.target.get())) {
+                kill(i++);
                 continue;
             }
+            i = _slots[i].run(scope, i, i + 1, args...);
         }
-        if (e->call_method)
-            e->call_method(*e, args...);
-        else
-            e->fn(args...);
         if (!scope.alive) return;
     }
     // Every entry there was has been looked at: those not dead had their targets then.
-    if (detail::target_ends() == ends_at_start) _targets_alive_at = ends_at_start;
+    if (detail::target_ends() == scope.ends_at_start) _targets_alive_at = scope.ends_at_start;
 }
 
 template <class... Args>

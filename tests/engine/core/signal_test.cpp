@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/message_queue.h"
@@ -110,6 +112,65 @@ TEST(Signal, TargetsEndingBetweenOrDuringEmissionsAreNotCalled) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"early", "killer", "late", "killer", "late", "killer", "killer"}));
     EXPECT_EQ(sig.get_connection_count(), 1u);
+}
+
+// Many objects connected to one method are called one after another by one loop: what a handler does to
+// the connections after it counts at once.
+TEST(Signal, HandlersOfOneMethodSeeWhatAnEarlierOneDidToTheRest) {
+    struct Owner : Object {
+        Signal<int> sig;
+    };
+    struct Peer : Object {
+        std::vector<int>* log = nullptr;
+        int index = 0;
+        std::function<void()> action;
+        void on_value(int v) {
+            log->push_back(index * 10 + v);
+            if (action) action();
+        }
+    };
+    enum class Act { EndNextTarget, DisconnectNext, ConnectMany, DestroySignal };
+    struct Case {
+        Act act;
+        std::vector<int> first;
+        std::size_t second_calls;
+    };
+    const Case cases[] = {
+        {Act::EndNextTarget, {1, 11, 31}, 3},
+        {Act::DisconnectNext, {1, 11, 31}, 3},
+        {Act::ConnectMany, {1, 11, 21, 31}, 4 + 64},  // connected during the emission: called the next time
+        {Act::DestroySignal, {1, 11}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.act));
+        auto owner = std::make_unique<Owner>();
+        std::vector<int> log;
+        std::vector<std::unique_ptr<Peer>> peers;
+        auto add_peer = [&](int index) {
+            peers.push_back(std::make_unique<Peer>());
+            peers.back()->log = &log;
+            peers.back()->index = index;
+            owner->sig.connect(peers.back().get(), &Peer::on_value);
+        };
+        for (int i = 0; i < 4; ++i) add_peer(i);
+        owner->sig.emit(0);  // every target found alive: the next emission does not look at them
+        log.clear();
+        bool acted = false;
+        peers[1]->action = [&] {
+            if (std::exchange(acted, true)) return;
+            if (c.act == Act::EndNextTarget) peers[2].reset();
+            if (c.act == Act::DisconnectNext) owner->sig.disconnect(peers[2].get(), &Peer::on_value);
+            if (c.act == Act::ConnectMany)
+                for (int i = 0; i < 64; ++i) add_peer(100 + i);
+            if (c.act == Act::DestroySignal) owner.reset();
+        };
+        owner->sig.emit(1);
+        EXPECT_EQ(log, c.first);
+        if (!owner) continue;
+        log.clear();
+        owner->sig.emit(2);
+        EXPECT_EQ(log.size(), c.second_calls);
+    }
 }
 
 TEST(Signal, OneShotRunsOnceEvenWhenEmittedFromItsOwnHandler) {
