@@ -1,8 +1,6 @@
 #pragma once
 
 #include <coroutine>
-#include <memory>
-#include <optional>
 
 #include "engine/coro/await_signal.h"
 #include "engine/coro/coro.h"
@@ -12,46 +10,39 @@
 
 namespace eng {
 
-/// Waits in the frames of a tree; the tree resumes it through `leaf`.
-class FrameAwaiter : public WaitLink {
+/// Waits in the frames of a tree, which resumes the suspended coroutine from its list.
+class FrameAwaiter {
 public:
     explicit FrameAwaiter(bool physics) : _physics(physics) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        leaf = &h.promise();
+        detail::PromiseBase* leaf = &h.promise();
         WaitHost* host = detail::wait_host_of(leaf, _physics ? "next_physics_frame" : "next_frame");
-        if (host) (_physics ? host->physics_waiters() : host->frame_waiters()).push_back(this);
+        if (host) (_physics ? host->physics_waiters() : host->frame_waiters()).park(leaf);
     }
     void await_resume() const noexcept {}
-
-    /// The suspended coroutine.
-    detail::PromiseBase* leaf = nullptr;
 
 private:
     bool _physics;
 };
 
-/// Waits on a one-shot timer of a tree; it keeps the timer alive while it waits.
+/// Waits on a timer of a tree, which counts it down in its list of timed waits and resumes the coroutine.
 class TimerAwaiter {
 public:
     TimerAwaiter(double seconds, TimerOptions options) : _seconds(seconds), _options(options) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        WaitHost* host = detail::wait_host_of(&h.promise(), "seconds");
-        if (!host) return;
-        _timeout = host->start_timer(_seconds, _options);
-        _wait.emplace(*_timeout);
-        _wait->await_suspend(h);
+        detail::PromiseBase* leaf = &h.promise();
+        if (WaitHost* host = detail::wait_host_of(leaf, "seconds"))
+            host->timer_waiters(_options.in_physics).park(leaf, _seconds, _options);
     }
     void await_resume() const noexcept {}
 
 private:
     double _seconds;
     TimerOptions _options;
-    std::shared_ptr<Signal<>> _timeout;
-    std::optional<SignalAwaiter<>> _wait;  // after the timer: it lets go of the signal first
 };
 
 // The free awaitables find their tree when they suspend, by one rule: the tree of the chain's owner (the

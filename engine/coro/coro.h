@@ -36,17 +36,18 @@ constexpr HostSlotOf host_slot_of_type() {
         return nullptr;
 }
 
-/// What every coroutine frame of the engine carries: its owner and its place in the chain it runs in. The
-/// chain's own state is kept in its root coroutine, so that a resume reads nothing but the frames it runs.
-struct PromiseBase {
-    // What a resume reads comes first.
+/// What every coroutine frame of the engine carries: where it waits while suspended (see Parking), its
+/// owner and its place in the chain it runs in. The chain's own state is kept in its root coroutine, so that
+/// a resume reads nothing but the frames it runs.
+struct PromiseBase : Parking {
+    // What a resume reads comes first; `running` fills the end of Parking.
+    int running = 0;             ///< resumes of the chain on the stack (root coroutine only)
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
     std::coroutine_handle<> handle;
 
     // The chain's state, in its root coroutine only.
     std::uint64_t owner_ends_seen = 0;     ///< `watched_ends` when the chain last found its owners alive
     WaitHost* const* host_slot = nullptr;  ///< where the chain's owner keeps the tree the chain waits in
-    int running = 0;                       ///< resumes of the chain on the stack
     bool cancelled = false;
     CoroRoot* record = nullptr;  ///< its identity for handles, its finished signal and its scheduler slot
 

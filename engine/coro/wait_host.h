@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/core/signal.h"
-#include "engine/coro/timer_options.h"
 #include "engine/coro/wait_list.h"
 
 namespace eng {
@@ -20,19 +16,21 @@ public:
     static void set_running(WaitHost* host) { _running = host; }
 
     /// The waiters resumed at the start of the next process frame.
-    WaitList& frame_waiters() { return _frame_waiters; }
+    FrameWaitList& frame_waiters() { return _frame_waiters; }
     /// The waiters resumed at the start of the next physics step.
-    WaitList& physics_waiters() { return _physics_waiters; }
-    /// Starts a one-shot timer; the returned signal fires once and keeps the timer alive.
-    virtual std::shared_ptr<Signal<>> start_timer(double seconds, const TimerOptions& options) = 0;
+    FrameWaitList& physics_waiters() { return _physics_waiters; }
+    /// The timed waits counted in process frames, or in physics steps.
+    TimerWaitList& timer_waiters(bool in_physics) { return in_physics ? _physics_timers : _process_timers; }
 
 protected:
     ~WaitHost() = default;
 
 private:
     static inline WaitHost* _running = nullptr;
-    WaitList _frame_waiters;
-    WaitList _physics_waiters;
+    FrameWaitList _frame_waiters;
+    FrameWaitList _physics_waiters;
+    TimerWaitList _process_timers;
+    TimerWaitList _physics_timers;
 };
 
 }  // namespace eng

@@ -18,7 +18,7 @@ namespace {
 constexpr double kStepSlack = 1e-6;
 // How many nodes ahead a processing walk fetches.
 constexpr std::size_t kFetchAhead = 4;
-// How many waiters ahead a resume fetches the awaiters, and half as far their coroutines.
+// How many waiters ahead a resume fetches their coroutines.
 constexpr std::size_t kWaiterFetchAhead = 8;
 
 std::vector<int> index_path(const Node* node) {
@@ -75,11 +75,14 @@ SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
 SceneTree::~SceneTree() {
     cancel_waiters(frame_waiters());
     cancel_waiters(physics_waiters());
+    cancel_waiters(timer_waiters(false));
+    cancel_waiters(timer_waiters(true));
     _root->propagate_freeing();
     _root->propagate_exit_tree();
     _root->propagate_after_exit();
     _root.reset();
-    _timers.clear();
+    timer_waiters(false).clear();
+    timer_waiters(true).clear();
     MessageQueue::clear();
     DeletionQueue::flush();
     sweep_coroutines();
@@ -114,13 +117,8 @@ void SceneTree::set_physics_ticks_per_second(int ticks) {
 
 std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, const TimerOptions& options) {
     auto timer = std::make_shared<SceneTreeTimer>(seconds, options);
-    _timers.push_back(timer);
+    timer_waiters(options.in_physics).add_timer(timer, options);
     return timer;
-}
-
-std::shared_ptr<Signal<>> SceneTree::start_timer(double seconds, const TimerOptions& options) {
-    std::shared_ptr<SceneTreeTimer> timer = create_timer(seconds, options);
-    return std::shared_ptr<Signal<>>(timer, &timer->timeout);
 }
 
 void SceneTree::quit(int exit_code) {
@@ -195,60 +193,60 @@ void SceneTree::process_nodes(double delta) {
     walk(_process_list, _paused, [delta](Node* n) { n->_process(delta); });
 }
 
+// Counts down the timed waits of one kind of frame in the order they were made, firing those that are up.
+// Waits that what fires makes start counting at the next advance; the fired ones leave in one pass at the
+// end, unless this walk runs inside another one (a handler that steps the tree itself), which does it.
 void SceneTree::advance_timers(bool physics, double scaled, double real) {
-    std::vector<SceneTreeTimer*> fired;
-    // Timers made by a timeout handler start counting at the next advance.
-    const std::size_t count = _timers.size();
+    TimerWaitList& waits = timer_waiters(physics);
+    int& walks = _timer_walks[physics ? 1 : 0];
+    ++walks;
+    const std::size_t count = waits.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SceneTreeTimer* timer = _timers[i].get();
-        if (timer->is_process_in_physics() != physics) continue;
-        if (_paused && !timer->is_process_always()) continue;
-        double left = timer->get_time_left() - (timer->is_ignore_time_scale() ? real : scaled);
-        timer->set_time_left(std::max(0.0, left));
+        TimedWait& wait = waits[i];  // good only until something fires
+        if (wait.cleared() || (_paused && !wait.options.process_always)) continue;
+        const double elapsed = wait.options.ignore_time_scale ? real : scaled;
+        if (wait.waiter) {
+            wait.left -= elapsed;
+            if (wait.left > TIMER_EPSILON) continue;
+            detail::resume_leaf(static_cast<detail::PromiseBase*>(waits.take_waiter(i)));
+            continue;
+        }
+        auto& timer = static_cast<SceneTreeTimer&>(*wait.timer);
+        const double left = timer.get_time_left() - elapsed;
+        timer.set_time_left(std::max(0.0, left));
         if (left > TIMER_EPSILON) continue;
-        fired.push_back(timer);
         // Held while it fires: a handler may let go of every other handle on it.
-        std::shared_ptr<SceneTreeTimer> held = _timers[i];
-        held->timeout.emit();
+        std::shared_ptr<Object> held = waits.take_timer(i);
+        timer.timeout.emit();
     }
-    if (fired.empty()) return;
-    // Handlers only add timers at the end, so the fired ones come in the list's order: one pass drops them.
-    std::size_t next = 0;
-    std::erase_if(_timers, [&](const std::shared_ptr<SceneTreeTimer>& t) {
-        if (next == fired.size() || t.get() != fired[next]) return false;
-        ++next;
-        return true;
-    });
-    // Where a handler ran the tree's frames itself, the list may have changed otherwise: drop the rest.
-    if (next == fired.size()) return;
-    fired.erase(fired.begin(), fired.begin() + std::ptrdiff_t(next));
-    std::erase_if(_timers, [&](const std::shared_ptr<SceneTreeTimer>& t) {
-        return std::find(fired.begin(), fired.end(), t.get()) != fired.end();
-    });
+    if (--walks == 0) waits.compact();
 }
 
-void SceneTree::resume_waiters(WaitList& list) {
+void SceneTree::resume_waiters(FrameWaitList& list) {
     // Waiters that await again land in `list` for the next frame, not in this batch.
-    WaitList batch;
+    FrameWaitList batch;
     list.move_into(batch);
-    const std::size_t count = batch.slot_count();
+    const std::size_t count = batch.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The awaiters a few places on are fetched while this one runs, then the coroutines of the nearer
-        // ones, which are read through them.
+        // The coroutines a few places on are fetched while this one runs.
         if (i + kWaiterFetchAhead < count) __builtin_prefetch(batch.peek(i + kWaiterFetchAhead));
-        if (i + kWaiterFetchAhead / 2 < count)
-            if (auto* near = static_cast<FrameAwaiter*>(batch.peek(i + kWaiterFetchAhead / 2)))
-                __builtin_prefetch(near->leaf);
-        if (auto* waiter = static_cast<FrameAwaiter*>(batch.take(i))) detail::resume_leaf(waiter->leaf);
+        if (detail::Parking* waiter = batch.take(i))
+            detail::resume_leaf(static_cast<detail::PromiseBase*>(waiter));
     }
     batch.recycle_into(list);
 }
 
-void SceneTree::cancel_waiters(WaitList& list) {
-    WaitList batch;
+void SceneTree::cancel_waiters(FrameWaitList& list) {
+    FrameWaitList batch;
     list.move_into(batch);
-    for (std::size_t i = 0; i < batch.slot_count(); ++i)
-        if (auto* waiter = static_cast<FrameAwaiter*>(batch.take(i))) detail::cancel_chain(waiter->leaf);
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        if (detail::Parking* waiter = batch.take(i))
+            detail::cancel_chain(static_cast<detail::PromiseBase*>(waiter));
+}
+
+void SceneTree::cancel_waiters(TimerWaitList& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].waiter) detail::cancel_chain(static_cast<detail::PromiseBase*>(list.take_waiter(i)));
 }
 
 void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&)) {

@@ -90,9 +90,6 @@ public:
     /// A tween bound to the tree, not to a node.
     std::shared_ptr<Tween> create_tween();
 
-    // See WaitHost::start_timer
-    std::shared_ptr<Signal<>> start_timer(double seconds, const TimerOptions& options) override;
-
     /// Asks the main loop to stop after this frame.
     void quit(int exit_code = 0);
     bool is_quitting() const { return _quit; }
@@ -183,7 +180,7 @@ private:
     void physics_step(double step);
     void process_nodes(double delta);
     void advance_timers(bool physics, double scaled, double real);
-    void resume_waiters(WaitList& list);
+    void resume_waiters(FrameWaitList& list);
     void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
     template <class Update>
     static void walk(const ProcessList& list, const bool& paused, Update update);
@@ -191,7 +188,8 @@ private:
     void update_listed_mode(const Node& node);
     void dispatch_input(const InputEvent& event, Viewport* only);
     void flush_deletions();
-    void cancel_waiters(WaitList& list);
+    void cancel_waiters(FrameWaitList& list);
+    void cancel_waiters(TimerWaitList& list);
 
     void groups_reordered(Node* subtree);
     void group_add(Node* node, const std::string& group);
@@ -205,7 +203,6 @@ private:
     std::vector<Weak<Node>> _singletons;
     std::vector<std::unique_ptr<TreeService>> _services;
     std::unordered_map<std::type_index, std::size_t> _service_index;
-    std::vector<std::shared_ptr<SceneTreeTimer>> _timers;
     std::unordered_map<std::string, Group> _groups;
     ProcessList _process_list;
     ProcessList _physics_list;
@@ -224,6 +221,7 @@ private:
     int _max_physics_steps = 8;
     std::uint64_t _process_frames = 0;
     std::uint64_t _physics_frames = 0;
+    int _timer_walks[2] = {0, 0};  ///< walks of the process and physics timed waits on the stack
     SceneTree* _previous_main = nullptr;
 };
 

@@ -51,7 +51,30 @@ Coro<> log_frames(std::string name, Lines* log, std::vector<CoroRef>* to_end) {
     }
 }
 
+Coro<> log_after(double duration, std::string name, Lines* log) {
+    co_await seconds(duration);
+    log->push_back(name);
+}
+
 }  // namespace
+
+TEST(AwaitFrame, TimedWaitsAndTreeTimersFireInTheOrderTheyWereMadeAndACancelledOneNever) {
+    SceneTree tree;
+    Lines log;
+    start(log_after(0.1, "first", &log));
+    tree.create_timer(0.1)->timeout.connect([&] { log.push_back("tree timer"); });
+    CoroRef cancelled = start(log_after(0.1, "cancelled", &log));
+    start(log_after(0.2, "later", &log));
+    start(log_after(0.1, "last", &log));
+    cancelled.cancel();
+    tree.step_frames(5);
+    EXPECT_TRUE(log.empty());
+    tree.step(1.0 / 60);  // 0.1 s at 60 frames per second
+    EXPECT_EQ(log, (Lines{"first", "tree timer", "last"}));
+    tree.step_frames(6);
+    EXPECT_EQ(log, (Lines{"first", "tree timer", "last", "later"}));
+    EXPECT_EQ(running_coroutine_count(), 0u);
+}
 
 TEST(AwaitFrame, WaitersEndedByAnEarlierOneOfTheirFrameNeverRunAndTheOthersComeInOrder) {
     SceneTree tree;
