@@ -24,12 +24,10 @@
 #include "engine/events/input_event.h"
 #include "engine/input/input.h"
 #include "engine/io/os.h"
-#include "engine/render/sub_viewport.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
-#include "engine/ui/sub_viewport_container.h"
 #include "engine/ui/tab_container.h"
 #include "game/elements/enemy/bosses/goleiro/ai_boss_goleiro.h"
 #include "game/elements/enemy/bosses/goleiro/boss_goleiro_ball.h"
@@ -63,6 +61,7 @@
 #include "game/systems/level/level_objects_controller.h"
 #include "game/systems/pressable/holdable.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/screen_clicks.h"
 #include "tests/support/temp_user_dir.h"
 
 struct LevelPlay {
@@ -169,21 +168,8 @@ struct LevelPlay {
         if (tap_down) touch(1, tap_at, false);
         tap_down = false;
     }
-    // The middle of a control on the screen; a control of the level's own viewport is carried out of it.
-    static eng::Vector2 center_of(const eng::Control& control) {
-        const eng::Rect2 rect = control.get_global_rect();
-        const eng::Vector2 middle = rect.position + rect.size / 2.0f;
-        const auto* viewport = dynamic_cast<const eng::SubViewport*>(control.get_viewport());
-        const auto* container =
-            viewport ? dynamic_cast<const eng::SubViewportContainer*>(viewport->get_parent()) : nullptr;
-        if (!container || viewport->get_size().x <= 0 || viewport->get_size().y <= 0) return middle;
-        const eng::Rect2 shown = container->get_global_rect();
-        const eng::Vector2i size = viewport->get_size();
-        return shown.position +
-               middle * eng::Vector2(shown.size.x / float(size.x), shown.size.y / float(size.y));
-    }
     void click(const eng::Control& control) {
-        mouse_to(center_of(control));
+        mouse_to(screen_center_of(control));
         frame();
         mouse_up();
         frame();
@@ -584,7 +570,7 @@ struct LevelPlay {
             [&] {
                 if (mouse_down) return mouse_up();
                 eng::BaseButton* skip = shown.get() ? shown.get()->_skip_button.get() : nullptr;
-                if (skip && skip->is_visible_in_tree() && frames % 20 == 0) mouse_to(center_of(*skip));
+                if (skip && skip->is_visible_in_tree() && frames % 20 == 0) mouse_to(screen_center_of(*skip));
             });
         if (!ready) return false;
         click(*shown.get()->_continue_button.get());
@@ -618,7 +604,7 @@ struct LevelPlay {
                                   [&] {
                                       if (mouse_down) return mouse_up();
                                       eng::Button* button = back();
-                                      if (button && frames % 30 == 0) mouse_to(center_of(*button));
+                                      if (button && frames % 30 == 0) mouse_to(screen_center_of(*button));
                                   });
         return closed ? hub->selected_level.get() : nullptr;
     }
