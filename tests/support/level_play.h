@@ -214,6 +214,19 @@ struct LevelPlay {
     }
     static bool in_level(std::string_view id) { return current_level_id() == id; }
 
+    // Steps until the level `id` plays on a loaded slot; its meta manager, or null when loading takes too
+    // long.
+    Kv7MetaManager* wait_for_level(std::string_view id) {
+        Kv7MetaManager* meta = nullptr;
+        const bool loaded = until(
+            [&] {
+                meta = Kv7MetaManager::instance.get();
+                return in_level(id) && meta && meta->get_current_save();
+            },
+            LOADING_FRAMES);
+        return loaded ? meta : nullptr;
+    }
+
     // Plays the level `id` until its end menu shows; null when `limit` frames pass first.
     GameOverMenu* play_level(std::string_view id, int limit) {
         level_id = std::string(id);

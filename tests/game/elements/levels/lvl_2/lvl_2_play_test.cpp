@@ -28,14 +28,8 @@ constexpr int SCORE_PER_COIN = 10;
 TEST(SecondLevelPlay, FromItsDescriptionThroughTheTrafficTheChurchTheShopAndTheMatchToTheHub) {
     LevelPlay play(level_infos::LVL_INFO_2, 56);
     ASSERT_TRUE(play.ok);
-    Kv7MetaManager* meta = nullptr;
-    ASSERT_TRUE(play.until(
-        [&] {
-            meta = Kv7MetaManager::instance.get();
-            return LevelPlay::in_level("lvl_2") && meta && meta->get_current_save();
-        },
-        LevelPlay::LOADING_FRAMES))
-        << play.recent_log();
+    Kv7MetaManager* meta = play.wait_for_level("lvl_2");
+    ASSERT_NE(meta, nullptr) << play.recent_log();
     meta->gain_coins(COINS);
     const std::int64_t coins_before = meta->get_coins_amount();
     // The blow that ends Ju: a shot, not the head hit after a goal.
