@@ -46,6 +46,15 @@ BoundArgs<std::decay_t<Values>...> bind_args(Values&&... values) {
     return {{std::forward<Values>(values)...}};
 }
 
+namespace detail {
+/// How an emission hands one argument to the loops that call its handlers: a small plain value by value,
+/// which a loop keeps in a register instead of reading it again from the emitter's memory after every
+/// call; anything else by reference.
+template <class T>
+using EmitPass =
+    std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+}  // namespace detail
+
 /// Something outside the connection list that waits on a signal (a suspended coroutine).
 class SignalWaiter {
 public:
@@ -214,8 +223,9 @@ public:
         return out;
     }
 
-    /// Calls every handler connected when the emission starts.
-    void emit(const Args&... args);
+    /// Calls every handler connected when the emission starts, with the values emitted (handlers that
+    /// change the emitter's variables do not change what later handlers get).
+    void emit(const Args&... args) { emit_passed(args...); }
 
     /// Registers a one-shot waiter; the waiter learns if the signal dies first.
     std::uint64_t add_waiter(SignalWaiter* waiter, Handler handler) {
@@ -231,7 +241,8 @@ private:
     // and those after it, before `end`, that are called the same way: a run of connections of one kind (say
     // one method of many objects) is walked by that kind's own loop, with one indirect call each.
     struct Slot {
-        std::size_t (*run)(EmitScope&, std::size_t i, std::size_t end, const Args&...) = &run_special;
+        std::size_t (*run)(EmitScope&, std::size_t i, std::size_t end,
+                           detail::EmitPass<Args>...) = &run_special;
         // The object of a member call, or the closure `Entry::fn`.
         void* object = nullptr;
         MethodBytes method{};
@@ -283,11 +294,11 @@ private:
     }
 
     // Each reads what it needs of the slot before the handler runs, as a handler that connects may move it.
-    static void call_fn(const Slot& slot, const Args&... args) {
+    static void call_fn(const Slot& slot, detail::EmitPass<Args>... args) {
         (*static_cast<const Handler*>(slot.object))(args...);
     }
     template <class T, class M, std::size_t taken>
-    static void call_method(const Slot& slot, const Args&... args) {
+    static void call_method(const Slot& slot, detail::EmitPass<Args>... args) {
         M method;
         std::memcpy(&method, slot.method.data(), sizeof(M));
         T* target = static_cast<T*>(slot.object);
@@ -298,7 +309,7 @@ private:
     // Calls the handlers from `i` on that `invoke` calls, up to `end`, while no target ends and the signal
     // lives; returns where it stopped.
     template <auto invoke>
-    static std::size_t run(EmitScope& scope, std::size_t i, std::size_t end, const Args&... args) {
+    static std::size_t run(EmitScope& scope, std::size_t i, std::size_t end, detail::EmitPass<Args>... args) {
         Signal& signal = *scope.signal;
         for (;;) {
             invoke(signal._slots[i], args...);
@@ -311,7 +322,8 @@ private:
     }
 
     // A connection with flags, or one that has ended: looked at alone.
-    static std::size_t run_special(EmitScope& scope, std::size_t i, std::size_t, const Args&... args) {
+    static std::size_t run_special(EmitScope& scope, std::size_t i, std::size_t,
+                                   detail::EmitPass<Args>... args) {
         Signal& signal = *scope.signal;
         Entry& e = *signal._entries[i];
         if (e.dead || (e.has_target && !e.target.get())) {
@@ -327,6 +339,8 @@ private:
     }
 
     static bool live(const Entry& e) { return !e.dead && (!e.has_target || e.target.get()); }
+
+    void emit_passed(detail::EmitPass<Args>... args);
 
     // Queues a deferred call of `e`'s handler with copies of the arguments.
     [[gnu::noinline]] static void defer(const Entry& e, const Args&... args);
@@ -434,7 +448,7 @@ Signal<Args...>::~Signal() {
 }
 
 template <class... Args>
-void Signal<Args...>::emit(const Args&... args) {
+void Signal<Args...>::emit_passed(detail::EmitPass<Args>... args) {
     if (_slots.empty()) return;
     EmitScope scope(this);
     const std::size_t count = _slots.size();

@@ -10,21 +10,19 @@
 
 namespace eng {
 
-/// Waits in the frames of a tree, which resumes the suspended coroutine from its list.
+/// Waits in the process frames, or the physics steps, of a tree, which resumes the suspended coroutine from
+/// its list.
+template <bool Physics>
 class FrameAwaiter {
 public:
-    explicit FrameAwaiter(bool physics) : _physics(physics) {}
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         detail::PromiseBase* leaf = &h.promise();
-        WaitHost* host = detail::wait_host_of(leaf, _physics ? "next_physics_frame" : "next_frame");
-        if (host) (_physics ? host->physics_waiters() : host->frame_waiters()).park(leaf);
+        WaitHost* host = detail::wait_host_of(leaf, Physics ? "next_physics_frame" : "next_frame");
+        if (host) (Physics ? host->physics_waiters() : host->frame_waiters()).park(leaf, h);
     }
     void await_resume() const noexcept {}
-
-private:
-    bool _physics;
 };
 
 /// Waits on a timer of a tree, which counts it down in its list of timed waits and resumes the coroutine.
@@ -50,12 +48,12 @@ private:
 // else the running tree (see WaitHost). A chain with no tree to wait in ends with one error line.
 
 /// `co_await next_frame()`: resumes at the start of the next process frame.
-inline FrameAwaiter next_frame() {
-    return FrameAwaiter(false);
+inline FrameAwaiter<false> next_frame() {
+    return {};
 }
 /// `co_await next_physics_frame()`: resumes at the start of the next physics step.
-inline FrameAwaiter next_physics_frame() {
-    return FrameAwaiter(true);
+inline FrameAwaiter<true> next_physics_frame() {
+    return {};
 }
 /// `co_await frames(n)`: resumes after n process frames.
 Coro<> frames(int count);

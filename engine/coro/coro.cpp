@@ -116,7 +116,7 @@ void cancel_chain(PromiseBase* leaf) {
 namespace {
 
 CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner,
-                      HostSlotOf host_slot_of) {
+                      WaitHost* const* host_slot) {
     auto root = std::make_unique<CoroRoot>();
     CoroRoot* r = root.get();
     r->top = promise;
@@ -124,13 +124,11 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
     if (owner) {
         promise->owner = owner;
         promise->owner.watch();
-        promise->host_slot_of = host_slot_of;
+        promise->host_slot = host_slot;
     }
+    // The chain waits in the tree of its owner: the one it was started with, or its root's object.
     promise->top = promise;
     promise->record = r;
-    // The chain waits in the tree of its owner: the one it was started with, or its root's object.
-    if (Object* waits_for = promise->owner.get(); waits_for && promise->host_slot_of)
-        promise->host_slot = promise->host_slot_of(waits_for);
     Scheduler& s = scheduler();
     r->index = s.roots.size();
     s.roots.push_back(std::move(root));
@@ -154,7 +152,7 @@ CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise) {
 }
 
 CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner,
-                         HostSlotOf host_slot_of) {
+                         WaitHost* const* host_slot) {
     if (promise->has_owner() || !owner) {
         push_error(promise->has_owner()
                        ? "Coroutine not started: a member coroutine is owned by its object; start "
@@ -163,7 +161,7 @@ CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, O
         handle.destroy();
         return {};
     }
-    return register_root(handle, promise, owner, host_slot_of);
+    return register_root(handle, promise, owner, host_slot);
 }
 
 }  // namespace detail

@@ -21,17 +21,14 @@ namespace detail {
 
 struct CoroRoot;
 
-/// Where an owner keeps the tree its coroutines wait in; null for owners that name none. It is asked once
-/// per chain: the place stays the owner's while the owner lives.
-using HostSlotOf = WaitHost* const* (*)(const Object*);
-
-/// How an owner of static type T names its tree: through `wait_host_slot()` where T has it (nodes).
+/// Where an owner of static type T keeps the tree its coroutines wait in: through `wait_host_slot()` where T
+/// has it (nodes), else null. The place stays the owner's while the owner lives.
 template <class T>
-constexpr HostSlotOf host_slot_of_type() {
-    if constexpr (requires(const T& t) {
-                      { t.wait_host_slot() } -> std::same_as<WaitHost* const*>;
+WaitHost* const* host_slot_of(const T& owner) {
+    if constexpr (requires {
+                      { owner.wait_host_slot() } -> std::same_as<WaitHost* const*>;
                   })
-        return [](const Object* owner) { return static_cast<const T*>(owner)->wait_host_slot(); };
+        return owner.wait_host_slot();
     else
         return nullptr;
 }
@@ -40,19 +37,19 @@ constexpr HostSlotOf host_slot_of_type() {
 /// owner and its place in the chain it runs in. The chain's own state is kept in its root coroutine, so that
 /// a resume reads nothing but the frames it runs.
 struct PromiseBase : Parking {
-    // What a resume reads comes first; `running` fills the end of Parking.
-    int running = 0;             ///< resumes of the chain on the stack (root coroutine only)
+    // What a resume and an await read comes first; `running` and `cancelled` fill the end of Parking.
+    std::uint16_t running = 0;   ///< resumes of the chain on the stack (root coroutine only)
+    bool cancelled = false;      ///< (root coroutine only)
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
     std::coroutine_handle<> handle;
 
-    // The chain's state, in its root coroutine only.
-    std::uint64_t owner_ends_seen = 0;     ///< `watched_ends` when the chain last found its owners alive
-    WaitHost* const* host_slot = nullptr;  ///< where the chain's owner keeps the tree the chain waits in
-    bool cancelled = false;
-    CoroRoot* record = nullptr;  ///< its identity for handles, its finished signal and its scheduler slot
+    std::uint64_t owner_ends_seen = 0;  ///< `watched_ends` when the chain last found its owners alive (root)
+    /// Where the owner keeps the tree the coroutine waits in (the chain waits where its root's owner does)
+    WaitHost* const* host_slot = nullptr;
 
+    CoroRoot* record =
+        nullptr;         ///< its identity for handles, its finished signal and its scheduler slot (root)
     Weak<Object> owner;  ///< set for member coroutines and for roots started with an owner
-    HostSlotOf host_slot_of = nullptr;
     PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
     PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
 
@@ -61,8 +58,7 @@ struct PromiseBase : Parking {
     template <class Self, class... A>
         requires std::derived_from<std::remove_cvref_t<Self>, Object>
     explicit PromiseBase(Self& self, A&...)
-        : owner(const_cast<std::remove_cvref_t<Self>*>(&self)),
-          host_slot_of(host_slot_of_type<std::remove_cvref_t<Self>>()) {
+        : host_slot(host_slot_of(self)), owner(const_cast<std::remove_cvref_t<Self>*>(&self)) {
         owner.watch();
     }
     // clang-format on
@@ -82,15 +78,21 @@ WaitHost* checked_wait_host(PromiseBase* top, const char* awaitable);
 /// Ends a chain that has no tree to wait in, with one error line naming `awaitable`.
 WaitHost* no_wait_host(PromiseBase* top, const char* awaitable);
 
-/// Resumes a suspended coroutine through its chain's checks: a chain with a dead owner ends silently instead.
-inline void resume_leaf(PromiseBase* leaf) {
+/// Resumes a suspended coroutine, whose frame is `frame`, through its chain's checks: a chain with a dead
+/// owner ends silently instead. The frame comes apart from the coroutine so that the call need not wait for
+/// a read of it.
+inline void resume_leaf(PromiseBase* leaf, std::coroutine_handle<> frame) {
     PromiseBase* top = leaf->top;
     if (top->cancelled) return;
     // An owner can have gone only if a watched object ended since the chain last looked.
     if (top->owner_ends_seen != watched_ends() && !owners_alive(top)) return;
     ++top->running;
-    leaf->handle.resume();
+    frame.resume();
     if (--top->running == 0 && (top->cancelled || top->handle.done())) finish_chain(top);
+}
+/// Resumes a suspended coroutine through its chain's checks (see above).
+inline void resume_leaf(PromiseBase* leaf) {
+    resume_leaf(leaf, leaf->handle);
 }
 
 /// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
@@ -103,6 +105,8 @@ inline WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
     WaitHost* const* slot = top->host_slot;
     // Unless a watched object ended since the chain found its owners alive, the owner is still there.
     if (slot && top->owner_ends_seen != watched_ends()) return checked_wait_host(top, awaitable);
+    // With one tree, an owner is in it or in none: the chain waits there either way.
+    if (WaitHost* sole = WaitHost::get_sole()) return sole;
     if (slot && *slot) return *slot;
     if (WaitHost* host = WaitHost::get_running()) return host;
     return no_wait_host(top, awaitable);
@@ -232,7 +236,7 @@ namespace detail {
 CoroRef start_root(std::coroutine_handle<> handle, PromiseBase* promise);
 /// Registers and runs a root chain of a free coroutine owned by `owner`; see `start`.
 CoroRef start_owned_root(std::coroutine_handle<> handle, PromiseBase* promise, Object* owner,
-                         HostSlotOf host_slot_of);
+                         WaitHost* const* host_slot);
 }  // namespace detail
 
 /// Runs a coroutine as a root chain until its first suspension: a member coroutine owned by its object,
@@ -255,7 +259,7 @@ CoroRef start(Coro<T>&& coro, const Owner* owner) {
     auto h = coro.release();
     if (!h) return {};
     return detail::start_owned_root(h, &h.promise(), const_cast<Owner*>(owner),
-                                    detail::host_slot_of_type<Owner>());
+                                    owner ? detail::host_slot_of(*owner) : nullptr);
 }
 
 /// Destroys the chains that were cancelled or whose owner is gone; the tree calls it every frame.

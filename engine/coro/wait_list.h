@@ -1,5 +1,6 @@
 #pragma once
 
+#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,10 +40,17 @@ struct Parking {
     std::uint32_t parked_at = 0;
 };
 
-/// The coroutines of one frame list in the order they came, null where one went.
+/// A coroutine in a frame list: where it is parked, null where it went, and its frame, which a resume calls
+/// without reading the parking first.
+struct FrameWaiter {
+    Parking* parking = nullptr;
+    std::coroutine_handle<> frame;
+};
+
+/// The coroutines of one frame list in the order they came.
 struct FrameSlots final : WaitPlace {
-    std::vector<Parking*> waiters;
-    void vacate(std::uint32_t at) override { waiters[at] = nullptr; }
+    std::vector<FrameWaiter> waiters;
+    void vacate(std::uint32_t at) override { waiters[at].parking = nullptr; }
 };
 
 }  // namespace detail
@@ -57,29 +65,30 @@ public:
     FrameWaitList& operator=(const FrameWaitList&) = delete;
     ~FrameWaitList() {
         if (!_slots) return;
-        for (detail::Parking* waiter : _slots->waiters)
-            if (waiter) waiter->parked_in = nullptr;
+        for (const detail::FrameWaiter& waiter : _slots->waiters)
+            if (waiter.parking) waiter.parking->parked_in = nullptr;
     }
 
-    /// Appends a suspended coroutine that waits nowhere else.
-    void park(detail::Parking* waiter) {
+    /// Appends a suspended coroutine, parked at `waiter` in its frame `frame`, that waits nowhere else.
+    void park(detail::Parking* waiter, std::coroutine_handle<> frame) {
         if (!_slots) _slots = _spare ? std::move(_spare) : std::make_unique<detail::FrameSlots>();
         waiter->parked_in = _slots.get();
         waiter->parked_at = static_cast<std::uint32_t>(_slots->waiters.size());
-        _slots->waiters.push_back(waiter);
+        _slots->waiters.push_back({waiter, frame});
     }
     /// Moves every waiter to `batch`, which holds none; this list starts afresh.
     void move_into(FrameWaitList& batch) { batch._slots = std::move(_slots); }
 
     /// Places in the list, the cleared ones counted.
     std::size_t size() const { return _slots ? _slots->waiters.size() : 0; }
-    /// The waiter at `place`, or null where it went.
-    detail::Parking* peek(std::size_t place) const { return _slots->waiters[place]; }
-    /// Takes the waiter at `place` out of the list (it waits nowhere now), or null where it went.
-    detail::Parking* take(std::size_t place) {
-        detail::Parking* waiter = std::exchange(_slots->waiters[place], nullptr);
-        if (waiter) waiter->parked_in = nullptr;
-        return waiter;
+    /// The frame of the waiter at `place`, whether or not it went (to fetch it ahead).
+    void* frame_at(std::size_t place) const { return _slots->waiters[place].frame.address(); }
+    /// Takes the waiter at `place` out of the list (it waits nowhere now); its parking is null where it went.
+    detail::FrameWaiter take(std::size_t place) {
+        detail::FrameWaiter& waiter = _slots->waiters[place];
+        detail::FrameWaiter taken{std::exchange(waiter.parking, nullptr), waiter.frame};
+        if (taken.parking) taken.parking->parked_in = nullptr;
+        return taken;
     }
     /// Gives the storage of a batch whose waiters have all been taken to `list`, for its next waiters.
     void recycle_into(FrameWaitList& list) {

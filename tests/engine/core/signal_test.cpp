@@ -60,6 +60,25 @@ TEST(Signal, HandlersMayTakeFewerArgumentsThanEmitted) {
     EXPECT_EQ(seen, (std::vector<std::string>{"3x", "3", "none"}));
 }
 
+TEST(Signal, EveryHandlerGetsTheEmittedValuesThoughAnEarlierOneChangesTheEmittersVariables) {
+    Signal<int, std::string> sig;
+    int amount = 5;
+    std::string name = "first";
+    Listener listener;
+    std::vector<std::string> seen;
+    sig.connect([&](int v, const std::string& s) {
+        seen.push_back(std::to_string(v) + s);
+        amount = 0;
+        name = "changed";
+    });
+    sig.connect(&listener, &Listener::on_value);
+    sig.connect([&](int v, const std::string& s) { seen.push_back(std::to_string(v) + s); });
+    sig.emit(amount, name);
+    EXPECT_EQ(listener.got, std::vector<int>{5});
+    // Small plain values are the ones emitted; anything larger is read where the emitter keeps it.
+    EXPECT_EQ(seen, (std::vector<std::string>{"5first", "5changed"}));
+}
+
 TEST(Signal, MemberConnectionsDedupeAndCarryBoundArguments) {
     Signal<int> sig;
     Listener l;

@@ -110,6 +110,25 @@ TEST(AwaitFrame, ChainsWaitInTheirOwnersTreeElseInTheRunningTree) {
     EXPECT_EQ(node_owned, Lines{"two frames"});
 }
 
+TEST(AwaitFrame, OnceOneOfTwoTreesIsLeftEveryChainWaitsInIt) {
+    for (bool older_goes : {false, true}) {
+        auto older = std::make_unique<SceneTree>();
+        auto newer = std::make_unique<SceneTree>();
+        (older_goes ? older : newer).reset();
+        SceneTree& left = older_goes ? *newer : *older;
+        auto* in_tree = left.get_root()->add_new<Waiter>();
+        auto detached = std::make_unique<Waiter>();
+        Lines unowned;
+        start(in_tree->wait_a_frame());
+        start(detached->wait_a_frame());
+        start(two_frames(&unowned));
+        left.step_frames(2);
+        EXPECT_EQ(in_tree->log, Lines{"frame"}) << older_goes;
+        EXPECT_EQ(detached->log, Lines{"frame"}) << older_goes;
+        EXPECT_EQ(unowned, Lines{"two frames"}) << older_goes;
+    }
+}
+
 TEST(AwaitFrame, WithoutATreeEveryAwaitableEndsTheChainWithOneErrorLine) {
     const char* names[] = {"next_frame", "next_physics_frame", "frames", "seconds"};
     for (int which = 0; which < 4; ++which) {
