@@ -25,7 +25,10 @@ Object::~Object() {
     if (!_life) return;
     _life->object = nullptr;
     if (_life->watched) detail::watched_end_count.fetch_add(1, std::memory_order_relaxed);
-    if (_life->targeted) detail::target_end_count.fetch_add(1, std::memory_order_relaxed);
+    if (_life->targeted) {
+        detail::target_end_count.fetch_add(1, std::memory_order_relaxed);
+        detail::note_emission_hazard();
+    }
     if (_life->handles == 0) detail::free_life_block(_life);
 }
 

@@ -34,6 +34,16 @@ inline std::atomic<std::uint64_t> target_end_count{0};
 inline std::uint64_t target_ends() {
     return target_end_count.load(std::memory_order_relaxed);
 }
+/// How many things have happened so far that stop a signal's walk over a run of its handlers: a connection's
+/// target ending (counted in `target_ends` too), a connection made or ended, a signal ending mid-emission. A
+/// walk compares it with its mark after each call: one read for all of them.
+inline std::atomic<std::uint64_t> emission_hazard_count{0};
+inline std::uint64_t emission_hazards() {
+    return emission_hazard_count.load(std::memory_order_relaxed);
+}
+inline void note_emission_hazard() {
+    emission_hazard_count.fetch_add(1, std::memory_order_relaxed);
+}
 /// Frees a block whose object and handles are all gone. Out of line, like the object's destructor that frees
 /// it too: the block goes with whichever of the object and its last handle goes second, which an optimiser
 /// inlining one handle's release beside another's count cannot tell.

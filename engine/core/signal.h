@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -239,7 +240,8 @@ private:
     struct EmitScope;
     // What an emission reads of a connection, side by side with the others. `run` calls the handler at `i`
     // and those after it, before `end`, that are called the same way: a run of connections of one kind (say
-    // one method of many objects) is walked by that kind's own loop, with one indirect call each.
+    // one method of many objects) is walked by that kind's own loop, with one indirect call each. Where each
+    // run ends is kept apart (`_run_ends`).
     struct Slot {
         std::size_t (*run)(EmitScope&, std::size_t i, std::size_t end,
                            detail::EmitPass<Args>...) = &run_special;
@@ -266,8 +268,7 @@ private:
     struct EmitScope {
         Signal* signal;
         EmitScope* outer;
-        // `target_ends` when the emission started; never again once the signal has died, so that a loop
-        // over handlers needs to look only at this after each call.
+        // `target_ends` when the emission started, to tell whether a target may have ended since.
         std::uint64_t ends_at_start = detail::target_ends();
         bool alive = true;
         Entries graveyard;
@@ -306,19 +307,17 @@ private:
         detail::call_prefix<taken>(call, args...);
     }
 
-    // Calls the handlers from `i` on that `invoke` calls, up to `end`, while no target ends and the signal
-    // lives; returns where it stopped.
+    // Calls the handlers from `i` to `end`, all of which `invoke` calls, until one of them does something
+    // that changes what the rest of the walk may read (see `emission_hazards`); returns where it stopped.
     template <auto invoke>
     static std::size_t run(EmitScope& scope, std::size_t i, std::size_t end, detail::EmitPass<Args>... args) {
-        Signal& signal = *scope.signal;
-        for (;;) {
-            invoke(signal._slots[i], args...);
+        const Slot* slots = scope.signal->_slots.data();
+        const std::uint64_t mark = detail::emission_hazards();
+        do {
+            invoke(slots[i], args...);
             ++i;
-            if (detail::target_ends() != scope.ends_at_start || i == end) [[unlikely]]
-                return i;
-            if (signal._slots[i].run != &run<invoke>) [[unlikely]]
-                return i;
-        }
+        } while (i != end && detail::emission_hazards() == mark);
+        return i;
     }
 
     // A connection with flags, or one that has ended: looked at alone.
@@ -352,6 +351,8 @@ private:
         e.waiter = nullptr;
         _slots[i].run = &run_special;
         _dirty = true;
+        _runs_stale = true;
+        detail::note_emission_hazard();
     }
     template <class Pred>
     void kill_where(Pred pred) {
@@ -398,7 +399,22 @@ private:
         slot.object = &e->fn;
         _slots.push_back(slot);
         _entries.push_back(std::move(e));
+        _runs_stale = true;
+        // The slots may have moved under a walk.
+        detail::note_emission_hazard();
         return id;
+    }
+
+    // Notes where the run of connections of one kind that each slot is in ends.
+    void find_runs() {
+        const std::size_t count = _slots.size();
+        _run_ends.resize(count);
+        std::size_t end = count;
+        for (std::size_t i = count; i-- > 0;) {
+            if (i + 1 < count && _slots[i + 1].run != _slots[i].run) end = i + 1;
+            _run_ends[i] = static_cast<std::uint32_t>(end);
+        }
+        _runs_stale = false;
     }
 
     void compact() {
@@ -415,11 +431,14 @@ private:
         }
         _entries.erase(_entries.begin() + std::ptrdiff_t(kept), _entries.end());
         _slots.erase(_slots.begin() + std::ptrdiff_t(kept), _slots.end());
+        _runs_stale = true;
     }
 
-    // Slot i and entry i are one connection.
+    // Slot i, entry i and run end i are one connection.
     std::vector<Slot> _slots;
     Entries _entries;
+    std::vector<std::uint32_t> _run_ends;
+    bool _runs_stale = true;
     EmitScope* _scope = nullptr;
     std::uint64_t _next_id = 0;
     // `target_ends` when an emission last found the target of every entry not dead alive: while it stays the
@@ -438,10 +457,10 @@ Signal<Args...>::~Signal() {
         w->signal_destroyed();
     }
     if (!_scope) return;
+    detail::note_emission_hazard();
     EmitScope* outermost = _scope;
     for (EmitScope* s = _scope; s; s = s->outer) {
         s->alive = false;
-        s->ends_at_start = ~std::uint64_t(0);
         outermost = s;
     }
     outermost->graveyard = std::move(_entries);
@@ -457,7 +476,8 @@ void Signal<Args...>::emit_passed(detail::EmitPass<Args>... args) {
     while (i < count) {
         // A target is looked at only where some target has ended since all were found alive.
         if (targets_alive && detail::target_ends() == scope.ends_at_start) {
-            i = _slots[i].run(scope, i, count, args...);
+            if (_runs_stale) find_runs();
+            i = _slots[i].run(scope, i, std::min<std::size_t>(count, _run_ends[i]), args...);
         } else {
             const Entry& e = *_entries[i];
             if (e.dead || (e.has_target && !e.target.get())) {

@@ -148,7 +148,7 @@ TEST(Signal, HandlersOfOneMethodSeeWhatAnEarlierOneDidToTheRest) {
             if (action) action();
         }
     };
-    enum class Act { EndNextTarget, DisconnectNext, ConnectMany, DestroySignal };
+    enum class Act { EndNextTarget, DisconnectNext, ConnectMany, ConnectOtherKind, DestroySignal };
     struct Case {
         Act act;
         std::vector<int> first;
@@ -158,6 +158,7 @@ TEST(Signal, HandlersOfOneMethodSeeWhatAnEarlierOneDidToTheRest) {
         {Act::EndNextTarget, {1, 11, 31}, 3},
         {Act::DisconnectNext, {1, 11, 31}, 3},
         {Act::ConnectMany, {1, 11, 21, 31}, 4 + 64},  // connected during the emission: called the next time
+        {Act::ConnectOtherKind, {1, 11, 21, 31}, 4 + 1},
         {Act::DestroySignal, {1, 11}, 0},
     };
     for (const Case& c : cases) {
@@ -181,6 +182,7 @@ TEST(Signal, HandlersOfOneMethodSeeWhatAnEarlierOneDidToTheRest) {
             if (c.act == Act::DisconnectNext) owner->sig.disconnect(peers[2].get(), &Peer::on_value);
             if (c.act == Act::ConnectMany)
                 for (int i = 0; i < 64; ++i) add_peer(100 + i);
+            if (c.act == Act::ConnectOtherKind) owner->sig.connect([&log](int v) { log.push_back(900 + v); });
             if (c.act == Act::DestroySignal) owner.reset();
         };
         owner->sig.emit(1);
@@ -190,6 +192,38 @@ TEST(Signal, HandlersOfOneMethodSeeWhatAnEarlierOneDidToTheRest) {
         owner->sig.emit(2);
         EXPECT_EQ(log.size(), c.second_calls);
     }
+}
+
+// Connections of different kinds side by side are called in the order they were made, however they come and
+// go between emissions.
+TEST(Signal, MixedKindsOfConnectionsAreCalledInTheOrderTheyWereMade) {
+    struct Named : Object {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        void on(int v) { log->push_back(name + std::to_string(v)); }
+        void other(int v) { log->push_back(name + "'" + std::to_string(v)); }
+    };
+    Signal<int> sig;
+    std::vector<std::string> log;
+    Named a, b, c;
+    a.name = "a";
+    b.name = "b";
+    c.name = "c";
+    for (Named* n : {&a, &b, &c}) n->log = &log;
+    sig.connect(&a, &Named::on);
+    sig.connect(&b, &Named::on);
+    sig.connect([&](int v) { log.push_back("fn" + std::to_string(v)); });
+    sig.connect(&c, &Named::on);
+    sig.connect(&a, &Named::other);
+    sig.connect(&b, &Named::other);
+    sig.emit(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "fn1", "c1", "a'1", "b'1"}));
+    log.clear();
+    sig.disconnect(&b, &Named::on);
+    sig.disconnect(&c, &Named::on);
+    sig.connect(&c, &Named::other);
+    sig.emit(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a2", "fn2", "a'2", "b'2", "c'2"}));
 }
 
 TEST(Signal, OneShotRunsOnceEvenWhenEmittedFromItsOwnHandler) {
