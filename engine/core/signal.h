@@ -224,8 +224,8 @@ public:
         return out;
     }
 
-    /// Calls every handler connected when the emission starts, with the values emitted (handlers that
-    /// change the emitter's variables do not change what later handlers get).
+    /// Calls every handler connected when the emission starts. Small plain values reach every handler as
+    /// emitted, even where a handler changes the emitter's variables; larger ones are passed by reference.
     void emit(const Args&... args) { emit_passed(args...); }
 
     /// Registers a one-shot waiter; the waiter learns if the signal dies first.

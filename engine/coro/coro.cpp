@@ -120,13 +120,13 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
     auto root = std::make_unique<CoroRoot>();
     CoroRoot* r = root.get();
     r->top = promise;
-    // A free coroutine started with an owner holds it as a member coroutine holds its object.
+    // A free coroutine started with an owner holds it as a member coroutine holds its object, and waits in
+    // its tree.
     if (owner) {
         promise->owner = owner;
         promise->owner.watch();
         promise->host_slot = host_slot;
     }
-    // The chain waits in the tree of its owner: the one it was started with, or its root's object.
     promise->top = promise;
     promise->record = r;
     Scheduler& s = scheduler();

@@ -39,7 +39,7 @@ WaitHost* const* host_slot_of(const T& owner) {
 struct PromiseBase : Parking {
     // What a resume and an await read comes first; `running` and `cancelled` fill the end of Parking.
     std::uint16_t running = 0;   ///< resumes of the chain on the stack (root coroutine only)
-    bool cancelled = false;      ///< (root coroutine only)
+    bool cancelled = false;      ///< the chain was ended (root coroutine only)
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
     std::coroutine_handle<> handle;
 
@@ -47,9 +47,9 @@ struct PromiseBase : Parking {
     /// Where the owner keeps the tree the coroutine waits in (the chain waits where its root's owner does)
     WaitHost* const* host_slot = nullptr;
 
-    CoroRoot* record =
-        nullptr;         ///< its identity for handles, its finished signal and its scheduler slot (root)
-    Weak<Object> owner;  ///< set for member coroutines and for roots started with an owner
+    /// Its identity for handles, its finished signal and its scheduler slot (root coroutine only)
+    CoroRoot* record = nullptr;
+    Weak<Object> owner;             ///< set for member coroutines and for roots started with an owner
     PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
     PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
 
