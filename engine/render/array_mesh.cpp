@@ -27,7 +27,7 @@ int ArrayMesh::add_surface_from_arrays(MeshSurface::Primitive primitive, MeshArr
                                        std::vector<std::vector<Vector3>> blend_shapes,
                                        std::shared_ptr<Material> material) {
     if (const char* problem = arrays_problem(arrays, blend_shapes, _blend_shape_names.size())) {
-        push_error(str("[render] Cannot add the mesh surface: {0}", problem));
+        push_error(str("[render] Cannot add the mesh surface: ", problem));
         return -1;
     }
     _surfaces.push_back({std::make_shared<MeshSurface>(primitive, std::move(arrays)), std::move(material),

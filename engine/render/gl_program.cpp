@@ -25,8 +25,8 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        push_error(str("[render] The {0} {1} shader does not compile: {2}", name,
-                       stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+        push_error(str("[render] The ", name, " ", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                       " shader does not compile: ", log));
         glDeleteShader(shader);
         return 0;
     }
@@ -51,7 +51,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_source,
         } else {
             char log[2048] = {};
             glGetProgramInfoLog(program, sizeof log, nullptr, log);
-            push_error(str("[render] The {0} shaders do not link: {1}", name, log));
+            push_error(str("[render] The ", name, " shaders do not link: ", log));
             glDeleteProgram(program);
         }
     }

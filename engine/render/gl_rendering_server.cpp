@@ -332,7 +332,7 @@ void make_color_texture(unsigned id, Vector2i size) {
 
 void check_framebuffer(const char* what, Vector2i size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        push_error(str("[render] The {0} of {1}x{2} pixels cannot be made", what, size.x, size.y));
+        push_error(str("[render] The ", what, " of ", size.x, "x", size.y, " pixels cannot be made"));
 }
 
 // The glow pictures: half, then a quarter of the picture's size (twice).

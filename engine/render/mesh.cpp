@@ -19,7 +19,7 @@ std::shared_ptr<Material> Mesh::surface_get_material(int index) const {
 void Mesh::surface_set_material(int index, std::shared_ptr<Material> material) {
     surfaces();
     if (index < 0 || index >= static_cast<int>(_surfaces.size())) {
-        push_error(str("[render] No surface {0} in a mesh of {1}", index, _surfaces.size()));
+        push_error(str("[render] No surface ", index, " in a mesh of ", _surfaces.size()));
         return;
     }
     _surfaces[index].material = std::move(material);

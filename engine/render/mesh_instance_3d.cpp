@@ -8,7 +8,7 @@ namespace eng {
 
 void MeshInstance3D::set_surface_override_material(int surface, std::shared_ptr<Material> material) {
     if (surface < 0) {
-        push_error(str("[render] No surface {0}", surface));
+        push_error(str("[render] No surface ", surface));
         return;
     }
     if (static_cast<std::size_t>(surface) >= _surface_overrides.size())
@@ -29,7 +29,7 @@ std::shared_ptr<Material> MeshInstance3D::get_active_material(int surface) const
 
 void MeshInstance3D::set_blend_shape_value(int shape, float weight) {
     if (!_mesh || shape < 0 || shape >= _mesh->get_blend_shape_count()) {
-        push_error(str("[render] No blend shape {0} in the mesh", shape));
+        push_error(str("[render] No blend shape ", shape, " in the mesh"));
         return;
     }
     if (static_cast<std::size_t>(shape) >= _blend_weights.size()) _blend_weights.resize(shape + 1, 0.0f);

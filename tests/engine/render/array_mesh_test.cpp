@@ -48,8 +48,14 @@ TEST(ArrayMesh, BadArraysAreRefusedWithAnError) {
     EXPECT_EQ(mesh.add_surface_from_arrays(MeshSurface::Primitive::Triangles, bad_index), -1);
     EXPECT_EQ(mesh.add_surface_from_arrays(MeshSurface::Primitive::Triangles, short_uvs), -1);
     EXPECT_EQ(mesh.get_surface_count(), 0);
+    mesh.surface_set_material(3, nullptr);
     Log::remove_listener(listener);
-    EXPECT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(errors[i].rfind("[render] Cannot add the mesh surface: ", 0), 0u) << errors[i];
+        EXPECT_EQ(errors[i].find('{'), std::string::npos) << errors[i];
+    }
+    EXPECT_EQ(errors[2], "[render] No surface 3 in a mesh of 0");
 }
 
 TEST(ArrayMesh, BlendShapesMixPositionsByWeight) {
