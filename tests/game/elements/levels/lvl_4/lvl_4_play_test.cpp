@@ -109,9 +109,6 @@ struct LastLevelPlayer {
         if (!play.continue_slot(SLOT)) return false;
         const LevelInfo* chosen = play.read_the_chat();
         if (!chosen || chosen->lvl_id != "lvl_4") return false;
-        // The lift of the click that closes the chat reaches the hub's player, which had its touches locked
-        // when the button was pressed, and it reports the lift of a finger it never had down.
-        std::erase(play.log.problems, "[PLAYER] REMOVE TOUCH (BUT TOUCH NOT FOUND 0 in 0)");
         if (!play.hold_play("lvl_4")) return false;
         // The bosses are shot at, not dodged: the player cannot be hurt.
         DevManager* dev = DevManager::instance.get();
