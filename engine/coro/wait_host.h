@@ -8,15 +8,14 @@ namespace eng {
 ///
 /// One running tree per process: the running host is the last tree made that still exists. Chains whose
 /// owner is in no tree wait in it; tests that make a second tree make it the running one until it goes.
+/// Every host is in one list, the newest first, which tells both.
 class WaitHost {
 public:
     WaitHost(const WaitHost&) = delete;
     WaitHost& operator=(const WaitHost&) = delete;
 
     /// The running host, or null when no tree exists.
-    static WaitHost* get_running() { return _running; }
-    /// Makes `host` the running host (the tree calls it when it is made and when it goes).
-    static void set_running(WaitHost* host) { _running = host; }
+    static WaitHost* get_running() { return _hosts; }
     /// The only host while exactly one exists (the game's case), else null: then every chain waits in it,
     /// whether its owner is in that tree or in none.
     static WaitHost* get_sole() { return _sole; }
@@ -42,9 +41,9 @@ protected:
     }
 
 private:
+    // Kept apart from the list, as every await reads it.
     static void find_sole() { _sole = _hosts && !_hosts->_next_host ? _hosts : nullptr; }
 
-    static inline WaitHost* _running = nullptr;
     static inline WaitHost* _sole = nullptr;
     static inline WaitHost* _hosts = nullptr;  ///< every host there is, the newest first
     WaitHost* _previous_host = nullptr;

@@ -74,8 +74,6 @@ bool runs(Node::ProcessMode effective_mode, bool paused) {
 }  // namespace
 
 SceneTree::SceneTree() : _root(std::make_unique<Window>()) {
-    _previous_main = get_main();
-    WaitHost::set_running(this);
     _root->set_name("root");
     _root->propagate_enter_tree(this);
     _root->propagate_ready();
@@ -96,7 +94,6 @@ SceneTree::~SceneTree() {
     DeletionQueue::flush();
     sweep_coroutines();
     _services.clear();
-    if (get_main() == this) WaitHost::set_running(_previous_main);
 }
 
 SceneTree* SceneTree::get_main() {

@@ -222,7 +222,6 @@ private:
     std::uint64_t _process_frames = 0;
     std::uint64_t _physics_frames = 0;
     int _timer_walks[2] = {0, 0};  ///< walks of the process and physics timed waits on the stack
-    SceneTree* _previous_main = nullptr;
 };
 
 }  // namespace eng
