@@ -129,6 +129,23 @@ TEST(AwaitFrame, OnceOneOfTwoTreesIsLeftEveryChainWaitsInIt) {
     }
 }
 
+TEST(AwaitFrame, TheRunningTreeIsTheNewestLeftWhicheverOrderTreesGoIn) {
+    auto first = std::make_unique<SceneTree>();
+    auto second = std::make_unique<SceneTree>();
+    auto third = std::make_unique<SceneTree>();
+    EXPECT_EQ(SceneTree::get_main(), third.get());
+    second.reset();
+    EXPECT_EQ(SceneTree::get_main(), third.get());
+    third.reset();
+    EXPECT_EQ(SceneTree::get_main(), first.get());
+    Lines unowned;
+    start(two_frames(&unowned));
+    first->step_frames(2);
+    EXPECT_EQ(unowned, Lines{"two frames"});
+    first.reset();
+    EXPECT_EQ(SceneTree::get_main(), nullptr);
+}
+
 TEST(AwaitFrame, WithoutATreeEveryAwaitableEndsTheChainWithOneErrorLine) {
     const char* names[] = {"next_frame", "next_physics_frame", "frames", "seconds"};
     for (int which = 0; which < 4; ++which) {
