@@ -20,7 +20,7 @@ public:
     void await_suspend(std::coroutine_handle<P> h) {
         detail::PromiseBase* leaf = &h.promise();
         WaitHost* host = detail::wait_host_of(leaf, Physics ? "next_physics_frame" : "next_frame");
-        if (host) (Physics ? host->physics_waiters() : host->frame_waiters()).park(leaf, h);
+        if (host) (Physics ? host->physics_waiters() : host->frame_waiters()).park(leaf);
     }
     void await_resume() const noexcept {}
 };

@@ -34,8 +34,9 @@ struct Scheduler {
     }
 
     void destroy(PromiseBase* top) {
-        top->running = 1;
-        top->cancelled = true;
+        // Marked running while torn down and ended, so that nothing resumes, cancels or sweeps it again.
+        top->over |= PromiseBase::kRunning | PromiseBase::kCancelled;
+        top->owner_ends_seen = PromiseBase::kEndedChain;
         CoroRoot* record = top->record;
         record->top = nullptr;
         std::size_t i = record->index;
@@ -57,7 +58,8 @@ Scheduler& scheduler() {
 
 // Ends a chain that may be running: its frames go when it settles or at the next sweep.
 void end_chain(PromiseBase* top) {
-    top->cancelled = true;
+    top->over |= PromiseBase::kCancelled;
+    top->owner_ends_seen = PromiseBase::kEndedChain;
     scheduler().ended = true;
 }
 
@@ -68,20 +70,21 @@ bool chain_alive(const PromiseBase* top) {
 }
 
 void settle(PromiseBase* top) {
-    if (top->running == 0 && (top->cancelled || top->handle.done())) finish_chain(top);
+    if (top->over && !(top->over & PromiseBase::kRunning)) finish_chain(top);
 }
 
 }  // namespace
 
 void finish_chain(PromiseBase* top) {
-    bool done = top->handle.done();
-    // Counted as running while torn down, so re-entrant cancels and sweeps leave it alone.
-    top->running = 1;
+    bool done = top->over & PromiseBase::kReturned;
+    // Marked running while torn down, so that re-entrant cancels and sweeps leave it alone.
+    top->over |= PromiseBase::kRunning;
     if (done) top->record->finished.emit();
     scheduler().destroy(top);
 }
 
 bool owners_alive(PromiseBase* top) {
+    if (top->cancelled()) return false;
     const std::uint64_t owner_ends = watched_ends();
     if (!chain_alive(top)) {
         end_chain(top);
@@ -92,20 +95,30 @@ bool owners_alive(PromiseBase* top) {
     return true;
 }
 
-WaitHost* checked_wait_host(PromiseBase* top, const char* awaitable) {
-    if (!top->owner.get()) {
-        end_chain(top);  // it would end at its next resume anyway
-        return nullptr;
-    }
-    if (WaitHost* host = *top->host_slot) return host;
-    if (WaitHost* host = WaitHost::get_running()) return host;
-    return no_wait_host(top, awaitable);
-}
+namespace {
 
+// Ends a chain that has no tree to wait in, with one error line naming `awaitable`.
 WaitHost* no_wait_host(PromiseBase* top, const char* awaitable) {
     push_error(str("Coroutine: no scene tree to wait in for ", awaitable, "; the coroutine ends."));
     end_chain(top);
     return nullptr;
+}
+
+}  // namespace
+
+WaitHost* shared_wait_host(PromiseBase* top, const char* awaitable) {
+    WaitHost* const* slot = top->host_slot;
+    if (slot) {
+        // Unless a watched object ended since the chain found its owners alive, the owner is still there
+        // and so is the place where it keeps its tree.
+        if (top->owner_ends_seen != watched_ends() && !top->owner.get()) {
+            end_chain(top);  // it would end at its next resume anyway
+            return nullptr;
+        }
+        if (WaitHost* host = *slot) return host;
+    }
+    if (WaitHost* host = WaitHost::get_running()) return host;
+    return no_wait_host(top, awaitable);
 }
 
 void cancel_chain(PromiseBase* leaf) {
@@ -138,9 +151,9 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
         s.destroy(promise);
         return ref;
     }
-    ++promise->running;
+    promise->over |= PromiseBase::kRunning;
     handle.resume();
-    --promise->running;
+    promise->over &= ~PromiseBase::kRunning;
     settle(promise);
     return ref;
 }
@@ -174,8 +187,8 @@ void sweep_coroutines() {
     s.owner_ends_seen = owner_ends;
     for (std::size_t i = 0; i < s.roots.size();) {
         detail::PromiseBase* top = s.roots[i]->top;
-        if (top->cancelled || !detail::chain_alive(top)) {
-            if (top->running == 0) {
+        if (top->cancelled() || !detail::chain_alive(top)) {
+            if (!(top->over & detail::PromiseBase::kRunning)) {
                 s.destroy(top);  // the last root moved into slot i: look at it next
                 continue;
             }
@@ -187,12 +200,12 @@ void sweep_coroutines() {
 
 bool CoroRef::is_running() const {
     auto* root = static_cast<detail::CoroRoot*>(_root.get());
-    return root && root->top && !root->top->cancelled;
+    return root && root->top && !root->top->cancelled();
 }
 
 void CoroRef::cancel() {
     auto* root = static_cast<detail::CoroRoot*>(_root.get());
-    if (!root || !root->top || root->top->cancelled) return;
+    if (!root || !root->top || root->top->cancelled()) return;
     detail::PromiseBase* top = root->top;
     detail::end_chain(top);
     detail::settle(top);

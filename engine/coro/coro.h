@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/coro/frame_pool.h"
 #include "engine/coro/wait_host.h"
 
 namespace eng {
@@ -37,9 +39,19 @@ WaitHost* const* host_slot_of(const T& owner) {
 /// owner and its place in the chain it runs in. The chain's own state is kept in its root coroutine, so that
 /// a resume reads nothing but the frames it runs.
 struct PromiseBase : Parking {
-    // What a resume and an await read comes first; `running` and `cancelled` fill the end of Parking.
-    std::uint16_t running = 0;   ///< resumes of the chain on the stack (root coroutine only)
-    bool cancelled = false;      ///< the chain was ended (root coroutine only)
+    // The bits of `over`: the chain was ended; its root coroutine returned; a resume of it is on the stack,
+    // or it is being torn down.
+    static constexpr std::uint8_t kCancelled = 1;
+    static constexpr std::uint8_t kReturned = 2;
+    static constexpr std::uint8_t kRunning = 4;
+    /// `owner_ends_seen` of an ended chain, which no count of watched ends reaches: the one test that a
+    /// resume makes of its owners sends it to the rare path, which finds it ended.
+    static constexpr std::uint64_t kEndedChain = ~std::uint64_t{0};
+
+    // What a resume and an await read comes first; `over` fills the end of Parking.
+    /// Whether the chain runs and how it is over, if it is (root coroutine only): one byte, so that a resume
+    /// marks it running and, once back, asks whether it is over in one step.
+    std::uint8_t over = 0;
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
     std::coroutine_handle<> handle;
 
@@ -66,33 +78,31 @@ struct PromiseBase : Parking {
 
     /// Whether the coroutine has an owner that it dies with.
     bool has_owner() const { return !owner.is_null(); }
+    /// Whether the chain was ended (root coroutine only).
+    bool cancelled() const { return over & kCancelled; }
 };
 
 // The rare ends of a resume or an await, out of line so that the common path saves no registers for them.
-/// Whether the chain's owners are all still there (then it notes `watched_ends`); ends the chain if not.
+/// Whether the chain still runs and its owners are all still there (then it notes `watched_ends`); ends
+/// the chain if an owner went.
 bool owners_alive(PromiseBase* top);
 /// Ends a chain that has finished or was ended, once no resume of it is on the stack.
 void finish_chain(PromiseBase* top);
-/// The tree to wait in for a chain whose owner may have ended; see `wait_host_of`.
-WaitHost* checked_wait_host(PromiseBase* top, const char* awaitable);
-/// Ends a chain that has no tree to wait in, with one error line naming `awaitable`.
-WaitHost* no_wait_host(PromiseBase* top, const char* awaitable);
+/// The tree to wait in for a chain while several trees exist; see `wait_host_of`.
+WaitHost* shared_wait_host(PromiseBase* top, const char* awaitable);
 
-/// Resumes a suspended coroutine, whose frame is `frame`, through its chain's checks: a chain with a dead
-/// owner ends silently instead. The frame comes apart from the coroutine so that the call need not wait for
-/// a read of it.
-inline void resume_leaf(PromiseBase* leaf, std::coroutine_handle<> frame) {
-    PromiseBase* top = leaf->top;
-    if (top->cancelled) return;
-    // An owner can have gone only if a watched object ended since the chain last looked.
-    if (top->owner_ends_seen != watched_ends() && !owners_alive(top)) return;
-    ++top->running;
-    frame.resume();
-    if (--top->running == 0 && (top->cancelled || top->handle.done())) finish_chain(top);
-}
-/// Resumes a suspended coroutine through its chain's checks (see above).
+/// Resumes a suspended coroutine through its chain's checks: a chain with a dead owner ends silently
+/// instead, as does one that was ended.
 inline void resume_leaf(PromiseBase* leaf) {
-    resume_leaf(leaf, leaf->handle);
+    PromiseBase* top = leaf->top;
+    // An owner can have gone only if a watched object ended since the chain last looked; an ended chain
+    // never matches the count.
+    if (top->owner_ends_seen != watched_ends() && !owners_alive(top)) return;
+    // A chain runs from one place at a time: while it runs, none of its coroutines waits anywhere.
+    assert(!(top->over & PromiseBase::kRunning) && "a coroutine chain resumed while it runs");
+    top->over |= PromiseBase::kRunning;
+    leaf->handle.resume();
+    if ((top->over &= ~PromiseBase::kRunning) != 0) finish_chain(top);
 }
 
 /// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
@@ -101,15 +111,10 @@ void cancel_chain(PromiseBase* leaf);
 /// The tree the chain of `leaf` waits in (see `next_frame`). With none, the chain ends: with one error
 /// line naming `awaitable`, or silently when its owner is already gone.
 inline WaitHost* wait_host_of(PromiseBase* leaf, const char* awaitable) {
-    PromiseBase* top = leaf->top;
-    WaitHost* const* slot = top->host_slot;
-    // Unless a watched object ended since the chain found its owners alive, the owner is still there.
-    if (slot && top->owner_ends_seen != watched_ends()) return checked_wait_host(top, awaitable);
-    // With one tree, an owner is in it or in none: the chain waits there either way.
+    // With one tree, an owner is in it or in none: the chain waits there either way (one whose owner went
+    // ends at its resume).
     if (WaitHost* sole = WaitHost::get_sole()) return sole;
-    if (slot && *slot) return *slot;
-    if (WaitHost* host = WaitHost::get_running()) return host;
-    return no_wait_host(top, awaitable);
+    return shared_wait_host(leaf->top, awaitable);
 }
 
 struct FinalAwaiter {
@@ -117,7 +122,10 @@ struct FinalAwaiter {
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) const noexcept {
         PromiseBase& p = h.promise();
-        if (!p.parent) return std::noop_coroutine();
+        if (!p.parent) {
+            p.over |= PromiseBase::kReturned;
+            return std::noop_coroutine();
+        }
         p.parent->child = nullptr;
         return p.parent->handle;
     }
@@ -175,6 +183,10 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         detail::FinalAwaiter final_suspend() noexcept { return {}; }
         void unhandled_exception() noexcept { std::terminate(); }
+        static void* operator new(std::size_t size) { return detail::allocate_frame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::free_frame(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

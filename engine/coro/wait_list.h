@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -40,62 +41,112 @@ struct Parking {
     std::uint32_t parked_at = 0;
 };
 
-/// A coroutine in a frame list: where it is parked, null where it went, and its frame, which a resume calls
-/// without reading the parking first.
-struct FrameWaiter {
-    Parking* parking = nullptr;
-    std::coroutine_handle<> frame;
-};
-
-/// The coroutines of one frame list in the order they came.
+/// The coroutines of one frame list in the order they came, where they are parked (null where one went); a
+/// waiter's place is its index.
 struct FrameSlots final : WaitPlace {
-    std::vector<FrameWaiter> waiters;
-    void vacate(std::uint32_t at) override { waiters[at].parking = nullptr; }
+    FrameSlots() = default;
+    FrameSlots(const FrameSlots&) = delete;
+    FrameSlots& operator=(const FrameSlots&) = delete;
+    ~FrameSlots() = default;
+
+    std::unique_ptr<Parking*[]> waiters;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
+
+    void park(Parking* waiter) {
+        if (count == capacity) grow();
+        waiter->parked_in = this;
+        waiter->parked_at = count;
+        waiters[count++] = waiter;
+    }
+    /// Makes room for more waiters (out of line: it happens a few times in a list's life).
+    void grow();
+    void vacate(std::uint32_t at) override { waiters[at] = nullptr; }
 };
 
 }  // namespace detail
 
-/// The coroutines waiting for the next process frame or physics step, in the order they came. A frame hands
-/// them all to a batch at once and resumes them from there, so that those that wait again land here for the
-/// next frame; the batch hands its emptied storage back.
+/// The waiters of one frame list taken at once, to be resumed in order: those that wait again land in the
+/// list, not here. A coroutine that goes before its turn clears its place.
+class FrameBatch {
+public:
+    FrameBatch(const FrameBatch&) = delete;
+    FrameBatch& operator=(const FrameBatch&) = delete;
+    ~FrameBatch() {
+        if (!_slots) return;
+        for (std::uint32_t i = 0; i < _slots->count; ++i)
+            if (detail::Parking* waiter = _slots->waiters[i]) waiter->parked_in = nullptr;
+    }
+
+    /// Takes each waiter still there out of the batch in turn (it waits nowhere now) and hands it to `take`,
+    /// which must not throw; the frames of the waiters a few places on are fetched meanwhile.
+    template <class Take>
+    void take_each(Take&& take) noexcept {
+        detail::Parking** at = _slots->waiters.get();
+        detail::Parking** const end = at + _slots->count;
+        detail::Parking** const fetch_end = end - std::min<std::ptrdiff_t>(end - at, kFetchAhead);
+        for (; at != fetch_end; ++at) {
+            fetch(at[kFetchAhead]);
+            take_one(*at, take);
+        }
+        for (; at != end; ++at) take_one(*at, take);
+        _slots->count = 0;
+    }
+
+private:
+    friend class FrameWaitList;
+    // The frame of a waiter this many places on is fetched while this one runs.
+    static constexpr std::ptrdiff_t kFetchAhead = 16;
+
+    explicit FrameBatch(std::unique_ptr<detail::FrameSlots> slots) : _slots(std::move(slots)) {}
+
+    template <class Take>
+    static void take_one(detail::Parking* waiter, Take& take) noexcept {
+        if (!waiter) return;
+        waiter->parked_in = nullptr;
+        take(waiter);
+    }
+    // The coroutine frame of a waiter (null where it went): the parking opens its promise, after the frame's
+    // two function pointers; the promise, parameters and locals span up to three cache lines (a fetch past
+    // a small frame's end costs nothing but the line).
+    static void fetch(const detail::Parking* waiter) {
+        // In integers: a cleared place's null has no frame, and fetching nowhere is harmless.
+        const std::uintptr_t frame = reinterpret_cast<std::uintptr_t>(waiter) - 2 * sizeof(void*);
+        __builtin_prefetch(reinterpret_cast<const void*>(frame));
+        __builtin_prefetch(reinterpret_cast<const void*>(frame + 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(frame + 128));
+    }
+
+    std::unique_ptr<detail::FrameSlots> _slots;
+};
+
+/// The coroutines waiting for the next process frame or physics step, in the order they came. A frame takes
+/// them all as a batch and resumes them from there; the batch's storage comes back for the next frame.
 class FrameWaitList {
 public:
-    FrameWaitList() = default;
+    FrameWaitList() : _slots(std::make_unique<detail::FrameSlots>()) {}
     FrameWaitList(const FrameWaitList&) = delete;
     FrameWaitList& operator=(const FrameWaitList&) = delete;
     ~FrameWaitList() {
-        if (!_slots) return;
-        for (const detail::FrameWaiter& waiter : _slots->waiters)
-            if (waiter.parking) waiter.parking->parked_in = nullptr;
+        for (std::uint32_t i = 0; i < _slots->count; ++i)
+            if (detail::Parking* waiter = _slots->waiters[i]) waiter->parked_in = nullptr;
     }
 
-    /// Appends a suspended coroutine, parked at `waiter` in its frame `frame`, that waits nowhere else.
-    void park(detail::Parking* waiter, std::coroutine_handle<> frame) {
-        if (!_slots) _slots = _spare ? std::move(_spare) : std::make_unique<detail::FrameSlots>();
-        waiter->parked_in = _slots.get();
-        waiter->parked_at = static_cast<std::uint32_t>(_slots->waiters.size());
-        _slots->waiters.push_back({waiter, frame});
-    }
-    /// Moves every waiter to `batch`, which holds none; this list starts afresh.
-    void move_into(FrameWaitList& batch) { batch._slots = std::move(_slots); }
+    /// Appends a suspended coroutine, parked at `waiter`, that waits nowhere else.
+    void park(detail::Parking* waiter) { _slots->park(waiter); }
 
-    /// Places in the list, the cleared ones counted.
-    std::size_t size() const { return _slots ? _slots->waiters.size() : 0; }
-    /// The frame of the waiter at `place`, whether or not it went (to fetch it ahead).
-    void* frame_at(std::size_t place) const { return _slots->waiters[place].frame.address(); }
-    /// Takes the waiter at `place` out of the list (it waits nowhere now); its parking is null where it went.
-    detail::FrameWaiter take(std::size_t place) {
-        detail::FrameWaiter& waiter = _slots->waiters[place];
-        detail::FrameWaiter taken{std::exchange(waiter.parking, nullptr), waiter.frame};
-        if (taken.parking) taken.parking->parked_in = nullptr;
-        return taken;
+    /// Takes every waiter as a batch; the list starts afresh.
+    FrameBatch take_all() {
+        auto fresh = _spare ? std::move(_spare) : std::make_unique<detail::FrameSlots>();
+        return FrameBatch(std::exchange(_slots, std::move(fresh)));
     }
-    /// Gives the storage of a batch whose waiters have all been taken to `list`, for its next waiters.
-    void recycle_into(FrameWaitList& list) {
-        if (!_slots || list._spare) return;
-        _slots->waiters.clear();
-        list._spare = std::move(_slots);
+    /// Keeps the storage of a batch that has been taken, for a later frame's waiters.
+    void recycle(FrameBatch&& batch) {
+        if (!_spare) _spare = std::move(batch._slots);
     }
+
+    /// Waiters in the list, the cleared places counted.
+    std::size_t size() const { return _slots->count; }
 
 private:
     std::unique_ptr<detail::FrameSlots> _slots;

@@ -18,17 +18,6 @@ namespace {
 constexpr double kStepSlack = 1e-6;
 // How many nodes ahead a processing walk fetches.
 constexpr std::size_t kFetchAhead = 4;
-// How many waiters ahead a resume fetches their coroutines.
-constexpr std::size_t kWaiterFetchAhead = 16;
-
-// Fetches a coroutine frame ahead of its resume: its promise, parameters and locals span up to three cache
-// lines (a fetch of an address past a small frame's end costs nothing but the line).
-void fetch_frame(const void* frame) {
-    const char* bytes = static_cast<const char*>(frame);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-    __builtin_prefetch(bytes + 128);
-}
 
 std::vector<int> index_path(const Node* node) {
     std::vector<int> path;
@@ -230,25 +219,17 @@ void SceneTree::advance_timers(bool physics, double scaled, double real) {
 
 void SceneTree::resume_waiters(FrameWaitList& list) {
     // Waiters that await again land in `list` for the next frame, not in this batch.
-    FrameWaitList batch;
-    list.move_into(batch);
-    const std::size_t count = batch.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The coroutines a few places on are fetched while this one runs.
-        if (i + kWaiterFetchAhead < count) fetch_frame(batch.frame_at(i + kWaiterFetchAhead));
-        const detail::FrameWaiter waiter = batch.take(i);
-        if (waiter.parking)
-            detail::resume_leaf(static_cast<detail::PromiseBase*>(waiter.parking), waiter.frame);
-    }
-    batch.recycle_into(list);
+    FrameBatch batch = list.take_all();
+    batch.take_each(
+        [](detail::Parking* waiter) { detail::resume_leaf(static_cast<detail::PromiseBase*>(waiter)); });
+    list.recycle(std::move(batch));
 }
 
 void SceneTree::cancel_waiters(FrameWaitList& list) {
-    FrameWaitList batch;
-    list.move_into(batch);
-    for (std::size_t i = 0; i < batch.size(); ++i)
-        if (detail::Parking* waiter = batch.take(i).parking)
-            detail::cancel_chain(static_cast<detail::PromiseBase*>(waiter));
+    FrameBatch batch = list.take_all();
+    batch.take_each(
+        [](detail::Parking* waiter) { detail::cancel_chain(static_cast<detail::PromiseBase*>(waiter)); });
+    list.recycle(std::move(batch));
 }
 
 void SceneTree::cancel_waiters(TimerWaitList& list) {
