@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/render/display_server.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl_mesh_shader.h"
 #include "engine/render/material.h"
 #include "engine/render/matrix.h"
 #include "engine/render/mesh_surface.h"
@@ -26,161 +28,6 @@ constexpr int kMaxLights = RenderQuality::MAX_LIGHTS;
 constexpr int kVertexFloats = 12;    // position 3, normal 3, uv 2, colour 4
 constexpr int kInstanceFloats = 24;  // model matrix 16, colour 4, flat colour 4 (alpha 1: in use)
 constexpr int kCanvasFloats = 8;     // position 2, uv 2, colour 4
-
-// Both shaders stay inside what GLSL ES 3.00 accepts as well as GLSL 3.30 core.
-constexpr const char* kMeshVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-layout(location = 4) in vec4 i_model0;
-layout(location = 5) in vec4 i_model1;
-layout(location = 6) in vec4 i_model2;
-layout(location = 7) in vec4 i_model3;
-layout(location = 8) in vec4 i_color;
-layout(location = 9) in vec4 i_flat;
-uniform mat4 u_view;
-uniform mat4 u_projection;
-uniform int u_billboard;
-uniform bool u_vertex_color;
-uniform vec3 u_uv_scale;
-uniform vec3 u_uv_offset;
-out vec3 v_world;
-out vec3 v_normal;
-out vec2 v_uv;
-out vec4 v_color;
-out vec4 v_flat;
-void main() {
-    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
-    vec3 cam_right = vec3(u_view[0][0], u_view[1][0], u_view[2][0]);
-    vec3 cam_up = vec3(u_view[0][1], u_view[1][1], u_view[2][1]);
-    vec3 cam_back = vec3(u_view[0][2], u_view[1][2], u_view[2][2]);
-    vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
-    vec4 world;
-    if (u_billboard == 0) {
-        world = model * vec4(a_position, 1.0);
-        v_normal = transpose(inverse(mat3(model))) * a_normal;
-    } else if (u_billboard == 2) {
-        vec3 up = model[1].xyz;
-        vec3 right = normalize(cross(normalize(up), cam_back));
-        vec3 back = cross(right, normalize(up));
-        world = vec4(model[3].xyz + right * a_position.x * scale.x + up * a_position.y
-                     + back * a_position.z * scale.z, 1.0);
-        v_normal = back;
-    } else {
-        world = vec4(model[3].xyz + cam_right * a_position.x * scale.x + cam_up * a_position.y * scale.y
-                     + cam_back * a_position.z * scale.z, 1.0);
-        v_normal = cam_back;
-    }
-    v_world = world.xyz;
-    v_uv = a_uv * u_uv_scale.xy + u_uv_offset.xy;
-    v_color = i_color * (u_vertex_color ? a_color : vec4(1.0));
-    v_flat = i_flat;
-    gl_Position = u_projection * u_view * world;
-}
-)";
-
-constexpr const char* kMeshFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_flat;
-layout(location = 0) out vec4 frag_color;
-layout(location = 1) out vec4 glow_color;  // what spreads in the blurred glow pass
-uniform vec4 u_albedo;
-uniform vec3 u_emission;
-uniform float u_cut_off;
-uniform bool u_unshaded;
-uniform sampler2D u_texture;
-uniform sampler2D u_detail;
-uniform vec3 u_ambient;
-uniform int u_light_count;
-uniform vec4 u_light_color[32];   // rgb: colour times energy; a: 1 directional, 0 omni
-uniform vec4 u_light_vector[32];  // xyz: direction (directional) or position (omni); w: range
-uniform float u_light_attenuation[32];
-uniform int u_shadow_light;       // the light the shadow map darkens, -1 for none
-uniform mat4 u_shadow_matrix;     // world to shadow map coordinates, all three in 0..1
-uniform float u_shadow_bias;      // how far off the surface, along its normal, the map is read
-uniform vec4 u_shadow_reach;      // xyz: the camera's forward axis; w: how far in front of it shadows show
-uniform highp sampler2DShadow u_shadow_map;
-uniform bool u_glow_blur;
-uniform vec3 u_camera_position;
-uniform bool u_fog;
-uniform float u_fog_density;
-uniform vec3 u_fog_color;
-uniform float u_exposure;
-uniform int u_tonemapper;
-uniform float u_white;
-uniform vec3 u_glow;      // intensity, threshold, bloom (intensity 0: off)
-uniform vec3 u_adjust;    // brightness, contrast, saturation
-// How much of the shadowed light reaches here: one filtered lookup of compared depths, a soft edge a
-// texel wide.
-float lit_fraction(vec3 n) {
-    if (dot(v_world - u_camera_position, u_shadow_reach.xyz) > u_shadow_reach.w) return 1.0;
-    vec4 p = u_shadow_matrix * vec4(v_world + n * u_shadow_bias, 1.0);
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    return texture(u_shadow_map, p.xyz);
-}
-vec3 tonemap(vec3 c) {
-    if (u_tonemapper == 1) {
-        return c * (1.0 + c / (u_white * u_white)) / (1.0 + c);
-    }
-    if (u_tonemapper == 2) {
-        vec3 x = max(vec3(0.0), c - 0.004);
-        return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
-    }
-    if (u_tonemapper == 3) {
-        return clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    }
-    return c;
-}
-void main() {
-    vec4 color = u_albedo * v_color * texture(u_texture, v_uv) * texture(u_detail, v_uv);
-    if (color.a < u_cut_off) discard;
-    // A flat colour (high contrast) shows as picked: no light, fog or grading touches it.
-    if (v_flat.a > 0.5) {
-        frag_color = vec4(v_flat.rgb, color.a);
-        glow_color = vec4(0.0, 0.0, 0.0, color.a);
-        return;
-    }
-    vec3 rgb = color.rgb;
-    if (!u_unshaded) {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = u_ambient;
-        float lit = u_shadow_light >= 0 ? lit_fraction(n) : 1.0;
-        for (int i = 0; i < 32; ++i) {
-            if (i >= u_light_count) break;
-            if (u_light_color[i].a > 0.5) {
-                float facing = max(dot(n, -u_light_vector[i].xyz), 0.0);
-                if (i == u_shadow_light) facing *= lit;
-                light += u_light_color[i].rgb * facing;
-            } else {
-                vec3 to_light = u_light_vector[i].xyz - v_world;
-                float dist = length(to_light);
-                float fade = pow(max(1.0 - dist / u_light_vector[i].w, 0.0), u_light_attenuation[i]);
-                light += u_light_color[i].rgb * max(dot(n, to_light / max(dist, 1e-4)), 0.0) * fade;
-            }
-        }
-        rgb *= light;
-    }
-    rgb += u_emission;
-    if (u_fog) {
-        float f = 1.0 - exp(-u_fog_density * length(v_world - u_camera_position));
-        rgb = mix(rgb, u_fog_color, f);
-    }
-    rgb *= u_exposure;
-    vec3 glow = u_glow.x * (max(rgb - u_glow.y, vec3(0.0)) + u_glow.z * rgb);
-    glow_color = vec4(u_glow_blur ? glow : vec3(0.0), color.a);
-    if (!u_glow_blur) rgb += glow;
-    rgb = tonemap(rgb);
-    rgb *= u_adjust.x;
-    rgb = mix(vec3(0.5), rgb, u_adjust.y);
-    rgb = mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, u_adjust.z);
-    frag_color = vec4(clamp(rgb, 0.0, 1.0), color.a);
-}
-)";
 
 constexpr const char* kCanvasVertex = R"(
 layout(location = 0) in vec2 a_position;
@@ -350,6 +197,61 @@ void set_cull(Material::CullMode mode) {
     }
 }
 
+// Whether a basis is a rotation times one scale, which turns normals as it turns positions.
+bool keeps_angles(const Basis& b) {
+    const Vector3 x = b.x_axis(), y = b.y_axis(), z = b.z_axis();
+    const float xx = x.dot(x);
+    const float tolerance = 1e-5f * xx;
+    return std::abs(y.dot(y) - xx) <= tolerance && std::abs(z.dot(z) - xx) <= tolerance &&
+           std::abs(x.dot(y)) <= tolerance && std::abs(y.dot(z)) <= tolerance &&
+           std::abs(z.dot(x)) <= tolerance;
+}
+
+// Whether every copy a batch draws has a model matrix that keeps angles.
+bool batch_keeps_angles(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+        const DrawItem& item = items[i];
+        if (!item.instances) {
+            if (!keeps_angles(item.transform.basis)) return false;
+            continue;
+        }
+        for (const RenderInstance& inst : *item.instances)
+            if (!keeps_angles(item.transform.basis * inst.transform.basis)) return false;
+    }
+    return true;
+}
+
+bool batch_has_flat_color(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i)
+        if (items[i].flat_color) return true;
+    return false;
+}
+
+// What the mesh shaders of a view switch on whatever the material: its lights, shadow, fog, tone and glow.
+MeshShaderFeatures view_features(const ViewPass& pass, bool shadowed) {
+    MeshShaderFeatures f;
+    const int count = std::min<int>(static_cast<int>(pass.lights.size()), kMaxLights);
+    while (f.directional_lights < count && pass.lights[f.directional_lights].directional)
+        ++f.directional_lights;
+    f.omni_lights = f.directional_lights < count;
+    f.shadow = shadowed;
+    const Environment* env = pass.environment;
+    f.fog = env && env->is_fog_enabled();
+    f.tonemapper = env ? static_cast<std::uint8_t>(env->get_tonemapper()) : 0;
+    f.glow = pass.glow_blur ? 2 : env && env->is_glow_enabled() ? 1 : 0;
+    f.adjust = env && env->is_adjustment_enabled();
+    return f;
+}
+
+// The mesh shaders of a plain lit surface under one sun, built up front so that `is_valid` tells whether
+// the mesh shaders build at all.
+MeshShaderFeatures sunlit_features() {
+    MeshShaderFeatures f;
+    f.directional_lights = 1;
+    f.keeps_angles = true;
+    return f;
+}
+
 void set_blend(BlendMode mode) {
     glEnable(GL_BLEND);
     if (mode == BlendMode::Add)
@@ -361,8 +263,7 @@ void set_blend(BlendMode mode) {
 }  // namespace
 
 GlRenderingServer::GlRenderingServer()
-    : _mesh_program(std::make_unique<GlProgram>("mesh", kMeshVertex, kMeshFragment)),
-      _canvas_program(std::make_unique<GlProgram>("canvas", kCanvasVertex, kCanvasFragment)),
+    : _canvas_program(std::make_unique<GlProgram>("canvas", kCanvasVertex, kCanvasFragment)),
       _shadow_program(std::make_unique<GlProgram>("shadow", kShadowVertex, kShadowFragment)),
       _cut_out_shadow_program(
           std::make_unique<GlProgram>("cut-out shadow", kCutOutShadowVertex, kCutOutShadowFragment)),
@@ -391,6 +292,7 @@ GlRenderingServer::GlRenderingServer()
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     glGenVertexArrays(1, &_screen_vao);
+    mesh_program(sunlit_features());
 }
 
 GlRenderingServer::~GlRenderingServer() {
@@ -414,8 +316,9 @@ GlRenderingServer::~GlRenderingServer() {
 }
 
 bool GlRenderingServer::is_valid() const {
-    return _mesh_program->is_valid() && _canvas_program->is_valid() && _shadow_program->is_valid() &&
-           _cut_out_shadow_program->is_valid() && _blur_program->is_valid() && _glow_add_program->is_valid();
+    return _mesh_programs.at(sunlit_features().key()).program->is_valid() && _canvas_program->is_valid() &&
+           _shadow_program->is_valid() && _cut_out_shadow_program->is_valid() && _blur_program->is_valid() &&
+           _glow_add_program->is_valid();
 }
 
 void GlRenderingServer::release(Target& t) {
@@ -540,8 +443,23 @@ unsigned GlRenderingServer::texture_for(const Texture2D* texture, bool* flipped)
     return t.id;
 }
 
-void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
-    const GlProgram& p = *_mesh_program;
+GlRenderingServer::MeshProgram& GlRenderingServer::mesh_program(const MeshShaderFeatures& features) {
+    MeshProgram& entry = _mesh_programs[features.key()];
+    if (entry.program) return entry;
+    entry.program =
+        std::make_unique<GlProgram>("mesh", mesh_vertex_source(features), mesh_fragment_source(features));
+    const GlProgram& p = *entry.program;
+    p.use();
+    glUniform1i(p.uniform("u_texture"), 0);
+    glUniform1i(p.uniform("u_detail"), 1);
+    glUniform1i(p.uniform("u_shadow_map"), 2);
+    return entry;
+}
+
+void GlRenderingServer::set_view_uniforms(const GlProgram& p, const ViewPass& pass, bool shadowed) {
+    const glm::mat4 view = to_mat4(pass.camera_transform.affine_inverse());
+    glUniformMatrix4fv(p.uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(p.uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(pass.projection));
     const Environment* env = pass.environment;
     // Without an environment, a little light from all sides keeps unlit faces readable.
     const Color ambient = env ? env->get_ambient_light_color() : Color(0.2f, 0.2f, 0.2f);
@@ -550,27 +468,20 @@ void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
              ambient.b * ambient_energy);
     const Vector3 eye = pass.camera_transform.origin;
     set_vec3(p, "u_camera_position", eye.x, eye.y, eye.z);
-    const bool fog = env && env->is_fog_enabled();
-    glUniform1i(p.uniform("u_fog"), fog);
-    if (fog) {
+    if (env && env->is_fog_enabled()) {
         const Color f = env->get_fog_light_color();
         const float e = env->get_fog_light_energy();
         glUniform1f(p.uniform("u_fog_density"), env->get_fog_density());
         set_vec3(p, "u_fog_color", f.r * e, f.g * e, f.b * e);
     }
     glUniform1f(p.uniform("u_exposure"), env ? env->get_tonemap_exposure() : 1.0f);
-    glUniform1i(p.uniform("u_tonemapper"), env ? static_cast<int>(env->get_tonemapper()) : 0);
     glUniform1f(p.uniform("u_white"), env ? std::max(env->get_tonemap_white(), 1e-3f) : 1.0f);
     if (env && env->is_glow_enabled())
         set_vec3(p, "u_glow", env->get_glow_intensity(), env->get_glow_hdr_threshold(),
                  env->get_glow_bloom());
-    else
-        set_vec3(p, "u_glow", 0, 0, 0);
     if (env && env->is_adjustment_enabled())
         set_vec3(p, "u_adjust", env->get_adjustment_brightness(), env->get_adjustment_contrast(),
                  env->get_adjustment_saturation());
-    else
-        set_vec3(p, "u_adjust", 1, 1, 1);
 
     const int count = std::min<int>(static_cast<int>(pass.lights.size()), kMaxLights);
     glUniform1i(p.uniform("u_light_count"), count);
@@ -594,10 +505,9 @@ void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
     glUniform4fv(p.uniform("u_light_vector"), kMaxLights, vectors.data());
     glUniform1fv(p.uniform("u_light_attenuation"), kMaxLights, attenuation.data());
 
-    const ShadowMap& shadow = pass.shadow;
-    const bool shadowed = shadow.light >= 0 && shadow.light < count && _shadow_fbo;
-    glUniform1i(p.uniform("u_shadow_light"), shadowed ? shadow.light : -1);
     if (shadowed) {
+        const ShadowMap& shadow = pass.shadow;
+        glUniform1i(p.uniform("u_shadow_light"), shadow.light);
         // Clip space (-1..1) to map coordinates (0..1).
         const glm::mat4 to_map =
             glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
@@ -606,11 +516,7 @@ void GlRenderingServer::set_environment_uniforms(const ViewPass& pass) {
         glUniform1f(p.uniform("u_shadow_bias"), 1.5f * shadow.texel);
         const Vector3 forward = (-pass.camera_transform.basis.z_axis()).normalized();
         glUniform4f(p.uniform("u_shadow_reach"), forward.x, forward.y, forward.z, shadow.distance);
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, _shadow_depth);
-        glActiveTexture(GL_TEXTURE0);
     }
-    glUniform1i(p.uniform("u_glow_blur"), pass.glow_blur);
 }
 
 void GlRenderingServer::draw_batch(const std::vector<DrawItem>& items, const DrawBatch& batch,
@@ -715,22 +621,47 @@ void GlRenderingServer::draw_shadow(const ShadowMap& map) {
 }
 
 void GlRenderingServer::draw_world(const ViewPass& pass) {
-    if (!pass.has_camera || pass.items.empty() || !_mesh_program->is_valid()) return;
-    const GlProgram& p = *_mesh_program;
-    p.use();
-    const glm::mat4 view = to_mat4(pass.camera_transform.affine_inverse());
-    glUniformMatrix4fv(p.uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
-    glUniformMatrix4fv(p.uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(pass.projection));
-    glUniform1i(p.uniform("u_texture"), 0);
-    glUniform1i(p.uniform("u_detail"), 1);
-    glUniform1i(p.uniform("u_shadow_map"), 2);
-    set_environment_uniforms(pass);
-    const bool env_fog = pass.environment && pass.environment->is_fog_enabled();
+    if (!pass.has_camera || pass.items.empty()) return;
+    ++_view;
+    const int lights = std::min<int>(static_cast<int>(pass.lights.size()), kMaxLights);
+    const bool shadowed = pass.shadow.light >= 0 && pass.shadow.light < lights && _shadow_fbo;
+    if (shadowed) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, _shadow_depth);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const MeshShaderFeatures view_look = view_features(pass, shadowed);
+    const GlProgram* in_use = nullptr;
 
     for (const DrawBatch& batch : pass.batches) {
         const DrawItem& first = pass.items[batch.first];
         const Material& m = *first.material;
         const SurfaceLook look = m.get_look(first.instance_params);
+        const unsigned albedo = texture_for(look.albedo_texture);
+        const unsigned detail = texture_for(look.detail_texture);
+
+        MeshShaderFeatures features = view_look;
+        features.billboard = static_cast<std::uint8_t>(m.get_billboard_mode());
+        features.vertex_color = look.vertex_color;
+        features.albedo_texture = albedo != _white;
+        features.detail_texture = detail != _white;
+        features.cut_off = look.cut_off > 0.0f;
+        features.flat_color = batch_has_flat_color(pass.items, batch);
+        features.lit = m.get_shading_mode() != Material::ShadingMode::Unshaded;
+        features.fog = view_look.fog && !m.get_disable_fog();
+        features.keeps_angles =
+            features.lit && features.billboard == 0 && batch_keeps_angles(pass.items, batch);
+        MeshProgram& entry = mesh_program(features);
+        if (!entry.program->is_valid()) continue;
+        const GlProgram& p = *entry.program;
+        if (in_use != &p) {
+            p.use();
+            in_use = &p;
+        }
+        if (entry.view != _view) {
+            set_view_uniforms(p, pass, shadowed);
+            entry.view = _view;
+        }
 
         if (first.pass == DrawPass::NoDepth)
             glDisable(GL_DEPTH_TEST);
@@ -746,17 +677,15 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         set_color(p, "u_albedo", look.albedo);
         set_vec3(p, "u_emission", look.emission.r * look.emission_energy,
                  look.emission.g * look.emission_energy, look.emission.b * look.emission_energy);
-        glUniform1f(p.uniform("u_cut_off"), look.cut_off);
-        glUniform1i(p.uniform("u_unshaded"), m.get_shading_mode() == Material::ShadingMode::Unshaded);
-        glUniform1i(p.uniform("u_billboard"), static_cast<int>(m.get_billboard_mode()));
-        glUniform1i(p.uniform("u_vertex_color"), look.vertex_color);
-        set_vec3(p, "u_uv_scale", look.uv_scale.x, look.uv_scale.y, look.uv_scale.z);
-        set_vec3(p, "u_uv_offset", look.uv_offset.x, look.uv_offset.y, look.uv_offset.z);
-        glUniform1i(p.uniform("u_fog"), env_fog && !m.get_disable_fog());
+        if (features.cut_off) glUniform1f(p.uniform("u_cut_off"), look.cut_off);
+        if (features.albedo_texture || features.detail_texture) {
+            set_vec3(p, "u_uv_scale", look.uv_scale.x, look.uv_scale.y, look.uv_scale.z);
+            set_vec3(p, "u_uv_offset", look.uv_offset.x, look.uv_offset.y, look.uv_offset.z);
+        }
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, texture_for(look.detail_texture));
+        glBindTexture(GL_TEXTURE_2D, detail);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
+        glBindTexture(GL_TEXTURE_2D, albedo);
 
         draw_batch(pass.items, batch);
         _stats.objects += static_cast<int>(batch.count);

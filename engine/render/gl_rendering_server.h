@@ -14,6 +14,7 @@
 namespace eng {
 
 class Resource;
+struct MeshShaderFeatures;
 class Texture2D;
 
 /// The OpenGL 3.3 core back-end (its shaders also build as OpenGL ES 3.0). Every viewport draws into a
@@ -54,6 +55,10 @@ private:
         unsigned vbo = 0;
         unsigned ebo = 0;
     };
+    struct MeshProgram {
+        std::unique_ptr<GlProgram> program;
+        std::uint64_t view = 0;  ///< The view drawn last with it: its view uniforms are that view's.
+    };
     struct GpuTexture {
         std::weak_ptr<const Resource> alive;
         unsigned id = 0;
@@ -75,10 +80,13 @@ private:
     // The GL texture of a texture (white for null); `flipped` tells a viewport picture (rows from the
     // bottom).
     unsigned texture_for(const Texture2D* texture, bool* flipped = nullptr);
-    void set_environment_uniforms(const ViewPass& pass);
+    // The mesh program of a feature set, built when first asked for (invalid when it does not build).
+    MeshProgram& mesh_program(const MeshShaderFeatures& features);
+    // What stays the same for a program over a view: camera, environment, lights and shadow.
+    void set_view_uniforms(const GlProgram& program, const ViewPass& pass, bool shadowed);
     void release_unused();
 
-    std::unique_ptr<GlProgram> _mesh_program;
+    std::unordered_map<std::uint32_t, MeshProgram> _mesh_programs;  ///< By MeshShaderFeatures::key.
     std::unique_ptr<GlProgram> _canvas_program;
     std::unique_ptr<GlProgram> _shadow_program;
     std::unique_ptr<GlProgram> _cut_out_shadow_program;
@@ -98,6 +106,7 @@ private:
     int _shadow_size = 0;
     std::vector<float> _instance_data;
     std::uint64_t _frame = 0;
+    std::uint64_t _view = 0;  ///< Counts the views drawn with meshes.
 };
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
+#include "engine/render/cylinder_mesh.h"
 #include "engine/render/directional_light_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/environment.h"
@@ -190,6 +191,31 @@ TEST_F(GlRender, ASunsShadowDarkensTheGroundBehindABoxUnlessTheQualityTurnsShado
     low.shadows = false;
     RenderService::of(tree).set_quality(low);
     EXPECT_GT(pixel(draw(), shaded).r, 0.6f);
+}
+
+TEST_F(GlRender, AStretchedConeShadesAsAConeBuiltAtThatHeight) {
+    RenderService::of(tree).set_default_clear_color(Color::BLACK);
+    tree.get_root()->add_new<DirectionalLight3D>()->look_at(Vector3(-1, -0.3f, -1));
+    auto cone = [](float height) {
+        auto mesh = std::make_shared<CylinderMesh>();
+        mesh->set_top_radius(0.1f);
+        mesh->set_bottom_radius(0.8f);
+        mesh->set_height(height);
+        return mesh;
+    };
+    auto* model = tree.get_root()->add_new<MeshInstance3D>(cone(2));
+    model->set_material_override(std::make_shared<StandardMaterial3D>(Color::WHITE));
+    model->rotate_z(0.5f);
+    const auto built = draw();
+    // Stretched along its own y axis, a short cone's sides face other ways than its matrix turns them.
+    model->set_mesh(cone(1));
+    model->set_scale(Vector3(1, 2, 1));
+    const auto stretched = draw();
+    for (int y = 4; y < 64; y += 6)
+        for (int x = 4; x < 64; x += 6) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            expect_color(stretched->get_pixel(x, y), built->get_pixel(x, y), 0.01f);
+        }
 }
 
 TEST_F(GlRender, MoreThanEightLightsAllLightAViewAndTheQualityLimitDropsTheFarthest) {
