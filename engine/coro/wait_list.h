@@ -47,7 +47,11 @@ struct FrameSlots final : WaitPlace {
     FrameSlots() = default;
     FrameSlots(const FrameSlots&) = delete;
     FrameSlots& operator=(const FrameSlots&) = delete;
-    ~FrameSlots() = default;
+    /// The coroutines still parked here wait nowhere once it goes.
+    ~FrameSlots() {
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (waiters[i]) waiters[i]->parked_in = nullptr;
+    }
 
     std::unique_ptr<Parking*[]> waiters;
     std::uint32_t count = 0;
@@ -72,11 +76,7 @@ class FrameBatch {
 public:
     FrameBatch(const FrameBatch&) = delete;
     FrameBatch& operator=(const FrameBatch&) = delete;
-    ~FrameBatch() {
-        if (!_slots) return;
-        for (std::uint32_t i = 0; i < _slots->count; ++i)
-            if (detail::Parking* waiter = _slots->waiters[i]) waiter->parked_in = nullptr;
-    }
+    ~FrameBatch() = default;
 
     /// Takes each waiter still there out of the batch in turn (it waits nowhere now) and hands it to `take`,
     /// which must not throw; the frames of the waiters a few places on are fetched meanwhile.
@@ -127,10 +127,7 @@ public:
     FrameWaitList() : _slots(std::make_unique<detail::FrameSlots>()) {}
     FrameWaitList(const FrameWaitList&) = delete;
     FrameWaitList& operator=(const FrameWaitList&) = delete;
-    ~FrameWaitList() {
-        for (std::uint32_t i = 0; i < _slots->count; ++i)
-            if (detail::Parking* waiter = _slots->waiters[i]) waiter->parked_in = nullptr;
-    }
+    ~FrameWaitList() = default;
 
     /// Appends a suspended coroutine, parked at `waiter`, that waits nowhere else.
     void park(detail::Parking* waiter) { _slots->park(waiter); }
@@ -144,9 +141,6 @@ public:
     void recycle(FrameBatch&& batch) {
         if (!_spare) _spare = std::move(batch._slots);
     }
-
-    /// Waiters in the list, the cleared places counted.
-    std::size_t size() const { return _slots->count; }
 
 private:
     std::unique_ptr<detail::FrameSlots> _slots;
