@@ -67,8 +67,9 @@ bool is_eating(const Boss_Cachorro& d) {
     return state && state->id == "eating";
 }
 
-// The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn.
-float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
+// The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn. With
+// `onward`, only the items still to come the positive way count, not one already on the line.
+float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre, bool onward = false) {
     const eng::Node3D* items = d.food_parent.get();
     if (!items) return 0.0f;
     const eng::Vector3 mouth = d.get_global_position() - centre;
@@ -80,6 +81,7 @@ float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
         if (!item || !item->is_visible() || item->get_global_position().y > 1.5f) continue;
         const eng::Vector3 at = item->get_global_position() - centre;
         const float turn = wrap(mouth_angle - std::atan2(at.x, at.z));
+        if (onward && turn < ON_LINE) continue;
         if (!found || std::abs(turn) < std::abs(best)) best = turn;
         found = true;
     }
@@ -156,7 +158,11 @@ bool boss_lvl4_scene::feed_the_dog(Boss_Cachorro* d, test_scenes::ScriptedFinger
         return !(d && health && !health->is_alive());
     }
     const eng::Vector3 centre = plate->get_global_position();
-    const float turn = d->sucked.get() || is_eating(*d) ? 0.0f : wanted_turn(*d, centre);
+    const bool pulled = d->sucked.get() || is_eating(*d);
+    float turn = pulled ? 0.0f : wanted_turn(*d, centre);
+    // Any area that leaves the suction, one of the dog's own shots say, lets go of the item it pulls: an
+    // item left on the line is turned on, so that the next one comes in.
+    if (!pulled && std::abs(turn) < ON_LINE) turn = wanted_turn(*d, centre, true);
     if (std::abs(turn) < ON_LINE) {
         if (finger.down) finger.touch(false, finger.at);
         return true;

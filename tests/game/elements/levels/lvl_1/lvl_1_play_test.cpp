@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int LEVEL_FRAMES = 60 * 60 * 6;
+// Longer than the whole level takes, in frames (about six minutes at this player's pace).
+constexpr int LEVEL_FRAMES = 60 * 60 * 8;
 // A tap of the second finger every so many frames, down for the first few of them.
 constexpr int TAP_EVERY = 24;
 constexpr int TAP_DOWN = 3;
@@ -39,9 +40,10 @@ constexpr float STATUE_HEALTH = 60.0f;
 constexpr float PIZZA_HEALTH = 0.1f;
 constexpr float LOLLIPOP_PHASE_1_HEALTH = 37.0f;
 constexpr float LOLLIPOP_PHASE_2_HEALTH = 2.0f;
-// The scripted player does not dodge: it has lives enough for the whole level, so the run checks the way
-// through the level rather than a player's skill (standing still shows what the hits do).
+// The scripted player does not dodge: its lives are filled up again whenever they run low, so the run
+// checks the way through the level rather than a player's skill (standing still shows what the hits do).
 constexpr int PLAYER_HP = 99;
+constexpr int LOW_HP = PLAYER_HP / 3;
 
 // The first level's own fight on the shared player's fingers and clock: without a tap weapon the finger goes
 // for an open altar's button; with one, it holds on the road in front of the lowest enemy on screen, so the
@@ -75,6 +77,7 @@ struct FirstLevelFight {
             player->maxHP = PLAYER_HP;
             player->hp = PLAYER_HP;
         }
+        if (player->hp > 0 && player->hp < LOW_HP) player->heal(PLAYER_HP - player->hp, false);
         if (!player->get_current_tap()) {
             if (const std::optional<eng::Vector2> button = open_altar_button()) {
                 play.mouse_to(*button);

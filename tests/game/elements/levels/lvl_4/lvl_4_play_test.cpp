@@ -158,6 +158,8 @@ struct LastLevelPlayer {
             player->hp = PLAYER_HP;
         }
         watch();
+        // The bosses' own players lift the holding finger too.
+        if (hold.down) play.note_if_taken(hold.index);
         Level* sub = sub_level();
         if (const auto* yard = dynamic_cast<LevelBossCachorro*>(sub)) {
             Boss_Cachorro* dog = yard->get_dog();
@@ -248,8 +250,11 @@ struct LastLevelPlayer {
         else
             finger.touch(true, at);
     }
-    static void lift(test_scenes::ScriptedFinger& finger) {
-        if (finger.down) finger.touch(false, finger.at);
+    // The player reports the lift of a finger that a hit took away: the run passes over that one report.
+    void lift(test_scenes::ScriptedFinger& finger) {
+        if (!finger.down) return;
+        play.note_if_taken(finger.index);
+        finger.touch(false, finger.at);
     }
     void tap_at(std::optional<eng::Vector3> target) {
         const int beat = play.frames % TAP_EVERY;
