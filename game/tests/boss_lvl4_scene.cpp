@@ -8,6 +8,7 @@
 #include "engine/coro/await_frame.h"
 #include "engine/io/os.h"
 #include "engine/math/math_funcs.h"
+#include "engine/physics/area_3d.h"
 #include "engine/physics/character_body_3d.h"
 #include "engine/render/display_server.h"
 #include "engine/render/mesh_instance_3d.h"
@@ -47,6 +48,8 @@ constexpr float FINGER_SWEEP = 2.5f;
 constexpr float FINGER_STEP = 0.25f;
 // An item this close (radians) to the line from the plate's centre to the mouth is left to the suction.
 constexpr float ON_LINE = 0.06f;
+// An item left in the suction is turned away from the line as if this far (radians) from it.
+constexpr float PUSH_OUT = 1.0f;
 // The scripted finger holds fire this far in front of the hand (toward the camera), within the road.
 constexpr float HAND_AHEAD = 7.0f;
 constexpr float HAND_REACH_X = 6.0f;
@@ -67,25 +70,39 @@ bool is_eating(const Boss_Cachorro& d) {
     return state && state->id == "eating";
 }
 
-// The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn. With
-// `onward`, only the items still to come the positive way count, not one already on the line.
-float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre, bool onward = false) {
+// The signed turn that brings `item` onto the line from the plate's centre to the mouth.
+float turn_of(const Boss_Cachorro& d, eng::Vector3 centre, const eng::Node3D& item) {
+    const eng::Vector3 mouth = d.get_global_position() - centre;
+    const eng::Vector3 at = item.get_global_position() - centre;
+    return wrap(std::atan2(mouth.x, mouth.z) - std::atan2(at.x, at.z));
+}
+
+// The signed turn that brings the plate item nearest the mouth line onto it; 0 with nothing to turn.
+float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
     const eng::Node3D* items = d.food_parent.get();
     if (!items) return 0.0f;
-    const eng::Vector3 mouth = d.get_global_position() - centre;
-    const float mouth_angle = std::atan2(mouth.x, mouth.z);
     float best = 0.0f;
     bool found = false;
     for (eng::Node* child : items->get_children()) {
         const auto* item = dynamic_cast<const eng::Node3D*>(child);
         if (!item || !item->is_visible() || item->get_global_position().y > 1.5f) continue;
-        const eng::Vector3 at = item->get_global_position() - centre;
-        const float turn = wrap(mouth_angle - std::atan2(at.x, at.z));
-        if (onward && turn < ON_LINE) continue;
+        const float turn = turn_of(d, centre, *item);
         if (!found || std::abs(turn) < std::abs(best)) best = turn;
         found = true;
     }
     return best;
+}
+
+// A plate item inside the suction that it does not pull: any area that leaves the suction, one of the
+// dog's own shots say, lets go of the item it pulls, and an item already inside is not taken again.
+const eng::Node3D* item_left_in_suction(const Boss_Cachorro& d) {
+    const auto* suction = dynamic_cast<const eng::Area3D*>(d.get_node_or_null("FoodArea"));
+    const eng::Node* items = d.food_parent.get();
+    if (!suction || !items) return nullptr;
+    for (const eng::Area3D* area : suction->get_overlapping_areas())
+        for (const eng::Node* at = area; at; at = at->get_parent())
+            if (at->get_parent() == items) return dynamic_cast<const eng::Node3D*>(at);
+    return nullptr;
 }
 
 // The arena level: the sign, the weapons, and its only sub-level; without a window it plays the dog's
@@ -158,11 +175,15 @@ bool boss_lvl4_scene::feed_the_dog(Boss_Cachorro* d, test_scenes::ScriptedFinger
         return !(d && health && !health->is_alive());
     }
     const eng::Vector3 centre = plate->get_global_position();
+    // While an item is pulled or eaten, the suction and the mouth do the rest; an item left in the suction
+    // is turned out of it, and is taken when it comes in again.
     const bool pulled = d->sucked.get() || is_eating(*d);
-    float turn = pulled ? 0.0f : wanted_turn(*d, centre);
-    // Any area that leaves the suction, one of the dog's own shots say, lets go of the item it pulls: an
-    // item left on the line is turned on, so that the next one comes in.
-    if (!pulled && std::abs(turn) < ON_LINE) turn = wanted_turn(*d, centre, true);
+    const eng::Node3D* left = pulled ? nullptr : item_left_in_suction(*d);
+    float turn = 0.0f;
+    if (left)
+        turn = turn_of(*d, centre, *left) < 0.0f ? PUSH_OUT : -PUSH_OUT;
+    else if (!pulled)
+        turn = wanted_turn(*d, centre);
     if (std::abs(turn) < ON_LINE) {
         if (finger.down) finger.touch(false, finger.at);
         return true;
