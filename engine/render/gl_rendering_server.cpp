@@ -207,20 +207,6 @@ bool keeps_angles(const Basis& b) {
            std::abs(z.dot(x)) <= tolerance;
 }
 
-// Whether every copy a batch draws has a model matrix that keeps angles.
-bool batch_keeps_angles(const std::vector<DrawItem>& items, const DrawBatch& batch) {
-    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-        const DrawItem& item = items[i];
-        if (!item.instances) {
-            if (!keeps_angles(item.transform.basis)) return false;
-            continue;
-        }
-        for (const RenderInstance& inst : *item.instances)
-            if (!keeps_angles(item.transform.basis * inst.transform.basis)) return false;
-    }
-    return true;
-}
-
 bool batch_has_flat_color(const std::vector<DrawItem>& items, const DrawBatch& batch) {
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i)
         if (items[i].flat_color) return true;
@@ -519,16 +505,17 @@ void GlRenderingServer::set_view_uniforms(const GlProgram& p, const ViewPass& pa
     }
 }
 
-void GlRenderingServer::draw_batch(const std::vector<DrawItem>& items, const DrawBatch& batch,
-                                   const glm::mat4& before) {
-    const DrawItem& first = items[batch.first];
+void GlRenderingServer::fill_instances(const std::vector<DrawItem>& items, const DrawBatch& batch,
+                                       const glm::mat4& before, bool* keeps_angles_out) {
     _instance_data.clear();
+    bool all_keep_angles = true;
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const DrawItem& item = items[i];
         const Color flat = item.flat_color
                                ? Color(item.flat_color->r, item.flat_color->g, item.flat_color->b, 1.0f)
                                : Color(0, 0, 0, 0);
         auto push = [&](const Transform3D& t, Color c) {
+            if (keeps_angles_out && all_keep_angles) all_keep_angles = keeps_angles(t.basis);
             const glm::mat4 model = before * to_mat4(t);
             const float* f = glm::value_ptr(model);
             _instance_data.insert(_instance_data.end(), f, f + 16);
@@ -541,6 +528,10 @@ void GlRenderingServer::draw_batch(const std::vector<DrawItem>& items, const Dra
             push(item.transform, item.color);
         }
     }
+    if (keeps_angles_out) *keeps_angles_out = all_keep_angles;
+}
+
+void GlRenderingServer::draw_instances(const DrawItem& first) {
     const auto copies = static_cast<GLsizei>(_instance_data.size() / kInstanceFloats);
     if (copies == 0) return;
 
@@ -613,7 +604,8 @@ void GlRenderingServer::draw_shadow(const ShadowMap& map) {
         set_vec3(p, "u_uv_scale", look.uv_scale.x, look.uv_scale.y, look.uv_scale.z);
         set_vec3(p, "u_uv_offset", look.uv_offset.x, look.uv_offset.y, look.uv_offset.z);
         glBindTexture(GL_TEXTURE_2D, texture_for(look.albedo_texture));
-        draw_batch(map.casters, batch, map.view_projection);
+        fill_instances(map.casters, batch, map.view_projection);
+        draw_instances(first);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
@@ -649,8 +641,12 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         features.flat_color = batch_has_flat_color(pass.items, batch);
         features.lit = m.get_shading_mode() != Material::ShadingMode::Unshaded;
         features.fog = view_look.fog && !m.get_disable_fog();
-        features.keeps_angles =
-            features.lit && features.billboard == 0 && batch_keeps_angles(pass.items, batch);
+        // The copies' matrices are gathered first: they tell whether a matrix turns normals as it turns
+        // positions.
+        const bool angles_matter = features.lit && features.billboard == 0;
+        bool all_keep_angles = false;
+        fill_instances(pass.items, batch, glm::mat4(1.0f), angles_matter ? &all_keep_angles : nullptr);
+        features.keeps_angles = angles_matter && all_keep_angles;
         MeshProgram& entry = mesh_program(features);
         if (!entry.program->is_valid()) continue;
         const GlProgram& p = *entry.program;
@@ -687,7 +683,7 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, albedo);
 
-        draw_batch(pass.items, batch);
+        draw_instances(first);
         _stats.objects += static_cast<int>(batch.count);
     }
     glBindVertexArray(0);

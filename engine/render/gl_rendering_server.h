@@ -68,10 +68,12 @@ private:
     Target& target_for(const ViewPass& pass);
     void make_glow(Target& target);
     void release(Target& target);
-    // Draws one batch of items: their copies' transforms (after `before`) and colours go up as instance
-    // data.
-    void draw_batch(const std::vector<DrawItem>& items, const DrawBatch& batch,
-                    const glm::mat4& before = glm::mat4(1.0f));
+    // Gathers the instance data of one batch of items: their copies' transforms (after `before`) and
+    // colours. With `keeps_angles`, it also tells whether every copy's matrix keeps angles.
+    void fill_instances(const std::vector<DrawItem>& items, const DrawBatch& batch, const glm::mat4& before,
+                        bool* keeps_angles = nullptr);
+    // Draws the copies gathered last of the mesh of `first`, the batch's first item.
+    void draw_instances(const DrawItem& first);
     void draw_shadow(const ShadowMap& map);
     void draw_world(const ViewPass& pass);
     void draw_glow(const ViewPass& pass, Target& target);
