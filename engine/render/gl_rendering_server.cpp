@@ -207,12 +207,6 @@ bool keeps_angles(const Basis& b) {
            std::abs(z.dot(x)) <= tolerance;
 }
 
-bool batch_has_flat_color(const std::vector<DrawItem>& items, const DrawBatch& batch) {
-    for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i)
-        if (items[i].flat_color) return true;
-    return false;
-}
-
 // What the mesh shaders of a view switch on whatever the material: its lights, shadow, fog, tone and glow.
 MeshShaderFeatures view_features(const ViewPass& pass, bool shadowed) {
     MeshShaderFeatures f;
@@ -505,17 +499,19 @@ void GlRenderingServer::set_view_uniforms(const GlProgram& p, const ViewPass& pa
     }
 }
 
-void GlRenderingServer::fill_instances(const std::vector<DrawItem>& items, const DrawBatch& batch,
-                                       const glm::mat4& before, bool* keeps_angles_out) {
+GlRenderingServer::CopiesSeen GlRenderingServer::fill_instances(const std::vector<DrawItem>& items,
+                                                                const DrawBatch& batch,
+                                                                const glm::mat4& before, bool test_angles) {
     _instance_data.clear();
-    bool all_keep_angles = true;
+    CopiesSeen seen;
     for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
         const DrawItem& item = items[i];
+        if (item.flat_color) seen.flat_color = true;
         const Color flat = item.flat_color
                                ? Color(item.flat_color->r, item.flat_color->g, item.flat_color->b, 1.0f)
                                : Color(0, 0, 0, 0);
         auto push = [&](const Transform3D& t, Color c) {
-            if (keeps_angles_out && all_keep_angles) all_keep_angles = keeps_angles(t.basis);
+            if (test_angles && seen.keep_angles) seen.keep_angles = keeps_angles(t.basis);
             const glm::mat4 model = before * to_mat4(t);
             const float* f = glm::value_ptr(model);
             _instance_data.insert(_instance_data.end(), f, f + 16);
@@ -528,7 +524,7 @@ void GlRenderingServer::fill_instances(const std::vector<DrawItem>& items, const
             push(item.transform, item.color);
         }
     }
-    if (keeps_angles_out) *keeps_angles_out = all_keep_angles;
+    return seen;
 }
 
 void GlRenderingServer::draw_instances(const DrawItem& first) {
@@ -638,15 +634,14 @@ void GlRenderingServer::draw_world(const ViewPass& pass) {
         features.albedo_texture = albedo != _white;
         features.detail_texture = detail != _white;
         features.cut_off = look.cut_off > 0.0f;
-        features.flat_color = batch_has_flat_color(pass.items, batch);
         features.lit = m.get_shading_mode() != Material::ShadingMode::Unshaded;
         features.fog = view_look.fog && !m.get_disable_fog();
-        // The copies' matrices are gathered first: they tell whether a matrix turns normals as it turns
-        // positions.
+        // The copies are gathered first: they tell whether some draw in a flat colour and whether their
+        // matrices turn normals as they turn positions.
         const bool angles_matter = features.lit && features.billboard == 0;
-        bool all_keep_angles = false;
-        fill_instances(pass.items, batch, glm::mat4(1.0f), angles_matter ? &all_keep_angles : nullptr);
-        features.keeps_angles = angles_matter && all_keep_angles;
+        const CopiesSeen seen = fill_instances(pass.items, batch, glm::mat4(1.0f), angles_matter);
+        features.flat_color = seen.flat_color;
+        features.keeps_angles = angles_matter && seen.keep_angles;
         MeshProgram& entry = mesh_program(features);
         if (!entry.program->is_valid()) continue;
         const GlProgram& p = *entry.program;

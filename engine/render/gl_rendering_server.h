@@ -68,10 +68,15 @@ private:
     Target& target_for(const ViewPass& pass);
     void make_glow(Target& target);
     void release(Target& target);
+    // What gathering a batch's copies tells of them.
+    struct CopiesSeen {
+        bool keep_angles = true;  ///< every copy's matrix keeps angles (when asked)
+        bool flat_color = false;  ///< some item draws in a flat colour
+    };
     // Gathers the instance data of one batch of items: their copies' transforms (after `before`) and
-    // colours. With `keeps_angles`, it also tells whether every copy's matrix keeps angles.
-    void fill_instances(const std::vector<DrawItem>& items, const DrawBatch& batch, const glm::mat4& before,
-                        bool* keeps_angles = nullptr);
+    // colours; with `test_angles`, whether every matrix keeps angles.
+    CopiesSeen fill_instances(const std::vector<DrawItem>& items, const DrawBatch& batch,
+                              const glm::mat4& before, bool test_angles = false);
     // Draws the copies gathered last of the mesh of `first`, the batch's first item.
     void draw_instances(const DrawItem& first);
     void draw_shadow(const ShadowMap& map);

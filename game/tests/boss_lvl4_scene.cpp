@@ -97,11 +97,9 @@ float wanted_turn(const Boss_Cachorro& d, eng::Vector3 centre) {
 // dog's own shots say, lets go of the item it pulls, and an item already inside is not taken again.
 const eng::Node3D* item_left_in_suction(const Boss_Cachorro& d) {
     const auto* suction = dynamic_cast<const eng::Area3D*>(d.get_node_or_null("FoodArea"));
-    const eng::Node* items = d.food_parent.get();
-    if (!suction || !items) return nullptr;
-    for (const eng::Area3D* area : suction->get_overlapping_areas())
-        for (const eng::Node* at = area; at; at = at->get_parent())
-            if (at->get_parent() == items) return dynamic_cast<const eng::Node3D*>(at);
+    if (!suction) return nullptr;
+    for (eng::Area3D* area : suction->get_overlapping_areas())
+        if (const eng::Node3D* item = d.plate_item_of(area)) return item;
     return nullptr;
 }
 
