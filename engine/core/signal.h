@@ -131,7 +131,7 @@ public:
                 Slot& slot = _slots.back();
                 slot.object = const_cast<void*>(static_cast<const void*>(target));
                 std::memcpy(slot.method.data(), &method, sizeof(M));
-                slot.run = &run<&call_method<T, M, taken>>;
+                slot.run = &run_method<T, M, taken>;
                 return id;
             }
         }
@@ -294,30 +294,36 @@ private:
         }
     }
 
-    // Each reads what it needs of the slot before the handler runs, as a handler that connects may move it.
-    static void call_fn(const Slot& slot, detail::EmitPass<Args>... args) {
-        (*static_cast<const Handler*>(slot.object))(args...);
-    }
-    template <class T, class M, std::size_t taken>
-    static void call_method(const Slot& slot, detail::EmitPass<Args>... args) {
-        M method;
-        std::memcpy(&method, slot.method.data(), sizeof(M));
-        T* target = static_cast<T*>(slot.object);
-        auto call = [&](const auto&... emitted) { (target->*method)(emitted...); };
-        detail::call_prefix<taken>(call, args...);
-    }
-
-    // Calls the handlers from `i` to `end`, all of which `invoke` calls, until one of them does something
-    // that changes what the rest of the walk may read (see `emission_hazards`); returns where it stopped.
-    template <auto invoke>
-    static std::size_t run(EmitScope& scope, std::size_t i, std::size_t end, detail::EmitPass<Args>... args) {
+    // Calls the handlers from `i` to `end` through `call`, until one of them does something that changes what
+    // the rest of the walk may read (see `emission_hazards`); returns where it stopped. `call` reads what it
+    // needs of a slot before its handler runs, as a handler that connects may move the slots.
+    template <class Call>
+    static std::size_t walk(EmitScope& scope, std::size_t i, std::size_t end, Call&& call) {
         const Slot* slots = scope.signal->_slots.data();
         const std::uint64_t mark = detail::emission_hazards();
         do {
-            invoke(slots[i], args...);
+            call(slots[i]);
             ++i;
         } while (i != end && detail::emission_hazards() == mark);
         return i;
+    }
+
+    static std::size_t run_fn(EmitScope& scope, std::size_t i, std::size_t end,
+                              detail::EmitPass<Args>... args) {
+        return walk(scope, i, end,
+                    [&](const Slot& slot) { (*static_cast<const Handler*>(slot.object))(args...); });
+    }
+    // Every connection of a run calls the same method (see `find_runs`), which is read once.
+    template <class T, class M, std::size_t taken>
+    static std::size_t run_method(EmitScope& scope, std::size_t i, std::size_t end,
+                                  detail::EmitPass<Args>... args) {
+        M method;
+        std::memcpy(&method, scope.signal->_slots[i].method.data(), sizeof(M));
+        return walk(scope, i, end, [&](const Slot& slot) {
+            T* target = static_cast<T*>(slot.object);
+            auto call = [&](const auto&... emitted) { (target->*method)(emitted...); };
+            detail::call_prefix<taken>(call, args...);
+        });
     }
 
     // A connection with flags, or one that has ended: looked at alone.
@@ -395,7 +401,7 @@ private:
             compact();
         }
         Slot slot;
-        if (flags == ConnectFlags::None) slot.run = &run<&call_fn>;
+        if (flags == ConnectFlags::None) slot.run = &run_fn;
         slot.object = &e->fn;
         _slots.push_back(slot);
         _entries.push_back(std::move(e));
@@ -405,13 +411,16 @@ private:
         return id;
     }
 
-    // Notes where the run of connections of one kind that each slot is in ends.
+    // Notes where the run of connections of one kind that each slot is in ends: a run calls its handlers one
+    // way and, for member calls, one method.
     void find_runs() {
         const std::size_t count = _slots.size();
         _run_ends.resize(count);
         std::size_t end = count;
         for (std::size_t i = count; i-- > 0;) {
-            if (i + 1 < count && _slots[i + 1].run != _slots[i].run) end = i + 1;
+            if (i + 1 < count &&
+                (_slots[i + 1].run != _slots[i].run || _slots[i + 1].method != _slots[i].method))
+                end = i + 1;
             _run_ends[i] = static_cast<std::uint32_t>(end);
         }
         _runs_stale = false;
