@@ -47,6 +47,7 @@ public:
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         _leaf = &h.promise();
+        _leaf->parked_in = nullptr;  // it waits on the signal, in no list
         _id = _signal->add_waiter(this, [this](const Args&... args) { fire(args...); });
     }
     auto await_resume() { return detail::SignalResult<Args...>::take(_values); }
@@ -118,6 +119,7 @@ public:
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         _leaf = &h.promise();
+        _leaf->parked_in = nullptr;  // it waits on the signals, in no list
         arm();
     }
     /// The index of the first signal that fired (-1 for an empty list).

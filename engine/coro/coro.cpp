@@ -34,8 +34,8 @@ struct Scheduler {
     }
 
     void destroy(PromiseBase* top) {
-        // Marked running while torn down and ended, so that nothing resumes, cancels or sweeps it again.
-        top->over |= PromiseBase::kRunning | PromiseBase::kCancelled;
+        // Marked torn down and ended, so that nothing resumes, cancels or sweeps it again.
+        top->over |= PromiseBase::kTearingDown | PromiseBase::kCancelled;
         top->owner_ends_seen = PromiseBase::kEndedChain;
         CoroRoot* record = top->record;
         record->top = nullptr;
@@ -70,15 +70,22 @@ bool chain_alive(const PromiseBase* top) {
 }
 
 void settle(PromiseBase* top) {
-    if (top->over && !(top->over & PromiseBase::kRunning)) finish_chain(top);
+    if (top->over && !chain_running(top)) finish_chain(top);
 }
 
 }  // namespace
 
+bool chain_running(const PromiseBase* top) {
+    if (top->over & PromiseBase::kTearingDown) return true;
+    const PromiseBase* innermost = top;
+    while (innermost->child) innermost = innermost->child;
+    return innermost->parked_in == &running_place;
+}
+
 void finish_chain(PromiseBase* top) {
     bool done = top->over & PromiseBase::kReturned;
-    // Marked running while torn down, so that re-entrant cancels and sweeps leave it alone.
-    top->over |= PromiseBase::kRunning;
+    // Marked while torn down, so that re-entrant cancels and sweeps leave it alone.
+    top->over |= PromiseBase::kTearingDown;
     if (done) top->record->finished.emit();
     scheduler().destroy(top);
 }
@@ -151,10 +158,10 @@ CoroRef register_root(std::coroutine_handle<> handle, PromiseBase* promise, Obje
         s.destroy(promise);
         return ref;
     }
-    promise->over |= PromiseBase::kRunning;
+    promise->parked_in = &running_place;
     handle.resume();
-    promise->over &= ~PromiseBase::kRunning;
-    settle(promise);
+    // Its first run is over, whatever it awaits now.
+    if (promise->over) finish_chain(promise);
     return ref;
 }
 
@@ -188,7 +195,7 @@ void sweep_coroutines() {
     for (std::size_t i = 0; i < s.roots.size();) {
         detail::PromiseBase* top = s.roots[i]->top;
         if (top->cancelled() || !detail::chain_alive(top)) {
-            if (!(top->over & detail::PromiseBase::kRunning)) {
+            if (!detail::chain_running(top)) {
                 s.destroy(top);  // the last root moved into slot i: look at it next
                 continue;
             }

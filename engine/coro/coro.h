@@ -39,18 +39,17 @@ WaitHost* const* host_slot_of(const T& owner) {
 /// owner and its place in the chain it runs in. The chain's own state is kept in its root coroutine, so that
 /// a resume reads nothing but the frames it runs.
 struct PromiseBase : Parking {
-    // The bits of `over`: the chain was ended; its root coroutine returned; a resume of it is on the stack,
-    // or it is being torn down.
+    // The bits of `over`: the chain was ended; its root coroutine returned; its frames are being torn down.
+    // Whether a resume of it is on the stack its innermost coroutine tells (see `running_place`).
     static constexpr std::uint8_t kCancelled = 1;
     static constexpr std::uint8_t kReturned = 2;
-    static constexpr std::uint8_t kRunning = 4;
+    static constexpr std::uint8_t kTearingDown = 4;
     /// `owner_ends_seen` of an ended chain, which no count of watched ends reaches: the one test that a
     /// resume makes of its owners sends it to the rare path, which finds it ended.
     static constexpr std::uint64_t kEndedChain = ~std::uint64_t{0};
 
     // What a resume and an await read comes first; `over` fills the end of Parking.
-    /// Whether the chain runs and how it is over, if it is (root coroutine only): one byte, so that a resume
-    /// marks it running and, once back, asks whether it is over in one step.
+    /// How the chain is over, if it is (root coroutine only): a resume, once back, asks it in one step.
     std::uint8_t over = 0;
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
     std::coroutine_handle<> handle;
@@ -91,18 +90,22 @@ void finish_chain(PromiseBase* top);
 /// The tree to wait in for a chain while several trees exist; see `wait_host_of`.
 WaitHost* shared_wait_host(PromiseBase* top, const char* awaitable);
 
-/// Resumes a suspended coroutine through its chain's checks: a chain with a dead owner ends silently
-/// instead, as does one that was ended.
+/// Whether a resume of the chain of root `top` is on the stack (its innermost coroutine is parked in
+/// `running_place`), or its frames are being torn down.
+bool chain_running(const PromiseBase* top);
+
+/// Resumes a suspended coroutine, which waits nowhere now, through its chain's checks: a chain with a dead
+/// owner ends silently instead, as does one that was ended.
 inline void resume_leaf(PromiseBase* leaf) {
     PromiseBase* top = leaf->top;
     // An owner can have gone only if a watched object ended since the chain last looked; an ended chain
     // never matches the count.
     if (top->owner_ends_seen != watched_ends() && !owners_alive(top)) return;
     // A chain runs from one place at a time: while it runs, none of its coroutines waits anywhere.
-    assert(!(top->over & PromiseBase::kRunning) && "a coroutine chain resumed while it runs");
-    top->over |= PromiseBase::kRunning;
+    assert(!chain_running(top) && "a coroutine chain resumed while it runs");
+    leaf->parked_in = &running_place;
     leaf->handle.resume();
-    if ((top->over &= ~PromiseBase::kRunning) != 0) finish_chain(top);
+    if (top->over != 0) finish_chain(top);
 }
 
 /// Marks the chain that `leaf` belongs to as ended; its frames go at the next sweep.
@@ -217,6 +220,8 @@ public:
             cp.top = pp.top;
             cp.parent = &pp;
             pp.child = &cp;
+            // The child runs in its parent's place.
+            cp.parked_in = &detail::running_place;
             return h;
         }
         T await_resume() {

@@ -41,6 +41,14 @@ struct Parking {
     std::uint32_t parked_at = 0;
 };
 
+/// Where a coroutine counts as parked while it runs: a resume moves it there from the place it waited in and
+/// its next wait moves it on, so the innermost coroutine of a chain tells whether a resume of the chain is
+/// on the stack. Nothing waits in it, so it has nothing to clear.
+struct RunningPlace final : WaitPlace {
+    void vacate(std::uint32_t) override {}
+};
+inline RunningPlace running_place;
+
 /// The coroutines of one frame list in the order they came, where they are parked (null where one went); a
 /// waiter's place is its index.
 struct FrameSlots final : WaitPlace {

@@ -214,6 +214,90 @@ TEST_F(CoroFixture, CancelledReferenceStopsTheChain) {
 }
 
 namespace {
+// Notes when the coroutine frame it lives in goes.
+struct FrameGuard {
+    bool* gone;
+    ~FrameGuard() { *gone = true; }
+};
+
+enum class WaitOn { Signal, AnyOfSignals, ChildOnAFrame, Frame, Seconds };
+
+Coro<> child_waiting_a_frame() {
+    co_await next_frame();
+}
+
+Coro<> wait_then_log(WaitOn wait, Signal<>* signal, bool* gone, std::vector<std::string>* log) {
+    FrameGuard guard{gone};
+    if (wait == WaitOn::Signal) co_await *signal;
+    if (wait == WaitOn::AnyOfSignals) {
+        std::vector<SignalRef> signals{*signal};
+        co_await any_of(std::move(signals));
+    }
+    if (wait == WaitOn::ChildOnAFrame) co_await child_waiting_a_frame();
+    if (wait == WaitOn::Frame) co_await next_frame();
+    if (wait == WaitOn::Seconds) co_await seconds(1.0);
+    log->push_back("resumed");
+}
+
+// Cancels the chain of `self` from inside it, in a child when asked, and notes whether its frames were
+// still there after the cancel; the chain ends at its next wait.
+Coro<> cancel_in_child(CoroRef* self, bool* gone, std::vector<std::string>* log) {
+    self->cancel();
+    log->push_back(*gone ? "frames gone while running" : "frames kept while running");
+    co_await next_frame();
+    log->push_back("after the wait");
+}
+Coro<> cancel_itself(CoroRef* self, bool in_child, bool* gone, std::vector<std::string>* log) {
+    FrameGuard guard{gone};
+    co_await next_frame();
+    if (in_child) {
+        co_await cancel_in_child(self, gone, log);
+    } else {
+        self->cancel();
+        log->push_back(*gone ? "frames gone while running" : "frames kept while running");
+        co_await next_frame();
+    }
+    log->push_back("after the wait");
+}
+}  // namespace
+
+// A chain cancelled while it waits, on whatever it waits, goes at once with its frames.
+TEST_F(CoroFixture, ACancelledWaitingChainGoesAtOnceWhateverItWaitsOn) {
+    for (WaitOn wait :
+         {WaitOn::Signal, WaitOn::AnyOfSignals, WaitOn::ChildOnAFrame, WaitOn::Frame, WaitOn::Seconds}) {
+        SCOPED_TRACE(int(wait));
+        Signal<> signal;
+        bool gone = false;
+        std::vector<std::string> log;
+        CoroRef ref = start(wait_then_log(wait, &signal, &gone, &log));
+        ASSERT_FALSE(gone);
+        ref.cancel();
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(running_coroutine_count(), 0u);
+        signal.emit();
+        tree.step_frames(70);
+        EXPECT_TRUE(log.empty());
+    }
+}
+
+// A chain that cancels itself keeps its frames until its resume is over, then goes at its next wait.
+TEST_F(CoroFixture, AChainCancelledFromInsideKeepsItsFramesUntilItsResumeEnds) {
+    for (const bool in_child : {false, true}) {
+        SCOPED_TRACE(in_child ? "in a child" : "in the root");
+        bool gone = false;
+        std::vector<std::string> log;
+        CoroRef self;
+        self = start(cancel_itself(&self, in_child, &gone, &log));
+        tree.step(kFrame);
+        EXPECT_EQ(log, std::vector<std::string>{"frames kept while running"});
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(running_coroutine_count(), 0u);
+        tree.step_frames(2);
+        EXPECT_EQ(log.size(), 1u);
+    }
+}
+
+namespace {
 Coro<> await_callables(Callable<Coro<>()> valid, Callable<Coro<int>()> invalid,
                        std::vector<std::string>* log) {
     Coro<> first = valid.call();
