@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/render/matrix.h"
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/prism_mesh.h"
+#include "engine/render/render_frame.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sphere_mesh.h"
 #include "engine/render/standard_material_3d.h"
@@ -100,8 +102,9 @@ Scene build_scene(SceneTree& tree, bool shadows = false, const Look& look = {def
     return scene;
 }
 
-// The scene as plain GL draws it: one instanced batch for each mesh and colour.
-std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& look) {
+// The scene as plain GL draws it: one instanced batch for each mesh and colour; with the engine's shadow
+// map of the sun when `tree` drew one, its casters grouped by mesh.
+std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& look, SceneTree& tree) {
     std::vector<bench::BareGlFrame::Batch> batches;
     for (std::size_t mesh = 0; mesh < look.meshes.size(); ++mesh)
         for (std::size_t colour = 0; colour < kColors.size(); ++colour) {
@@ -111,11 +114,34 @@ std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& l
     for (std::size_t i = 0; i < scene.instances.size(); ++i)
         batches[(i % 5) * kColors.size() + (i / 5) % 3].models.push_back(
             to_mat4(scene.instances[i]->get_global_transform()));
-    const glm::mat4 view = glm::inverse(to_mat4(scene.camera->get_global_transform()));
+    const Transform3D camera = scene.camera->get_global_transform();
+    const glm::mat4 view = glm::inverse(to_mat4(camera));
     const glm::mat4 projection =
         scene.camera->get_projection_for(Vector2(float(look.size.x), float(look.size.y)));
     const Vector3 sun = -scene.sun->get_global_transform().basis.get_column(2);
-    return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z));
+    const glm::ivec2 size(look.size.x, look.size.y);
+
+    const ShadowMap& map = RenderService::of(tree).get_last_frame().passes.back().shadow;
+    if (map.light < 0)
+        return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z),
+                                                    size);
+    bench::BareGlFrame::Shadow shadow;
+    shadow.size = map.size;
+    shadow.view_projection = map.view_projection;
+    shadow.bias = 1.5f * map.texel;
+    const Vector3 forward = (-camera.basis.z_axis()).normalized();
+    shadow.camera_forward = glm::vec3(forward.x, forward.y, forward.z);
+    shadow.camera_position = glm::vec3(camera.origin.x, camera.origin.y, camera.origin.z);
+    shadow.distance = map.distance;
+    for (const DrawItem& caster : map.casters) {
+        auto batch = std::find_if(shadow.casters.begin(), shadow.casters.end(),
+                                  [&](const auto& b) { return b.surface == caster.surface.get(); });
+        if (batch == shadow.casters.end())
+            batch = shadow.casters.insert(shadow.casters.end(), {caster.surface.get(), glm::vec4(1.0f), {}});
+        batch->models.push_back(to_mat4(caster.transform));
+    }
+    return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z),
+                                                size, &shadow);
 }
 
 // The renderer's own CPU work a frame (gather, cull, sort, batch) with the null back-end, without the
@@ -133,8 +159,8 @@ BENCHMARK(BM_GatherFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 
 // Draws frames of `look` with the GL back-end, waiting for each (needs a display: run under xvfb-run where
 // there is none), beside the same frame drawn with plain GL calls; argument 0 without the sun's shadow, 1
-// with it (the baseline has none). The desktop build's heap settings are on. Frames per second are
-// 1 / real time; draw calls show the batching, triangles the vertex work.
+// with it (the baseline draws the same shadow map first). The desktop build's heap settings are on. Frames
+// per second are 1 / real time; draw calls show the batching, triangles the vertex work.
 void gl_frame(benchmark::State& state, const Look& look) {
     DisplayServer& display = DisplayServer::get();
     if (!display.create_window("kv7 bench", look.size, true)) {
@@ -147,7 +173,7 @@ void gl_frame(benchmark::State& state, const Look& look) {
         SceneTree tree;
         const Scene scene = build_scene(tree, state.range(0) != 0, look);
         tree.step(1.0 / 60);
-        const std::unique_ptr<bench::BareGlFrame> bare = bare_frame(scene, look);
+        const std::unique_ptr<bench::BareGlFrame> bare = bare_frame(scene, look, tree);
         glFinish();
         bench::run_beside_baseline(
             state,
