@@ -16,18 +16,24 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in mat4 i_model;
 uniform mat4 u_view_projection;
 out vec3 v_normal;
+#if SHADOW
 out vec3 v_world;
+#endif
 void main() {
     v_normal = mat3(i_model) * a_normal;
     vec4 world = i_model * vec4(a_position, 1.0);
+#if SHADOW
     v_world = world.xyz;
+#endif
     gl_Position = u_view_projection * world;
 }
 )";
 
 constexpr const char* kFragment = R"(
 in vec3 v_normal;
+#if SHADOW
 in vec3 v_world;
+#endif
 out vec4 frag_color;
 uniform vec4 u_color;
 uniform vec3 u_sun;
