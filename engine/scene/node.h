@@ -28,6 +28,7 @@ class Viewport;
 class WaitHost;
 class InputEvent;
 class Tween;
+class Node3D;
 
 /// The unit of the scene tree. A node owns its children; a parent frees its subtree with it.
 ///
@@ -74,6 +75,9 @@ public:
     void set_name(std::string name) { _name = std::move(name); }
     /// The parent, or null.
     Node* get_parent() const { return _parent; }
+    /// This node as a 3-D node, or null: what a dynamic_cast tells, without its cost, for the walks over
+    /// children that every move makes.
+    virtual Node3D* as_node_3d() { return nullptr; }
     /// The tree the node is in, or null.
     SceneTree* get_tree() const { return _tree; }
     /// Whether the node is in a scene tree.

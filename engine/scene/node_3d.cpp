@@ -20,7 +20,7 @@ Node3D::~Node3D() {
     // The node part frees the children after this part is gone: from here on they have no 3-D parent.
     const int count = get_child_count(true);
     for (int i = 0; i < count; ++i)
-        if (auto* c = dynamic_cast<Node3D*>(get_child(i, true))) c->_global->parent = nullptr;
+        if (Node3D* c = get_child(i, true)->as_node_3d()) c->_global->parent = nullptr;
 }
 
 const Transform3D& Node3D::get_transform() const {
@@ -100,7 +100,7 @@ Node3D* Node3D::get_parent_node_3d() const {
 
 void Node3D::_parent_changed() {
     // Looked up here, once a move, rather than on every read of the global transform.
-    _global->parent = dynamic_cast<Node3D*>(get_parent());
+    _global->parent = get_parent() ? get_parent()->as_node_3d() : nullptr;
     invalidate_global();
 }
 
@@ -210,7 +210,7 @@ void Node3D::invalidate_global() {
     _global_transform_changed();
     const int count = get_child_count(true);
     for (int i = 0; i < count; ++i) {
-        auto* c = dynamic_cast<Node3D*>(get_child(i, true));
+        Node3D* c = get_child(i, true)->as_node_3d();
         if (c && !c->_top_level) c->invalidate_global();
     }
 }

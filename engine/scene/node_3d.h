@@ -76,6 +76,8 @@ public:
     bool is_set_as_top_level() const { return _top_level; }
     /// The parent if it is a Node3D and this node is not top-level.
     Node3D* get_parent_node_3d() const;
+    // See Node::as_node_3d
+    Node3D* as_node_3d() override { return this; }
 
     bool is_visible() const { return _visible; }
     void set_visible(bool visible);
