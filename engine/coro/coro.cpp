@@ -1,5 +1,6 @@
 #include "engine/coro/coro.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,11 @@ bool chain_running(const PromiseBase* top) {
     const PromiseBase* innermost = top;
     while (innermost->child) innermost = innermost->child;
     return innermost->parked_in == &running_place;
+}
+
+void frame_layout_unknown() {
+    push_error("Coroutine: its frame is not laid out as resumes expect; the program stops.");
+    std::abort();
 }
 
 void finish_chain(PromiseBase* top) {

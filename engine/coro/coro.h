@@ -90,6 +90,15 @@ void finish_chain(PromiseBase* top);
 /// The tree to wait in for a chain while several trees exist; see `wait_host_of`.
 WaitHost* shared_wait_host(PromiseBase* top, const char* awaitable);
 
+/// The frame that `promise` lives in. An engine coroutine's frame begins with its resume and destroy entry
+/// points and its promise comes right after them (`Coro` checks so of every frame it makes), so a resume
+/// reaches the frame from the promise without first reading the handle kept there.
+inline std::coroutine_handle<> frame_of(PromiseBase* promise) {
+    return std::coroutine_handle<>::from_address(reinterpret_cast<char*>(promise) - 2 * sizeof(void*));
+}
+/// Stops the program: a coroutine frame is not laid out as `frame_of` reads it (an unknown compiler).
+[[noreturn]] void frame_layout_unknown();
+
 /// Whether a resume of the chain of root `top` is on the stack (its innermost coroutine is parked in
 /// `running_place`), or its frames are being torn down.
 bool chain_running(const PromiseBase* top);
@@ -104,7 +113,7 @@ inline void resume_leaf(PromiseBase* leaf) {
     // A chain runs from one place at a time: while it runs, none of its coroutines waits anywhere.
     assert(!chain_running(top) && "a coroutine chain resumed while it runs");
     leaf->parked_in = &running_place;
-    leaf->handle.resume();
+    frame_of(leaf).resume();
     if (top->over != 0) finish_chain(top);
 }
 
@@ -179,8 +188,11 @@ public:
     struct promise_type : detail::PromiseBase, detail::PromiseValue<T> {
         using detail::PromiseBase::PromiseBase;
         Coro get_return_object() {
+            static_assert(alignof(promise_type) <= 2 * sizeof(void*), "the promise follows the entry points");
             auto h = std::coroutine_handle<promise_type>::from_promise(*this);
             this->handle = h;
+            if (detail::frame_of(this).address() != h.address()) [[unlikely]]
+                detail::frame_layout_unknown();
             return Coro(h);
         }
         std::suspend_always initial_suspend() noexcept { return {}; }

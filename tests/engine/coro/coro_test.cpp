@@ -261,6 +261,36 @@ Coro<> cancel_itself(CoroRef* self, bool in_child, bool* gone, std::vector<std::
 }
 }  // namespace
 
+namespace {
+struct alignas(16) Wide {
+    float values[4];
+};
+Coro<> yields_nothing() {
+    co_return;
+}
+Coro<int> yields_a_number() {
+    co_return 1;
+}
+Coro<Wide> yields_a_wide_value() {
+    co_return Wide{};
+}
+// Whether a resume finds the frame of `coro` from its promise.
+template <class T>
+bool frame_found_from_promise(Coro<T> coro) {
+    auto h = coro.release();
+    const bool found = detail::frame_of(&h.promise()).address() == h.address();
+    h.destroy();
+    return found;
+}
+}  // namespace
+
+// Resumes reach a frame from its promise, whatever the coroutine yields.
+TEST(CoroFrame, EveryFrameIsFoundFromItsPromise) {
+    EXPECT_TRUE(frame_found_from_promise(yields_nothing()));
+    EXPECT_TRUE(frame_found_from_promise(yields_a_number()));
+    EXPECT_TRUE(frame_found_from_promise(yields_a_wide_value()));
+}
+
 // A chain cancelled while it waits, on whatever it waits, goes at once with its frames.
 TEST_F(CoroFixture, ACancelledWaitingChainGoesAtOnceWhateverItWaitsOn) {
     for (WaitOn wait :
