@@ -179,7 +179,8 @@ TEST_F(TextFlowPlayerZapTest, ImageIdsShowTheirPictureAndTheWidthFollowsTheLengt
         return added;
     };
     TextFlowZap* picture = line("pic|Hello");
-    for (int frame = 0; frame < 600 && !picture->_image.get()->get_texture(); ++frame) tree.step(FRAME);
+    // The picture comes from the loader thread, which a fast build's frames can outrun for many frames.
+    for (int frame = 0; frame < 100000 && !picture->_image.get()->get_texture(); ++frame) tree.step(FRAME);
     EXPECT_NE(picture->_image.get()->get_texture(), nullptr);
     EXPECT_EQ(text_of(picture), "Hello");
     TextFlowZap* plain = line("|Hello");
