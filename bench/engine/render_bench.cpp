@@ -24,6 +24,7 @@
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/prism_mesh.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sphere_mesh.h"
 #include "engine/render/standard_material_3d.h"
@@ -46,7 +47,7 @@ Meshes default_meshes() {
             std::make_shared<CapsuleMesh>(), std::make_shared<PrismMesh>()};
 }
 
-// The same kinds tessellated as the game's models are: 16 segments, spheres of 8 rings, capsules of 4.
+// The same kinds low-poly: 16 segments, spheres of 8 rings, capsules of 4.
 Meshes game_meshes() {
     auto sphere = std::make_shared<SphereMesh>();
     sphere->set_radial_segments(16);
@@ -62,16 +63,17 @@ Meshes game_meshes() {
 const std::array<Color, 3> kColors = {Color(0.9f, 0.2f, 0.2f), Color(0.2f, 0.8f, 0.3f),
                                       Color(0.2f, 0.3f, 0.9f)};
 
-// What a frame shows: its meshes, the view size and how many columns the grid of instances has.
+// What a frame shows: its meshes, the view size, how many columns the grid of instances has and whether
+// the renderer draws every mesh at full detail.
 struct Look {
     Meshes meshes;
     Vector2i size = kSize;
     int columns = 50;
+    bool full_detail = false;
 };
 
-// The built scene's parts that a bare GL frame draws again.
+// The built scene's parts that a bare GL frame takes its view from.
 struct Scene {
-    std::vector<MeshInstance3D*> instances;
     DirectionalLight3D* sun = nullptr;
     Camera3D* camera = nullptr;
 };
@@ -91,7 +93,6 @@ Scene build_scene(SceneTree& tree, bool shadows = false, const Look& look = {def
         m->set_position(
             Vector3(float(i % look.columns) * 1.6f - half_width, 0.0f, -float(i / look.columns) * 1.6f));
         m->set_scale(Vector3(0.5f, 0.5f, 0.5f));
-        scene.instances.push_back(m);
     }
     scene.sun = tree.get_root()->add_new<DirectionalLight3D>();
     scene.sun->rotate_x(-1.0f);
@@ -102,18 +103,31 @@ Scene build_scene(SceneTree& tree, bool shadows = false, const Look& look = {def
     return scene;
 }
 
-// The scene as plain GL draws it: one instanced batch for each mesh and colour; with the engine's shadow
-// map of the sun when `tree` drew one, its casters grouped by mesh.
-std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& look, SceneTree& tree) {
+// What a list of the engine's items draws, as plain GL draws it: one instanced batch for each surface
+// (the coarser copy the engine chose, where it chose one) and material, in the material's colour.
+std::vector<bench::BareGlFrame::Batch> batches_of(const std::vector<DrawItem>& items) {
     std::vector<bench::BareGlFrame::Batch> batches;
-    for (std::size_t mesh = 0; mesh < look.meshes.size(); ++mesh)
-        for (std::size_t colour = 0; colour < kColors.size(); ++colour) {
-            const Color c = kColors[colour];
-            batches.push_back({look.meshes[mesh]->get_surface(0).get(), glm::vec4(c.r, c.g, c.b, c.a), {}});
+    std::vector<const Material*> materials;
+    for (const DrawItem& item : items) {
+        std::size_t b = 0;
+        while (b < batches.size() &&
+               (batches[b].surface != item.surface.get() || materials[b] != item.material))
+            ++b;
+        if (b == batches.size()) {
+            const Color c = static_cast<const StandardMaterial3D*>(item.material)->get_albedo();
+            batches.push_back({item.surface.get(), glm::vec4(c.r, c.g, c.b, c.a), {}});
+            materials.push_back(item.material);
         }
-    for (std::size_t i = 0; i < scene.instances.size(); ++i)
-        batches[(i % 5) * kColors.size() + (i / 5) % 3].models.push_back(
-            to_mat4(scene.instances[i]->get_global_transform()));
+        batches[b].models.push_back(to_mat4(item.transform));
+    }
+    return batches;
+}
+
+// The scene as plain GL draws it, the surfaces and shadow casters of the engine's last frame of `tree`
+// (with the engine's shadow map of the sun when it drew one).
+std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& look, SceneTree& tree) {
+    const ViewPass& pass = RenderService::of(tree).get_last_frame().passes.back();
+    const std::vector<bench::BareGlFrame::Batch> batches = batches_of(pass.items);
     const Transform3D camera = scene.camera->get_global_transform();
     const glm::mat4 view = glm::inverse(to_mat4(camera));
     const glm::mat4 projection =
@@ -121,7 +135,7 @@ std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& l
     const Vector3 sun = -scene.sun->get_global_transform().basis.get_column(2);
     const glm::ivec2 size(look.size.x, look.size.y);
 
-    const ShadowMap& map = RenderService::of(tree).get_last_frame().passes.back().shadow;
+    const ShadowMap& map = pass.shadow;
     if (map.light < 0)
         return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z),
                                                     size);
@@ -133,13 +147,7 @@ std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& l
     shadow.camera_forward = glm::vec3(forward.x, forward.y, forward.z);
     shadow.camera_position = glm::vec3(camera.origin.x, camera.origin.y, camera.origin.z);
     shadow.distance = map.distance;
-    for (const DrawItem& caster : map.casters) {
-        auto batch = std::find_if(shadow.casters.begin(), shadow.casters.end(),
-                                  [&](const auto& b) { return b.surface == caster.surface.get(); });
-        if (batch == shadow.casters.end())
-            batch = shadow.casters.insert(shadow.casters.end(), {caster.surface.get(), glm::vec4(1.0f), {}});
-        batch->models.push_back(to_mat4(caster.transform));
-    }
+    shadow.casters = batches_of(map.casters);
     return std::make_unique<bench::BareGlFrame>(batches, view, projection, glm::vec3(sun.x, sun.y, sun.z),
                                                 size, &shadow);
 }
@@ -171,6 +179,11 @@ void gl_frame(benchmark::State& state, const Look& look) {
     {
         RenderingServer::install(std::make_unique<GlRenderingServer>());
         SceneTree tree;
+        if (look.full_detail) {
+            RenderQuality quality = RenderService::of(tree).get_quality();
+            quality.detail_threshold = 0.0f;
+            RenderService::of(tree).set_quality(quality);
+        }
         const Scene scene = build_scene(tree, state.range(0) != 0, look);
         tree.step(1.0 / 60);
         const std::unique_ptr<bench::BareGlFrame> bare = bare_frame(scene, look, tree);
@@ -202,12 +215,19 @@ void BM_GlFrameOf2000Instances(benchmark::State& state) {
 }
 BENCHMARK(BM_GlFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A frame as the game draws it: 2,000 instances tessellated as its models are, on the phone's upright
-// screen. The target is 60 fps on Mesa's software rasteriser under Xvfb.
+// A game-like frame: 2,000 low-poly instances on the phone's upright screen, most of them a few pixels
+// wide, so the renderer draws coarser copies of its round ones; the target is 60 fps on Mesa's software
+// rasteriser under Xvfb. The second argument 1 draws every mesh at full detail instead.
 void BM_GlGameFrameOf2000Instances(benchmark::State& state) {
-    gl_frame(state, {game_meshes(), kPhoneSize, 20});
+    gl_frame(state, {game_meshes(), kPhoneSize, 20, state.range(1) != 0});
 }
-BENCHMARK(BM_GlGameFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlGameFrameOf2000Instances)
+    ->ArgNames({"shadow", "full_detail"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The same frame without waiting for the GPU: the CPU time the renderer spends submitting it.
 void BM_GlSubmitFrameOf2000Instances(benchmark::State& state) {

@@ -11,8 +11,10 @@ public:
     CapsuleMesh() : ResourceClones(0.5f, 2.0f, 32, 8, 1) {}
 
 protected:
-    // See PrimitiveMesh::_create_arrays
-    MeshArrays _create_arrays() const override;
+    // See RoundMesh::_create_round
+    MeshArrays _create_round(int radial, int rings) const override;
+    // See RoundMesh::_round_error
+    float _round_error(int radial, int rings) const override;
 };
 
 }  // namespace eng

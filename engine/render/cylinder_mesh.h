@@ -38,9 +38,13 @@ public:
 
 protected:
     // See PrimitiveMesh::_create_arrays
-    MeshArrays _create_arrays() const override;
+    MeshArrays _create_arrays() const override { return create_arrays(_radial); }
+    // See PrimitiveMesh::_create_coarser
+    std::optional<Coarser> _create_coarser(int level) const override;
 
 private:
+    MeshArrays create_arrays(int radial) const;
+
     float _top = 0.5f;
     float _bottom = 0.5f;
     float _height = 2.0f;

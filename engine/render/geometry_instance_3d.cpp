@@ -54,11 +54,14 @@ void GeometryInstance3D::add_chain(const DrawContext& context,
     const ShaderParams* params = _params.is_empty() ? nullptr : &_params;
     const Vector3 centre = transform.xform(surface->get_aabb().get_center());
     const float depth = (centre - context.camera.origin).dot(context.camera_forward);
+    // Copies of a particle system stand at their own depths, so they keep the full shape.
+    const std::shared_ptr<const MeshSurface>& drawn =
+        instances ? surface : context.detail_of(surface, transform, depth);
     // A pass chain that loops back on itself stops after a few rounds.
     int guard = 0;
     for (const Material* m = material; m && guard < 8; m = m->get_next_pass().get(), ++guard) {
         DrawItem item;
-        item.surface = surface;
+        item.surface = drawn;
         item.material = m;
         item.transform = transform;
         item.color = color;

@@ -85,4 +85,10 @@ std::size_t MeshSurface::get_primitive_count() const {
     return n;
 }
 
+const MeshSurface::Detail* MeshSurface::coarsest_within(float error) const {
+    for (auto d = _details.rbegin(); d != _details.rend(); ++d)
+        if (d->error <= error) return &*d;
+    return nullptr;
+}
+
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/aabb.h"
@@ -43,6 +44,18 @@ public:
     /// Number of triangles, lines or points drawn.
     std::size_t get_primitive_count() const;
 
+    /// A coarser copy of the same shape, drawn in its place where it shows small on screen.
+    struct Detail {
+        std::shared_ptr<const MeshSurface> surface;
+        float error = 0.0f;  ///< The farthest its surface strays from the true shape, in model units.
+    };
+    /// The coarser copies, finest first (primitive meshes make them; none for others).
+    const std::vector<Detail>& get_details() const { return _details; }
+    /// Sets `details` (before the surface is shared: surfaces are fixed once drawn).
+    void set_details(std::vector<Detail> details) { _details = std::move(details); }
+    /// The coarsest copy that strays at most `error` model units from the shape (null: none does).
+    const Detail* coarsest_within(float error) const;
+
 private:
     void make_normals();
 
@@ -50,6 +63,7 @@ private:
     MeshArrays _arrays;
     AABB _aabb;
     std::uint64_t _id;
+    std::vector<Detail> _details;
 };
 
 }  // namespace eng

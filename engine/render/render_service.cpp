@@ -252,6 +252,11 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const
 
     DrawContext context{pass.camera_transform, (-pass.camera_transform.basis.z_axis()).normalized(),
                         &pass.items, scenario};
+    // Pixels a world unit spans one unit in front of a perspective camera, or anywhere in an orthographic
+    // view (whose projection leaves w at 1).
+    const float pixels = 0.5f * float(pass.size.y) * pass.projection[1][1];
+    context.detail_tolerance = pixels > 0.0f ? _quality.detail_threshold / pixels : 0.0f;
+    context.perspective = pass.projection[2][3] != 0.0f;
     // What lies out of view but may shadow into it is drawn into this first and only its casters kept.
     std::vector<DrawItem> unseen;
     const std::uint32_t mask = camera->get_cull_mask();

@@ -7,9 +7,9 @@ namespace eng {
 /// What spheres and capsules share: a radius and a height along Y, segments around the axis and rings,
 /// each change rebuilding the mesh.
 ///
-/// The defaults (32 segments; 16 rings a sphere, 8 a capsule's half) are smooth close up. The game's models
-/// are low-poly: their spheres and capsules have at most 16 segments by 8 rings (the capsules it makes
-/// itself have 2), a tenth of the triangles, and a frame of them is what the game-frame benchmark draws.
+/// The defaults (32 segments; 16 rings a sphere, 8 a capsule's half) are smooth close up; the game's models
+/// keep them (its own capsules have 2 rings), and where one shows small the renderer draws a coarser copy
+/// (at least 4 segments). The game-frame benchmark draws low-poly ones: 16 segments by 8 rings.
 class RoundMesh : public PrimitiveMesh {
 public:
     /// The `radius` setting.
@@ -46,12 +46,22 @@ protected:
     RoundMesh(float radius, float height, int radial, int rings, int min_rings)
         : _radius(radius), _height(height), _radial(radial), _rings(rings), _min_rings(min_rings) {}
 
+    /// The shape drawn with `radial` segments and `rings` rings.
+    virtual MeshArrays _create_round(int radial, int rings) const = 0;
+    /// How far that shape strays from the true one, in model units.
+    virtual float _round_error(int radial, int rings) const = 0;
+
     float _radius;
     float _height;
     int _radial;
     int _rings;
 
 private:
+    // See PrimitiveMesh::_create_arrays
+    MeshArrays _create_arrays() const final { return _create_round(_radial, _rings); }
+    // See PrimitiveMesh::_create_coarser
+    std::optional<Coarser> _create_coarser(int level) const final;
+
     int _min_rings;
 };
 

@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/render/mesh_surface.h"
 #include "engine/render/render_scenario.h"
 #include "engine/render/render_service.h"
 #include "engine/scene/viewport.h"
 
 namespace eng {
+
+const std::shared_ptr<const MeshSurface>& DrawContext::detail_of(
+    const std::shared_ptr<const MeshSurface>& surface, const Transform3D& transform, float depth) const {
+    if (detail_tolerance <= 0.0f || surface->get_details().empty() || (perspective && depth <= 0.0f))
+        return surface;
+    const Vector3 scale = transform.basis.get_scale().abs();
+    const float largest = std::max({scale.x, scale.y, scale.z});
+    if (largest <= 0.0f) return surface;
+    const MeshSurface::Detail* detail =
+        surface->coarsest_within(detail_tolerance * (perspective ? depth : 1.0f) / largest);
+    return detail ? detail->surface : surface;
+}
 
 void VisualInstance3D::set_layer_mask_value(int layer, bool on) {
     assert(layer >= 1 && layer <= 20 && "render layers are 1..20");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/aabb.h"
@@ -18,6 +19,16 @@ struct DrawContext {
     Vector3 camera_forward;                    ///< The way the camera looks (world space, unit).
     std::vector<DrawItem>* items;              ///< Where the items go.
     const RenderScenario* scenario = nullptr;  ///< The world's scenario (its colour scopes), or null.
+    /// How far a coarser copy of a surface may stray from its shape, in world units: this much for each
+    /// unit of depth in front of a perspective camera, this much anywhere in an orthographic view. 0 draws
+    /// every surface at full detail.
+    float detail_tolerance = 0.0f;
+    bool perspective = true;  ///< Whether the tolerance grows with depth.
+
+    /// What to draw for `surface` placed by `transform` at `depth`: its coarsest copy that strays from
+    /// the shape by no more than the tolerance, or itself.
+    const std::shared_ptr<const MeshSurface>& detail_of(const std::shared_ptr<const MeshSurface>& surface,
+                                                        const Transform3D& transform, float depth) const;
 };
 
 /// A node that draws in the 3-D world of its viewport, seen by cameras whose cull mask shares a layer.

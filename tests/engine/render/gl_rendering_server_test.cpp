@@ -19,6 +19,7 @@
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/omni_light_3d.h"
 #include "engine/render/quad_mesh.h"
+#include "engine/render/render_quality.h"
 #include "engine/render/render_scenario.h"
 #include "engine/render/render_service.h"
 #include "engine/render/standard_material_3d.h"
@@ -195,6 +196,10 @@ TEST_F(GlRender, ASunsShadowDarkensTheGroundBehindABoxUnlessTheQualityTurnsShado
 
 TEST_F(GlRender, AStretchedConeShadesAsAConeBuiltAtThatHeight) {
     RenderService::of(tree).set_default_clear_color(Color::BLACK);
+    // Both cones at full detail: the stretched one would otherwise draw a finer copy than the other.
+    RenderQuality full;
+    full.detail_threshold = 0.0f;
+    RenderService::of(tree).set_quality(full);
     tree.get_root()->add_new<DirectionalLight3D>()->look_at(Vector3(-1, -0.3f, -1));
     auto cone = [](float height) {
         auto mesh = std::make_shared<CylinderMesh>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -75,4 +77,83 @@ TEST(PrimitiveMesh, ChangingASizeRebuildsTheSurfaceAndKeepsTheMaterial) {
     EXPECT_EQ(box->surface_get_material(0), material);
     auto copy = std::static_pointer_cast<BoxMesh>(box->duplicate());
     EXPECT_EQ(copy->get_size(), Vector3(2, 4, 6));
+}
+
+namespace {
+
+struct CoarserCase {
+    const char* name;
+    std::function<std::shared_ptr<PrimitiveMesh>()> make;
+    std::size_t copies;
+    // Signed distance from the true shape.
+    std::function<float(Vector3)> gap;
+};
+
+float sphere_gap(Vector3 p) {
+    return p.length() - 0.5f;
+}
+
+float capsule_gap(Vector3 p) {
+    return (p - Vector3(0, std::clamp(p.y, -0.5f, 0.5f), 0)).length() - 0.5f;
+}
+
+float cylinder_gap(Vector3 p) {
+    return std::max(Vector2(p.x, p.z).length() - 0.5f, std::abs(p.y) - 1.0f);
+}
+
+}  // namespace
+
+TEST(PrimitiveMesh, RoundShapesKeepCoarserCopiesThatStrayFromTheShapeNoMoreThanTheySay) {
+    const CoarserCase cases[] = {
+        {"sphere", [] { return std::make_shared<SphereMesh>(); }, 3, sphere_gap},
+        {"capsule", [] { return std::make_shared<CapsuleMesh>(); }, 3, capsule_gap},
+        {"cylinder", [] { return std::make_shared<CylinderMesh>(); }, 3, cylinder_gap},
+        {"few rings",
+         [] {
+             auto s = std::make_shared<SphereMesh>();
+             s->set_radial_segments(6);
+             return s;
+         },
+         3, sphere_gap},
+        {"coarsest sphere",
+         [] {
+             auto s = std::make_shared<SphereMesh>();
+             s->set_radial_segments(4);
+             s->set_rings(2);
+             return s;
+         },
+         0, sphere_gap},
+        {"three sides",
+         [] {
+             auto c = std::make_shared<CylinderMesh>();
+             c->set_radial_segments(3);
+             return c;
+         },
+         0, cylinder_gap},
+        {"box", [] { return std::make_shared<BoxMesh>(); }, 0, nullptr},
+    };
+    for (const CoarserCase& c : cases) {
+        auto mesh = c.make();
+        const auto full = mesh->get_surface(0);
+        const auto& copies = full->get_details();
+        ASSERT_EQ(copies.size(), c.copies) << c.name;
+        std::size_t triangles = full->get_primitive_count();
+        float error = 0.0f;
+        for (const MeshSurface::Detail& copy : copies) {
+            EXPECT_LT(copy.surface->get_primitive_count(), triangles) << c.name;
+            EXPECT_GT(copy.error, error) << c.name;
+            triangles = copy.surface->get_primitive_count();
+            error = copy.error;
+            // Every face's middle lies within the error of the true shape.
+            const MeshArrays& a = copy.surface->get_arrays();
+            float worst = 0.0f;
+            for (std::size_t i = 0; i < a.indices.size(); i += 3) {
+                const Vector3 mid = (a.positions[a.indices[i]] + a.positions[a.indices[i + 1]] +
+                                     a.positions[a.indices[i + 2]]) /
+                                    3.0f;
+                worst = std::max(worst, std::abs(c.gap(mid)));
+            }
+            EXPECT_LE(worst, copy.error + 1e-5f) << c.name << " at " << copy.surface->get_primitive_count();
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_instance_3d.h"
 #include "engine/render/omni_light_3d.h"
 #include "engine/render/rendering_server.h"
+#include "engine/render/sphere_mesh.h"
 #include "engine/render/standard_material_3d.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/render/world_environment.h"
@@ -275,6 +276,55 @@ TEST(RenderService, AShadowingSunGathersTheOpaqueCastersInItsReachEvenOutOfViewW
     RenderService::of(w.tree).set_quality(low);
     EXPECT_EQ(w.draw().shadow.light, -1);
     EXPECT_TRUE(w.draw().shadow.casters.empty());
+}
+
+TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfItsShape) {
+    // The 200-pixel-high view shows a world unit 130 pixels high one unit in front of the camera, so a
+    // copy may stray depth / 130 units; the sphere's copies stray 0.019, 0.076 and 0.29 units.
+    World w;
+    auto sphere = std::make_shared<SphereMesh>();
+    const auto& copies = sphere->get_surface(0)->get_details();
+    ASSERT_EQ(copies.size(), 3u);
+    struct Case {
+        const char* name;
+        float z;
+        float scale;
+        int copy;  // -1: the full surface
+    };
+    const Case cases[] = {
+        {"a unit away", 9.0f, 1.0f, -1},       {"5 away", 5.0f, 1.0f, 0},
+        {"20 away", -10.0f, 1.0f, 1},          {"50 away", -40.0f, 1.0f, 2},
+        {"20 away, 4 times", -10.0f, 4.0f, 0},
+    };
+    std::vector<MeshInstance3D*> placed;
+    for (const Case& c : cases) {
+        auto* m = w.tree.get_root()->add_new<MeshInstance3D>(sphere);
+        m->set_position(Vector3(0, 0, c.z));
+        m->set_scale(Vector3(c.scale, c.scale, c.scale));
+        placed.push_back(m);
+    }
+    auto drawn = [&](const ViewPass& pass, const MeshInstance3D* m) {
+        auto item = std::find_if(pass.items.begin(), pass.items.end(),
+                                 [&](const DrawItem& i) { return i.owner == m->get_instance_id(); });
+        return item == pass.items.end() ? nullptr : item->surface.get();
+    };
+    auto expected = [&](int copy) {
+        return copy < 0 ? sphere->get_surface(0).get() : copies[std::size_t(copy)].surface.get();
+    };
+    const ViewPass& pass = w.draw();
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(drawn(pass, placed[i]), expected(cases[i].copy)) << cases[i].name;
+
+    // An orthographic view 20 units high shows 10 pixels a unit at any depth.
+    w.camera->set_orthogonal(20.0f, 0.05f, 100.0f);
+    const ViewPass& flat = w.draw();
+    for (MeshInstance3D* m : {placed[1], placed[3]}) EXPECT_EQ(drawn(flat, m), expected(1));
+
+    RenderQuality full;
+    full.detail_threshold = 0.0f;
+    RenderService::of(w.tree).set_quality(full);
+    const ViewPass& detailed = w.draw();
+    for (MeshInstance3D* m : placed) EXPECT_EQ(drawn(detailed, m), expected(-1));
 }
 
 TEST(RenderService, GlowIsABlurredPassOnlyWhereTheEnvironmentGlowsAndTheQualityAllowsIt) {
