@@ -12,13 +12,15 @@ namespace eng {
 
 const std::shared_ptr<const MeshSurface>& DrawContext::detail_of(
     const std::shared_ptr<const MeshSurface>& surface, const Transform3D& transform, float depth) const {
-    if (detail_tolerance <= 0.0f || surface->get_details().empty() || (perspective && depth <= 0.0f))
-        return surface;
+    if (detail_tolerance <= 0.0f || surface->get_details().empty()) return surface;
     const Vector3 scale = transform.basis.get_scale().abs();
     const float largest = std::max({scale.x, scale.y, scale.z});
     if (largest <= 0.0f) return surface;
+    // Its nearest point decides: a large shape whose middle lies far can reach close to the camera.
+    const float nearest = depth - 0.5f * surface->get_aabb().size.length() * largest;
+    if (perspective && nearest <= 0.0f) return surface;
     const MeshSurface::Detail* detail =
-        surface->coarsest_within(detail_tolerance * (perspective ? depth : 1.0f) / largest);
+        surface->coarsest_within(detail_tolerance * (perspective ? nearest : 1.0f) / largest);
     return detail ? detail->surface : surface;
 }
 

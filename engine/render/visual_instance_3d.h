@@ -25,8 +25,8 @@ struct DrawContext {
     float detail_tolerance = 0.0f;
     bool perspective = true;  ///< Whether the tolerance grows with depth.
 
-    /// What to draw for `surface` placed by `transform` at `depth`: its coarsest copy that strays from
-    /// the shape by no more than the tolerance, or itself.
+    /// What to draw for `surface` placed by `transform`, its middle at `depth`: its coarsest copy that
+    /// strays from the shape by no more than the tolerance where the shape comes nearest, or itself.
     const std::shared_ptr<const MeshSurface>& detail_of(const std::shared_ptr<const MeshSurface>& surface,
                                                         const Transform3D& transform, float depth) const;
 };

@@ -280,7 +280,8 @@ TEST(RenderService, AShadowingSunGathersTheOpaqueCastersInItsReachEvenOutOfViewW
 
 TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfItsShape) {
     // The 200-pixel-high view shows a world unit 130 pixels high one unit in front of the camera, so a
-    // copy may stray depth / 130 units; the sphere's copies stray 0.019, 0.076 and 0.29 units.
+    // copy may stray depth / 130 units where the shape comes nearest (its box's half diagonal before its
+    // middle); the sphere's copies stray 0.019, 0.076 and 0.29 units.
     World w;
     auto sphere = std::make_shared<SphereMesh>();
     const auto& copies = sphere->get_surface(0)->get_details();
@@ -292,9 +293,13 @@ TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfIt
         int copy;  // -1: the full surface
     };
     const Case cases[] = {
-        {"a unit away", 9.0f, 1.0f, -1},       {"5 away", 5.0f, 1.0f, 0},
-        {"20 away", -10.0f, 1.0f, 1},          {"50 away", -40.0f, 1.0f, 2},
+        {"a unit away", 9.0f, 1.0f, -1},
+        {"5 away", 5.0f, 1.0f, 0},
+        {"20 away", -10.0f, 1.0f, 1},
+        {"50 away", -40.0f, 1.0f, 2},
         {"20 away, 4 times", -10.0f, 4.0f, 0},
+        // Its middle 12 away would allow the first copy, its near side 10 away does not.
+        {"reaching near", -2.0f, 4.0f, -1},
     };
     std::vector<MeshInstance3D*> placed;
     for (const Case& c : cases) {
