@@ -45,6 +45,55 @@ struct Closest : btDiscreteCollisionDetectorInterface::Result {
     }
 };
 
+bool skipped_by(const BareBulletWorld::Skipped& skipped, const btCollisionObject* object) {
+    return std::find(skipped.begin(), skipped.end(), object) != skipped.end();
+}
+
+// Whether a cast meeting `mask` takes an object: by the object's group alone (the floor's boxes pair with
+// nothing in the broadphase, so their own masks are empty) and not one it passes through.
+bool takes(const btBroadphaseProxy* proxy, int mask, const BareBulletWorld::Skipped& skipped) {
+    return (proxy->m_collisionFilterGroup & mask) &&
+           !skipped_by(skipped, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// The nearest hit of a ray that passes through some objects.
+struct RayNearest : btCollisionWorld::ClosestRayResultCallback {
+    const BareBulletWorld::Skipped& skipped;
+    RayNearest(const btVector3& from, const btVector3& to, const BareBulletWorld::Skipped& s)
+        : ClosestRayResultCallback(from, to), skipped(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return takes(proxy, m_collisionFilterMask, skipped);
+    }
+};
+
+// Every object a sweep meets, each at its nearest.
+struct SweepHits : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        const btCollisionObject* object;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+    const BareBulletWorld::Skipped& skipped;
+    std::vector<Hit> hits;
+    explicit SweepHits(const BareBulletWorld::Skipped& s) : skipped(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return takes(proxy, ~0, skipped); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+        const btVector3 normal =
+            normal_in_world ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const Hit hit{r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, normal};
+        auto it =
+            std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == hit.object; });
+        if (it == hits.end())
+            hits.push_back(hit);
+        else if (hit.fraction < it->fraction)
+            *it = hit;
+        // The closest fraction stays at 1, so every object is reported.
+        return m_closestHitFraction;
+    }
+};
+
 }  // namespace
 
 BareBulletWorld::BareBulletWorld() = default;
@@ -62,9 +111,23 @@ btCollisionObject* BareBulletWorld::add(btCollisionShape* shape, const btTransfo
     return _objects.back().get();
 }
 
-void BareBulletWorld::add_box(btVector3 half_extents, btVector3 at, int group) {
+const btCollisionObject* BareBulletWorld::add_box(btVector3 half_extents, btVector3 at, int group) {
     _shapes.push_back(std::make_unique<btBoxShape>(half_extents));
-    add(_shapes.back().get(), btTransform(btMatrix3x3::getIdentity(), at), group, 0);
+    return add(_shapes.back().get(), btTransform(btMatrix3x3::getIdentity(), at), group, 0);
+}
+
+const btCollisionObject* BareBulletWorld::add_ball(btScalar radius, btVector3 at, int group) {
+    _shapes.push_back(std::make_unique<btSphereShape>(radius));
+    return add(_shapes.back().get(), btTransform(btMatrix3x3::getIdentity(), at), group, 0);
+}
+
+void BareBulletWorld::add_ray(btVector3 from, btVector3 to, int mask, Skipped skipped) {
+    _rays.push_back({from, to, mask, skipped});
+}
+
+void BareBulletWorld::add_sweep(btScalar radius, btVector3 from, btVector3 to, int max_results,
+                                Skipped skipped) {
+    _sweeps.push_back({std::make_unique<btSphereShape>(radius), from, to, max_results, skipped});
 }
 
 void BareBulletWorld::add_mover(btScalar radius, btVector3 centre, btScalar phase, int group, int mask) {
@@ -112,26 +175,26 @@ int BareBulletWorld::step(btScalar delta) {
     return touching;
 }
 
-void BareBulletWorld::contacts(const Walker& walker, const btTransform& at, btScalar reach,
-                               std::vector<Contact>& out) {
+void BareBulletWorld::contacts(const btConvexShape* probe, const btTransform& at, btScalar reach, int mask,
+                               const Skipped& skipped, std::vector<Contact>& out) {
     out.clear();
     btVector3 lo;
     btVector3 hi;
-    walker.shape->getAabb(at, lo, hi);
+    probe->getAabb(at, lo, hi);
     const btVector3 grow(reach, reach, reach);
     InBox in_box;
     _broadphase.aabbTest(lo - grow, hi + grow, in_box);
     for (btCollisionObject* other : in_box.objects) {
-        if (other == walker.object || !(other->getBroadphaseHandle()->m_collisionFilterGroup & walker.mask))
+        if (skipped_by(skipped, other) || !(other->getBroadphaseHandle()->m_collisionFilterGroup & mask))
             continue;
         const auto* shape = static_cast<const btConvexShape*>(other->getCollisionShape());
         btVoronoiSimplexSolver simplex;
         btGjkEpaPenetrationDepthSolver epa;
-        btGjkPairDetector gjk(walker.shape, shape, &simplex, &epa);
+        btGjkPairDetector gjk(probe, shape, &simplex, &epa);
         btGjkPairDetector::ClosestPointInput input;
         input.m_transformA = at;
         input.m_transformB = other->getWorldTransform();
-        const btScalar limit = walker.shape->getMargin() + shape->getMargin() + reach;
+        const btScalar limit = probe->getMargin() + shape->getMargin() + reach;
         input.m_maximumDistanceSquared = limit * limit;
         Closest closest;
         gjk.getClosestPoints(input, closest, nullptr);
@@ -149,7 +212,7 @@ void BareBulletWorld::walk(Walker& w, btScalar delta) {
         // Out of what lies deeper than the slack inside the margin.
         bool recovered = false;
         for (int i = 0; i < kPushSteps; ++i) {
-            contacts(w, at, kMargin, found);
+            contacts(w.shape, at, kMargin, w.mask, {w.object, nullptr}, found);
             btVector3 push(0, 0, 0);
             for (const Contact& c : found) {
                 const btScalar lacking = (kMargin - c.distance - kSlack) - push.dot(c.normal);
@@ -172,7 +235,7 @@ void BareBulletWorld::walk(Walker& w, btScalar delta) {
         at.getOrigin() += motion * safe;
         if (!hit.hasHit() && !recovered) break;
         // What it rests against decides how it slides and whether it met a wall.
-        contacts(w, at, kRestReach, found);
+        contacts(w.shape, at, kRestReach, w.mask, {w.object, nullptr}, found);
         std::sort(found.begin(), found.end(),
                   [](const Contact& a, const Contact& b) { return a.distance < b.distance; });
         if (found.size() > kSlideContacts) found.resize(kSlideContacts);
@@ -191,6 +254,35 @@ void BareBulletWorld::walk(Walker& w, btScalar delta) {
     _world.updateSingleAabb(w.object);
     const btVector3 p = at.getOrigin();
     if (on_wall || std::abs(p.x()) > 18 || std::abs(p.z()) > 8) w.heading = -w.heading;
+}
+
+int BareBulletWorld::cast() {
+    int hits = 0;
+    for (const Ray& r : _rays) {
+        RayNearest nearest(r.from, r.to, r.skipped);
+        nearest.m_collisionFilterMask = r.mask;
+        _world.rayTest(r.from, r.to, nearest);
+        if (nearest.hasHit()) ++hits;
+    }
+    std::vector<Contact> inside;
+    std::vector<SweepHits::Hit> found;
+    for (const Sweep& s : _sweeps) {
+        const btTransform from(btMatrix3x3::getIdentity(), s.from);
+        contacts(s.shape.get(), from, 0, ~0, s.skipped, inside);
+        found.clear();
+        for (const Contact& c : inside) found.push_back({c.object, 0, btVector3(), c.normal});
+        SweepHits swept(s.skipped);
+        _world.convexSweepTest(s.shape.get(), from, btTransform(btMatrix3x3::getIdentity(), s.to), swept);
+        for (const SweepHits::Hit& h : swept.hits)
+            if (std::none_of(found.begin(), found.end(),
+                             [&](const SweepHits::Hit& f) { return f.object == h.object; }))
+                found.push_back(h);
+        std::sort(found.begin(), found.end(),
+                  [](const SweepHits::Hit& a, const SweepHits::Hit& b) { return a.fraction < b.fraction; });
+        if (found.size() > std::size_t(s.max_results)) found.resize(std::size_t(s.max_results));
+        hits += int(found.size());
+    }
+    return hits;
 }
 
 }  // namespace bench

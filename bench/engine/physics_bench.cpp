@@ -152,35 +152,58 @@ void BM_PhysicsStep500Areas50Characters(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep500Areas50Characters)->Unit(benchmark::kMicrosecond);
 
 // 200 rays and 50 swept spheres cast down on a floor of 200 boxes on every physics step, as aim and ground
-// probes do; each leaves out its holder body and one floor box.
+// probes do; each leaves out its holder body and one floor box. Beside it, the same casts on a bare world.
 void BM_PhysicsStep200Rays50ShapeCasts(benchmark::State& state) {
     SceneTree tree;
     Node* root = tree.get_root();
     RandomNumberGenerator rng(11);
     const std::vector<StaticBody3D*> floor = add_floor(*root);
+    bench::BareBulletWorld bare;
+    std::vector<RayCast3D*> rays;
+    std::vector<ShapeCast3D*> casts;
+    std::vector<const btCollisionObject*> bare_floor;
+    for (const StaticBody3D* box : floor)
+        bare_floor.push_back(bare.add_box(btVector3(1, 0.5f, 1), to_bt(box->get_position()), kFloorLayer));
     auto holder_shape = std::make_shared<SphereShape3D>(0.2f);
     auto probe = std::make_shared<SphereShape3D>(0.25f);
     for (int i = 0; i < 250; ++i) {
         auto* holder = root->add_new<StaticBody3D>();
         holder->set_collision_layer(kFloorLayer);
         holder->add_new<CollisionShape3D>(holder_shape);
-        holder->set_position(Vector3(rng.randf_range(-18, 18), 3.0f, rng.randf_range(-8, 8)));
-        const StaticBody3D* skipped = floor[std::size_t(rng.randi_range(0, int(floor.size()) - 1))];
+        const Vector3 at(rng.randf_range(-18, 18), 3.0f, rng.randf_range(-8, 8));
+        holder->set_position(at);
+        const auto skipped_index = std::size_t(rng.randi_range(0, int(floor.size()) - 1));
+        const bench::BareBulletWorld::Skipped skipped{bare.add_ball(0.2f, to_bt(at), kFloorLayer),
+                                                      bare_floor[skipped_index]};
         if (i < 200) {
             auto* ray = holder->add_new<RayCast3D>();
-            ray->set_target_position(Vector3(rng.randf_range(-2, 2), -6, rng.randf_range(-2, 2)));
-            ray->add_exception(skipped);
+            const Vector3 target(rng.randf_range(-2, 2), -6, rng.randf_range(-2, 2));
+            ray->set_target_position(target);
+            ray->add_exception(floor[skipped_index]);
+            rays.push_back(ray);
+            bare.add_ray(to_bt(at), to_bt(at + target), ~0, skipped);
         } else {
             auto* cast = holder->add_new<ShapeCast3D>();
             cast->set_shape(probe);
             cast->set_target_position(Vector3(0, -6, 0));
             cast->set_max_results(4);
-            cast->add_exception(skipped);
+            cast->add_exception(floor[skipped_index]);
+            casts.push_back(cast);
+            bare.add_sweep(0.25f, to_bt(at), to_bt(at + Vector3(0, -6, 0)), 4, skipped);
         }
     }
     tree.step_frames(2);
 
-    for (auto _ : state) tree.step(1.0 / 60);
+    long hits = 0;
+    bench::run_beside_baseline(
+        state, [&] { tree.step(1.0 / 60); }, [&] { hits += bare.cast(); });
+    benchmark::DoNotOptimize(hits);
+    // Both sides find the same hits a step.
+    int engine_hits = 0;
+    for (const RayCast3D* ray : rays) engine_hits += ray->is_colliding() ? 1 : 0;
+    for (const ShapeCast3D* cast : casts) engine_hits += cast->get_collision_count();
+    state.counters["hits"] = engine_hits;
+    state.counters["baseline_hits"] = bare.cast();
 }
 BENCHMARK(BM_PhysicsStep200Rays50ShapeCasts)->Unit(benchmark::kMicrosecond);
 
