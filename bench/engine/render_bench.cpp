@@ -72,8 +72,9 @@ struct Look {
     bool full_detail = false;
 };
 
-// The built scene's parts that a bare GL frame takes its view from.
+// The built scene's parts that the baselines take their view and objects from.
 struct Scene {
+    std::vector<MeshInstance3D*> instances;
     DirectionalLight3D* sun = nullptr;
     Camera3D* camera = nullptr;
 };
@@ -93,6 +94,7 @@ Scene build_scene(SceneTree& tree, bool shadows = false, const Look& look = {def
         m->set_position(
             Vector3(float(i % look.columns) * 1.6f - half_width, 0.0f, -float(i / look.columns) * 1.6f));
         m->set_scale(Vector3(0.5f, 0.5f, 0.5f));
+        scene.instances.push_back(m);
     }
     scene.sun = tree.get_root()->add_new<DirectionalLight3D>();
     scene.sun->rotate_x(-1.0f);
@@ -152,16 +154,134 @@ std::unique_ptr<bench::BareGlFrame> bare_frame(const Scene& scene, const Look& l
                                                 size, &shadow);
 }
 
+// The baseline's gather: what plain code keeps of a drawn object, and one frame's culling, choice of
+// detail, sorting and batching of them (with the shadow map's casters when it has one).
+struct PlainObject {
+    Transform3D transform;
+    AABB box;
+    const MeshSurface* surface;
+    const Material* material;
+    bool visible = true;
+};
+struct PlainItem {
+    const MeshSurface* surface;
+    const Material* material;
+    Transform3D transform;
+    float depth;
+};
+
+class PlainGather {
+public:
+    explicit PlainGather(const std::vector<MeshInstance3D*>& instances) {
+        for (const MeshInstance3D* m : instances)
+            _objects.push_back(std::make_unique<PlainObject>(
+                PlainObject{m->get_global_transform(), m->get_aabb(), m->get_mesh()->get_surface(0).get(),
+                            m->get_material_override().get()}));
+    }
+
+    // One frame seen through `pass`'s camera (its shadow map, if it has one, takes the casters).
+    void gather(const ViewPass& pass) {
+        _items.clear();
+        _casters.clear();
+        _batches = 0;
+        const Transform3D& camera = pass.camera_transform;
+        const Vector3 forward = (-camera.basis.z_axis()).normalized();
+        const glm::mat4 view_projection = pass.projection * glm::inverse(to_mat4(camera));
+        const std::array<Plane, 6> frustum = frustum_of(view_projection);
+        const std::array<Plane, 6> map = frustum_of(pass.shadow.view_projection);
+        const bool casting = pass.shadow.light >= 0;
+        // A caster must also be able to shadow the part of the view that shows shadows: it lies on no
+        // outer side of it that the light leaves it by (the view's far side moves in to the shadow's reach).
+        std::array<Plane, 6> shown = frustum;
+        shown[4] = Plane(forward, camera.origin + forward * pass.shadow.distance);
+        const Vector3 light = casting ? pass.lights[std::size_t(pass.shadow.light)].direction : Vector3();
+        const float tolerance = 1.0f / (0.5f * float(pass.size.y) * pass.projection[1][1]);
+        for (const auto& o : _objects) {
+            if (!o->visible) continue;
+            const AABB box = xform_aabb(o->transform, o->box);
+            const bool seen = inside(frustum, box);
+            const bool casts =
+                casting && inside(map, box) && std::none_of(shown.begin(), shown.end(), [&](const Plane& p) {
+                    return p.normal.dot(light) >= 0.0f && p.distance_to(box.get_support(-p.normal)) > 0.0f;
+                });
+            if (!seen && !casts) continue;
+            const float depth = (box.get_center() - camera.origin).dot(forward);
+            const PlainItem item{detail(*o, depth, tolerance), o->material, o->transform, depth};
+            if (seen) _items.push_back(item);
+            if (casts) _casters.push_back(item);
+        }
+        sort_and_batch(_items);
+        sort_and_batch(_casters);
+    }
+    std::size_t items() const { return _items.size(); }
+    std::size_t casters() const { return _casters.size(); }
+
+private:
+    // The six planes of a view-projection's clip box, normals pointing out: each keeps inside where
+    // w + c >= 0 or w - c >= 0 for a clip coordinate c.
+    static std::array<Plane, 6> frustum_of(const glm::mat4& m) {
+        std::array<Plane, 6> planes;
+        for (int i = 0; i < 6; ++i) {
+            const int axis = i / 2;
+            const float side = (i % 2) ? 1.0f : -1.0f;
+            const glm::vec4 row(m[0][3] + side * m[0][axis], m[1][3] + side * m[1][axis],
+                                m[2][3] + side * m[2][axis], m[3][3] + side * m[3][axis]);
+            const float length = Vector3(row.x, row.y, row.z).length();
+            planes[std::size_t(i)] = Plane(Vector3(-row.x, -row.y, -row.z) / length, row.w / length);
+        }
+        return planes;
+    }
+    static bool inside(const std::array<Plane, 6>& planes, const AABB& box) {
+        for (const Plane& p : planes)
+            if (p.distance_to(box.get_support(-p.normal)) > 0.0f) return false;
+        return true;
+    }
+    static const MeshSurface* detail(const PlainObject& o, float depth, float tolerance) {
+        const auto& details = o.surface->get_details();
+        if (details.empty()) return o.surface;
+        const Vector3 scale = o.transform.basis.get_scale().abs();
+        const float largest = std::max({scale.x, scale.y, scale.z});
+        const float nearest = depth - 0.5f * o.surface->get_aabb().size.length() * largest;
+        if (nearest <= 0.0f) return o.surface;
+        for (auto d = details.rbegin(); d != details.rend(); ++d)
+            if (d->error <= tolerance * nearest / largest) return d->surface.get();
+        return o.surface;
+    }
+    void sort_and_batch(std::vector<PlainItem>& items) {
+        std::sort(items.begin(), items.end(), [](const PlainItem& a, const PlainItem& b) {
+            if (a.material != b.material) return a.material < b.material;
+            if (a.surface != b.surface) return a.surface < b.surface;
+            return a.depth < b.depth;
+        });
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (i == 0 || items[i].surface != items[i - 1].surface ||
+                items[i].material != items[i - 1].material)
+                ++_batches;
+    }
+
+    std::vector<std::unique_ptr<PlainObject>> _objects;
+    std::vector<PlainItem> _items;
+    std::vector<PlainItem> _casters;
+    std::size_t _batches = 0;
+};
+
 // The renderer's own CPU work a frame (gather, cull, sort, batch) with the null back-end, without the
-// sun's shadow casters (argument 0) and with them (1).
+// sun's shadow casters (argument 0) and with them (1), beside the same culling, choice of detail, sorting
+// and batching of plain objects.
 void BM_GatherFrameOf2000Instances(benchmark::State& state) {
     SceneTree tree;
-    build_scene(tree, state.range(0) != 0);
+    const Scene scene = build_scene(tree, state.range(0) != 0);
     tree.step(1.0 / 60);
-    for (auto _ : state) RenderService::of(tree).draw();
     const ViewPass& pass = RenderService::of(tree).get_last_frame().passes[0];
-    state.counters["items"] = double(pass.items.size());
-    state.counters["casters"] = double(pass.shadow.casters.size());
+    PlainGather plain(scene.instances);
+    const ViewPass view = pass;
+    bench::run_beside_baseline(
+        state, [&] { RenderService::of(tree).draw(); }, [&] { plain.gather(view); });
+    const ViewPass& last = RenderService::of(tree).get_last_frame().passes[0];
+    state.counters["items"] = double(last.items.size());
+    state.counters["casters"] = double(last.shadow.casters.size());
+    state.counters["baseline_items"] = double(plain.items());
+    state.counters["baseline_casters"] = double(plain.casters());
 }
 BENCHMARK(BM_GatherFrameOf2000Instances)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -229,7 +349,9 @@ BENCHMARK(BM_GlGameFrameOf2000Instances)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The same frame without waiting for the GPU: the CPU time the renderer spends submitting it.
+// The same frame without waiting for the GPU: the wall time the renderer spends submitting it (with Mesa's
+// software rasteriser this holds the vertex work, done at each draw call), beside the bare frame's
+// submission of the same draws.
 void BM_GlSubmitFrameOf2000Instances(benchmark::State& state) {
     DisplayServer& display = DisplayServer::get();
     if (!display.create_window("kv7 bench", kSize, true)) {
@@ -239,14 +361,31 @@ void BM_GlSubmitFrameOf2000Instances(benchmark::State& state) {
     {
         RenderingServer::install(std::make_unique<GlRenderingServer>());
         SceneTree tree;
-        build_scene(tree);
+        const Look look{default_meshes()};
+        const Scene scene = build_scene(tree, false, look);
         tree.step(1.0 / 60);
+        const std::unique_ptr<bench::BareGlFrame> bare = bare_frame(scene, look, tree);
+        glFinish();
+        // Each side's submissions alone are timed; the waits for the GPU between them are not.
+        auto submitted = [](auto&& submit) {
+            const double start = bench::seconds_on(bench::Clock::Wall);
+            submit();
+            return bench::seconds_on(bench::Clock::Wall) - start;
+        };
+        double engine = 0;
         for (auto _ : state) {
-            RenderService::of(tree).draw();
+            engine += submitted([&] { RenderService::of(tree).draw(); });
             state.PauseTiming();
             glFinish();
             state.ResumeTiming();
         }
+        double baseline = 0;
+        for (std::int64_t i = 0; i < state.iterations(); ++i) {
+            baseline += submitted([&] { bare->draw(); });
+            glFinish();
+        }
+        state.counters["baseline_us"] = baseline / double(state.iterations()) * 1e6;
+        state.counters["ratio"] = baseline > 0 ? engine / baseline : 0.0;
     }
     RenderingServer::install(nullptr);
     display.destroy_window();
