@@ -66,6 +66,15 @@ struct RayNearest : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// The nearest object a sweep meets.
+struct SweepNearest : btCollisionWorld::ClosestConvexResultCallback {
+    int mask;
+    BareBulletWorld::Skipped skipped;
+    SweepNearest(const btVector3& from, const btVector3& to, int m, BareBulletWorld::Skipped s)
+        : ClosestConvexResultCallback(from, to), mask(m), skipped(s) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return takes(proxy, mask, skipped); }
+};
+
 // Every object a sweep meets, each at its nearest.
 struct SweepHits : btCollisionWorld::ConvexResultCallback {
     struct Hit {
@@ -223,8 +232,7 @@ void BareBulletWorld::walk(Walker& w, btScalar delta) {
             at.getOrigin() += push;
         }
         // The nearest touch along the motion, stopped just inside the margin.
-        btCollisionWorld::ClosestConvexResultCallback hit(at.getOrigin(), at.getOrigin() + motion);
-        hit.m_collisionFilterMask = w.mask;
+        SweepNearest hit(at.getOrigin(), at.getOrigin() + motion, w.mask, {w.object, nullptr});
         _world.convexSweepTest(w.shape, at, btTransform(at.getBasis(), at.getOrigin() + motion), hit);
         btScalar safe = 1;
         if (hit.hasHit()) {
