@@ -9,7 +9,8 @@
 namespace eng {
 
 /// JSON text to and from variants. Integers stay integers and numbers with a fraction or exponent stay
-/// floats; objects become dictionaries and arrays arrays.
+/// floats; objects become dictionaries (their keys in byte order, a repeated key keeping its last value)
+/// and arrays arrays.
 class JSON {
 public:
     /// The value of the text, or nullopt when the text is not valid JSON (nothing is thrown), so that a
