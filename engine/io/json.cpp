@@ -101,13 +101,37 @@ std::int64_t magnitude(std::string_view number) {
     return negative ? power - exponent : power + exponent;
 }
 
+// The members read so far of the open arrays and objects, and the keys of the objects' members,
+// innermost last. A thread keeps its stacks from one text to the next (with the room of the largest text
+// it has read): the pages of a large object's stacks, freed and taken again for every text, would come
+// back from the system each time.
+struct Stacks {
+    std::vector<Variant> members;
+    std::vector<std::string_view> keys;
+};
+
+thread_local Stacks t_stacks;
+
 // Reads JSON text straight into variants. It takes the texts nlohmann's strict parser took (an optional
 // byte order mark first, no comments, strings checked as UTF-8, numbers as RFC 8259 writes them) and gives
-// the values its reading gave. The members of every open array and object wait on one stack, so that
+// the values its reading gave. The members of every open array and object wait on the stacks, so that
 // each container is built once at its full size.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
+    Reader(std::string_view text, Stacks& stacks)
+        : _at(text.data()),
+          _end(text.data() + text.size()),
+          _members(stacks.members),
+          _keys(stacks.keys),
+          _first_member(_members.size()),
+          _first_key(_keys.size()) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    // A refused text leaves what it had read on the stacks, and its keys view the text.
+    ~Reader() {
+        _members.resize(_first_member);
+        _keys.resize(_first_key);
+    }
 
     /// The value of the whole text, or nullopt when it is not valid JSON.
     std::optional<Variant> document() {
@@ -421,10 +445,10 @@ private:
 
     const char* _at;
     const char* _end;
-    // The members read so far of the open arrays and objects, and the keys of the objects' members,
-    // innermost last.
-    std::vector<Variant> _members;
-    std::vector<std::string_view> _keys;
+    std::vector<Variant>& _members;
+    std::vector<std::string_view>& _keys;
+    const std::size_t _first_member;
+    const std::size_t _first_key;
     // The keys that held escapes, decoded (a list keeps them in place for the views of them).
     std::forward_list<std::string> _decoded_keys;
     // The last string that held an escape, decoded.
@@ -467,7 +491,7 @@ Json to_json(const Variant& value, int depth, bool& ok) {
 }  // namespace
 
 std::optional<Variant> JSON::parse(std::string_view text) {
-    return Reader(text).document();
+    return Reader(text, t_stacks).document();
 }
 
 Variant JSON::parse_string(std::string_view text) {

@@ -253,3 +253,14 @@ TEST(JSON, NestingOf257LevelsIsReadAndDeeperIsRefused) {
     EXPECT_TRUE(JSON::parse(objects(256)));
     EXPECT_FALSE(JSON::parse(objects(257)));
 }
+
+TEST(JSON, ATextReadAfterARefusedOneHoldsNothingOfIt) {
+    const char* refused[] = {R"([1,{"a":[2,3,{"b":4}],"c":)", R"({"z":[{"y":1},[5,6)", R"([[[[{"k":"v"},7,)",
+                             R"({"a":1,"b":{"c":2,"d":[3,4,x]}})"};
+    for (const char* text : refused) {
+        EXPECT_FALSE(JSON::parse(text)) << text;
+        const std::optional<Variant> parsed = JSON::parse(R"({"b":[1,{"d":2,"c":3}],"a":{}})");
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(parsed->as_string(), "{ a: { }, b: [1, { c: 3, d: 2 }] }") << text;
+    }
+}
