@@ -33,9 +33,8 @@ std::uint64_t key_prefix(std::string_view key) {
 }
 
 // The dictionary of an object's keys and values in the order of the text. A repeated key keeps its last
-// value, and the keys come out in byte order: the order nlohmann's ordered maps gave them when the text
-// was read through them, which what reads a parsed object may have come to rely on. A text written by
-// `stringify` is in that order already.
+// value, and the keys come out in byte order, which what reads a parsed object may rely on; a text
+// written by `stringify` is in that order already.
 Dictionary sorted_dictionary(std::span<const std::string_view> keys, std::span<Variant> values) {
     const std::size_t count = keys.size();
     std::vector<Dictionary::Pair> pairs;
@@ -112,10 +111,9 @@ struct Stacks {
 
 thread_local Stacks t_stacks;
 
-// Reads JSON text straight into variants. It takes the texts nlohmann's strict parser took (an optional
-// byte order mark first, no comments, strings checked as UTF-8, numbers as RFC 8259 writes them) and gives
-// the values its reading gave. The members of every open array and object wait on the stacks, so that
-// each container is built once at its full size.
+// Reads strict JSON text straight into variants: an optional byte order mark first, no comments, strings
+// checked as UTF-8 with their surrogate pairs joined, numbers as RFC 8259 writes them. The members of
+// every open array and object wait on the stacks, so that each container is built once at its full size.
 class Reader {
 public:
     Reader(std::string_view text, Stacks& stacks)
