@@ -20,9 +20,12 @@ void Tween::place(std::unique_ptr<Tweener> tweener) {
         _refused.push_back(std::move(tweener));
         return;
     }
-    const bool join = !_steps.empty() && !_chain_once && (_parallel || _parallel_once);
-    if (!join) _steps.emplace_back();
-    _steps.back().push_back(std::move(tweener));
+    const bool join = !_step_ends.empty() && !_chain_once && (_parallel || _parallel_once);
+    _tweeners.push_back(std::move(tweener));
+    if (join)
+        _step_ends.back() = _tweeners.size();
+    else
+        _step_ends.push_back(_tweeners.size());
     _parallel_once = false;
     _chain_once = false;
 }
@@ -155,13 +158,15 @@ bool Tween::can_step(const SceneTree& tree) const {
 // ------------------------------------------------------------------ stepping
 
 bool Tween::current_step_valid() const {
-    for (const auto& t : _steps[_current_step])
-        if (!t->is_target_valid()) return false;
+    for (std::size_t i = _step_first; i < _step_last; ++i)
+        if (!_tweeners[i]->is_target_valid()) return false;
     return true;
 }
 
 void Tween::start_current_step() {
-    for (const auto& t : _steps[_current_step]) t->start();
+    _step_first = _current_step == 0 ? 0 : _step_ends[_current_step - 1];
+    _step_last = _step_ends[_current_step];
+    for (std::size_t i = _step_first; i < _step_last; ++i) _tweeners[i]->start();
 }
 
 bool Tween::advance(double delta, double* leftover) {
@@ -172,7 +177,7 @@ bool Tween::advance(double delta, double* leftover) {
         return false;
     }
     if (!_started) {
-        if (_steps.empty()) {
+        if (_step_ends.empty()) {
             push_error("Tween: started without tweeners; it is killed.");
             kill();
             return false;
@@ -192,9 +197,10 @@ bool Tween::advance(double delta, double* leftover) {
         }
         double step_rem = rem;
         bool active = false;
-        for (const auto& t : _steps[_current_step]) {
+        // Indexed, not iterated: a handler that stops the tween may add tweeners before the break below.
+        for (std::size_t i = _step_first; i < _step_last; ++i) {
             double d = rem;
-            active = t->step(d) || active;
+            active = _tweeners[i]->step(d) || active;
             step_rem = std::min(step_rem, d);
             if (_dead || !_started) break;
         }
@@ -208,7 +214,7 @@ bool Tween::advance(double delta, double* leftover) {
         ++_current_step;
         step_finished.emit(finished_step);
         if (_dead || !_started) break;
-        if (_current_step < _steps.size()) {
+        if (_current_step < _step_ends.size()) {
             start_current_step();
             continue;
         }

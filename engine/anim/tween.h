@@ -148,15 +148,6 @@ public:
     /// Whether the tween would step now in `tree` (pause, its bound node).
     bool can_step(const SceneTree& tree) const;
 
-    // ---------------------------------------------------------------- signals
-
-    /// Emitted when a step ends, with its index.
-    Signal<int> step_finished;
-    /// Emitted when a loop ends and another follows, with the number of loops done.
-    Signal<int> loop_finished;
-    /// Emitted once when the last loop ends.
-    Signal<> finished;
-
 private:
     friend class TweenService;
     friend class SubtweenTweener;
@@ -178,32 +169,49 @@ private:
     void rewind();
     void register_in(SceneTree& tree);
 
-    std::vector<std::vector<std::unique_ptr<Tweener>>> _steps;
-    // Tweeners refused because they came after the start; kept so the references handed out stay valid.
-    std::vector<std::unique_ptr<Tweener>> _refused;
+    // What every stepping reads comes first, next to the object's header, so a frame of many tweens reads
+    // few cache lines of each.
+    bool _dead = false;
+    bool _in_service = false;
+    bool _running = true;
+    bool _started = false;
+    bool _is_bound = false;
+    bool _in_step = false;
+    bool _ignore_time_scale = false;
+    ProcessMode _process_mode = ProcessMode::Idle;
+    PauseMode _pause_mode = PauseMode::Bound;
     Weak<Node> _bound;
-    Weak<SceneTree> _tree;
+    // The tweeners of all steps in order; step i ends before `_step_ends[i]`. The current step's range is
+    // set when the step starts.
+    std::vector<std::unique_ptr<Tweener>> _tweeners;
+    std::size_t _step_first = 0;
+    std::size_t _step_last = 0;
     std::size_t _current_step = 0;
-    int _loops = 1;
-    int _loops_done = 0;
     double _speed_scale = 1.0;
     double _total_time = 0.0;
     double _loop_time = 0.0;
+    int _loops = 1;
+    int _loops_done = 0;
+    std::vector<std::size_t> _step_ends;
+    // Tweeners refused because they came after the start; kept so the references handed out stay valid.
+    std::vector<std::unique_ptr<Tweener>> _refused;
+    Weak<SceneTree> _tree;
     Trans _trans = Trans::Linear;
     Ease _ease = Ease::InOut;
-    ProcessMode _process_mode = ProcessMode::Idle;
-    PauseMode _pause_mode = PauseMode::Bound;
-    bool _ignore_time_scale = false;
-    bool _is_bound = false;
     bool _parallel = false;
     bool _parallel_once = false;
     bool _chain_once = false;
-    bool _started = false;
-    bool _running = true;
-    bool _dead = false;
     bool _killed = false;
-    bool _in_service = false;
-    bool _in_step = false;
+
+public:
+    // ---------------------------------------------------------------- signals
+
+    /// Emitted when a step ends, with its index.
+    Signal<int> step_finished;
+    /// Emitted when a loop ends and another follows, with the number of loops done.
+    Signal<int> loop_finished;
+    /// Emitted once when the last loop ends.
+    Signal<> finished;
 };
 
 }  // namespace eng

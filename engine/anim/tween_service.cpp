@@ -23,25 +23,26 @@ void TweenService::process(double delta, double real_delta) {
 void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta) {
     // Tweens made while stepping start at the next stepping.
     const std::size_t count = _tweens.size();
-    bool any_gone = false;
+    // Only the outermost run lets go of tweens (a step's handler may step the tree again), so while any
+    // run is on the stack the list only grows and holds every tween it steps at its index.
+    ++_runs;
     for (std::size_t i = 0; i < count; ++i) {
         Tween* tween = _tweens[i].get();
         if (tween->_dead || !tween->_in_service) {
-            any_gone = true;
+            _any_gone = true;
             continue;
         }
         if (tween->_process_mode != mode) continue;
         if (tween->_is_bound && !tween->_bound.get()) {
             tween->kill();
-            any_gone = true;
+            _any_gone = true;
             continue;
         }
         if (!tween->can_step(_tree)) continue;
-        // Held for the step: a handler may drop the last other reference.
-        std::shared_ptr<Tween> keep = _tweens[i];
-        if (!tween->advance(tween->_ignore_time_scale ? real_delta : delta)) any_gone = true;
+        if (!tween->advance(tween->_ignore_time_scale ? real_delta : delta)) _any_gone = true;
     }
-    if (!any_gone) return;
+    if (--_runs > 0 || !_any_gone) return;
+    _any_gone = false;
     std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return t->_dead || !t->_in_service; });
 }
 

@@ -32,6 +32,8 @@ private:
 
     SceneTree& _tree;
     std::vector<std::shared_ptr<Tween>> _tweens;
+    int _runs = 0;           ///< runs on the stack
+    bool _any_gone = false;  ///< a run met a tween to let go of
 };
 
 }  // namespace eng

@@ -33,11 +33,6 @@ void Node3D::set_transform(const Transform3D& transform) {
     local_changed();
 }
 
-void Node3D::set_position(Vector3 position) {
-    _local.origin = position;
-    local_changed();
-}
-
 void Node3D::refresh_euler() const {
     if (!_euler_dirty) return;
     _scale = _local.basis.get_scale();
@@ -197,10 +192,6 @@ bool Node3D::is_visible_in_tree() const {
 std::function<void()> Node3D::_global_restorer() {
     Transform3D global = get_global_transform();
     return [this, global] { set_global_transform(global); };
-}
-
-void Node3D::local_changed() {
-    invalidate_global();
 }
 
 void Node3D::invalidate_global() {

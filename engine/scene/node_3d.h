@@ -26,7 +26,10 @@ public:
     const Transform3D& get_transform() const;
     void set_transform(const Transform3D& transform);
     Vector3 get_position() const { return _local.origin; }
-    void set_position(Vector3 position);
+    void set_position(Vector3 position) {
+        _local.origin = position;
+        local_changed();
+    }
     /// Euler angles in radians, YXZ order.
     Vector3 get_rotation() const;
     void set_rotation(Vector3 radians);
@@ -99,7 +102,11 @@ protected:
     void _parent_changed() override;
 
 private:
-    void local_changed();
+    // Inline, as tweens and animation tracks write positions by the thousand; a dirty node has nothing
+    // to tell.
+    void local_changed() {
+        if (!_global->dirty) invalidate_global();
+    }
     void invalidate_global();
     void refresh_euler() const;
 

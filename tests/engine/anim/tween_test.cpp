@@ -356,6 +356,26 @@ TEST(Tween, AddingAfterTheStartIsRefusedAndAnEmptyTweenDies) {
     EXPECT_EQ(Log::error_count(), errors + 2);
 }
 
+TEST(Tween, AHandlerThatStepsTheTreeLeavesTheSteppingAndLaterTweensInPlace) {
+    Fixture f;
+    auto first = f.tree.create_tween();
+    first->tween_interval(kFrame / 2);
+    auto later = f.tree.create_tween();
+    later->tween_property(f.node, prop::position_x, 100.0f, 100.0).from(0.0f);
+    int nested = 0;
+    first->finished.connect([&] {
+        // Only the tree holds the finished tween now, and the inner frame meets it dead.
+        first.reset();
+        ++nested;
+        f.tree.step(kFrame);
+    });
+    f.tree.step(kFrame);
+    EXPECT_EQ(nested, 1);
+    // The inner frame and the outer one each stepped the later tween once.
+    EXPECT_NEAR(f.node->get_position().x, 2 * kFrame, 1e-5);
+    EXPECT_EQ(f.tree.service<TweenService>().get_tween_count(), 1u);
+}
+
 TEST(Tween, KillEndsWithoutFinished) {
     Fixture f;
     auto tween = f.tree.create_tween();
