@@ -16,7 +16,7 @@ public:
     /// A move of `property` of `target` to `to` over `duration` seconds.
     PropertyTweener(C* target, const Property<C, V>& property, const V& to, double duration, Trans trans,
                     Ease ease)
-        : _target(target), _property(property), _to(to), _duration(duration), _trans(trans), _ease(ease) {}
+        : _target(target), _property(property), _duration(duration), _trans(trans), _ease(ease), _to(to) {}
 
     /// The easing shape.
     PropertyTweener& set_trans(Trans trans) {
@@ -89,18 +89,19 @@ private:
         _begun = true;
     }
 
+    // What a step reads first, so it lies in as few cache lines as it can.
     Weak<C> _target;
     Property<C, V> _property;
-    V _to;
-    V _from{};
+    double _duration;
     V _initial{};
     V _final{};
-    double _duration;
     Trans _trans;
     Ease _ease;
+    bool _begun = false;
     bool _has_from = false;
     bool _relative = false;
-    bool _begun = false;
+    V _to;
+    V _from{};
 };
 
 }  // namespace eng

@@ -20,12 +20,12 @@ void Tween::place(std::unique_ptr<Tweener> tweener) {
         _refused.push_back(std::move(tweener));
         return;
     }
-    const bool join = !_step_ends.empty() && !_chain_once && (_parallel || _parallel_once);
-    _tweeners.push_back(std::move(tweener));
+    const bool join = !_step_heads.empty() && !_chain_once && (_parallel || _parallel_once);
     if (join)
-        _step_ends.back() = _tweeners.size();
+        _tweeners.back()->_next_in_step = tweener.get();
     else
-        _step_ends.push_back(_tweeners.size());
+        _step_heads.push_back(tweener.get());
+    _tweeners.push_back(std::move(tweener));
     _parallel_once = false;
     _chain_once = false;
 }
@@ -78,6 +78,8 @@ Tween& Tween::set_ease(Ease ease) {
 
 Tween& Tween::set_process_mode(ProcessMode mode) {
     _process_mode = mode;
+    if (mode == ProcessMode::Physics && _in_service)
+        if (SceneTree* tree = _tree.get()) tree->service<TweenService>().note_physics_tween();
     return *this;
 }
 
@@ -158,15 +160,14 @@ bool Tween::can_step(const SceneTree& tree) const {
 // ------------------------------------------------------------------ stepping
 
 bool Tween::current_step_valid() const {
-    for (std::size_t i = _step_first; i < _step_last; ++i)
-        if (!_tweeners[i]->is_target_valid()) return false;
+    for (const Tweener* t = _step_head; t; t = t->_next_in_step)
+        if (!t->is_target_valid()) return false;
     return true;
 }
 
 void Tween::start_current_step() {
-    _step_first = _current_step == 0 ? 0 : _step_ends[_current_step - 1];
-    _step_last = _step_ends[_current_step];
-    for (std::size_t i = _step_first; i < _step_last; ++i) _tweeners[i]->start();
+    _step_head = _step_heads[_current_step];
+    for (Tweener* t = _step_head; t; t = t->_next_in_step) t->start();
 }
 
 bool Tween::advance(double delta, double* leftover) {
@@ -177,7 +178,7 @@ bool Tween::advance(double delta, double* leftover) {
         return false;
     }
     if (!_started) {
-        if (_step_ends.empty()) {
+        if (_step_heads.empty()) {
             push_error("Tween: started without tweeners; it is killed.");
             kill();
             return false;
@@ -197,10 +198,9 @@ bool Tween::advance(double delta, double* leftover) {
         }
         double step_rem = rem;
         bool active = false;
-        // Indexed, not iterated: a handler that stops the tween may add tweeners before the break below.
-        for (std::size_t i = _step_first; i < _step_last; ++i) {
+        for (Tweener* t = _step_head; t; t = t->_next_in_step) {
             double d = rem;
-            active = _tweeners[i]->step(d) || active;
+            active = t->step(d) || active;
             step_rem = std::min(step_rem, d);
             if (_dead || !_started) break;
         }
@@ -214,7 +214,7 @@ bool Tween::advance(double delta, double* leftover) {
         ++_current_step;
         step_finished.emit(finished_step);
         if (_dead || !_started) break;
-        if (_current_step < _step_ends.size()) {
+        if (_current_step < _step_heads.size()) {
             start_current_step();
             continue;
         }

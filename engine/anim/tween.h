@@ -180,19 +180,18 @@ private:
     bool _ignore_time_scale = false;
     ProcessMode _process_mode = ProcessMode::Idle;
     PauseMode _pause_mode = PauseMode::Bound;
+    // The first tweener of the current step, set when the step starts; the rest are linked from it.
+    Tweener* _step_head = nullptr;
     Weak<Node> _bound;
-    // The tweeners of all steps in order; step i ends before `_step_ends[i]`. The current step's range is
-    // set when the step starts.
-    std::vector<std::unique_ptr<Tweener>> _tweeners;
-    std::size_t _step_first = 0;
-    std::size_t _step_last = 0;
-    std::size_t _current_step = 0;
     double _speed_scale = 1.0;
     double _total_time = 0.0;
     double _loop_time = 0.0;
+    std::size_t _current_step = 0;
     int _loops = 1;
     int _loops_done = 0;
-    std::vector<std::size_t> _step_ends;
+    // The tweeners of all steps in order, and the first of each step.
+    std::vector<std::unique_ptr<Tweener>> _tweeners;
+    std::vector<Tweener*> _step_heads;
     // Tweeners refused because they came after the start; kept so the references handed out stay valid.
     std::vector<std::unique_ptr<Tweener>> _refused;
     Weak<SceneTree> _tree;

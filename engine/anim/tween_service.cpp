@@ -8,10 +8,12 @@ namespace eng {
 
 void TweenService::add(std::shared_ptr<Tween> tween) {
     tween->_in_service = true;
+    if (tween->_process_mode == Tween::ProcessMode::Physics) note_physics_tween();
     _tweens.push_back(std::move(tween));
 }
 
 void TweenService::physics_step(double step) {
+    if (!_physics_tweens) return;
     const double scale = _tree.get_time_scale();
     run(Tween::ProcessMode::Physics, step, scale > 0 ? step / scale : step);
 }
@@ -25,6 +27,9 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
     const std::size_t count = _tweens.size();
     // Only the outermost run lets go of tweens (a step's handler may step the tree again), so while any
     // run is on the stack the list only grows and holds every tween it steps at its index.
+    const bool looks_for_physics = mode == Tween::ProcessMode::Idle && _runs == 0;
+    if (looks_for_physics) _physics_noted = false;
+    bool saw_physics = false;
     ++_runs;
     for (std::size_t i = 0; i < count; ++i) {
         Tween* tween = _tweens[i].get();
@@ -32,7 +37,10 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             _any_gone = true;
             continue;
         }
-        if (tween->_process_mode != mode) continue;
+        if (tween->_process_mode != mode) {
+            saw_physics = true;
+            continue;
+        }
         if (tween->_is_bound && !tween->_bound.get()) {
             tween->kill();
             _any_gone = true;
@@ -41,6 +49,7 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
         if (!tween->can_step(_tree)) continue;
         if (!tween->advance(tween->_ignore_time_scale ? real_delta : delta)) _any_gone = true;
     }
+    if (looks_for_physics) _physics_tweens = saw_physics || _physics_noted;
     if (--_runs > 0 || !_any_gone) return;
     _any_gone = false;
     std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return t->_dead || !t->_in_service; });

@@ -19,6 +19,11 @@ public:
 
     /// Starts stepping `tween` (`create_tween` does this).
     void add(std::shared_ptr<Tween> tween);
+    /// Tells the service that a tween it holds steps with physics from now on (`set_process_mode` does this).
+    void note_physics_tween() {
+        _physics_tweens = true;
+        _physics_noted = true;
+    }
     /// Number of tweens held (running, paused or stopped).
     std::size_t get_tween_count() const { return _tweens.size(); }
 
@@ -34,6 +39,10 @@ private:
     std::vector<std::shared_ptr<Tween>> _tweens;
     int _runs = 0;           ///< runs on the stack
     bool _any_gone = false;  ///< a run met a tween to let go of
+    // Whether a physics step may find a tween to step; each process run that is alone on the stack looks
+    // again, counting tweens that switched to physics while it ran.
+    bool _physics_tweens = false;
+    bool _physics_noted = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 namespace eng {
 
+class Tween;
+
 /// One job of a Tween step (a property move, a method call over time, a pause, a callback, a nested tween).
 /// All tweeners of a step run side by side; the step ends when the last of them ends.
 class Tweener {
@@ -41,6 +43,11 @@ protected:
     double _elapsed = 0;
     double _delay = 0;
     bool _finished = false;
+
+private:
+    friend class Tween;
+    // The next tweener of the same step, so that stepping reads no list.
+    Tweener* _next_in_step = nullptr;
 };
 
 }  // namespace eng

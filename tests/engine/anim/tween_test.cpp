@@ -270,6 +270,23 @@ TEST(Tween, PhysicsModeStepsWithThePhysicsClock) {
     EXPECT_NEAR(f.node->get_position().x, 1.0f / 30, 1e-5);
 }
 
+TEST(Tween, ATweenSwitchedToPhysicsAfterFramesWithoutAnyStepsOnThePhysicsClock) {
+    // Switched between frames, or by another tween's callback after its own process step.
+    for (const bool from_a_callback : {false, true}) {
+        Fixture f;
+        auto tween = f.tree.create_tween();
+        tween->tween_property(f.node, prop::position_x, 1.0f, 1.0).from(0.0f);
+        if (from_a_callback)
+            f.tree.create_tween()->tween_callback(
+                [&] { tween->set_process_mode(Tween::ProcessMode::Physics); });
+        f.tree.step(kFrame);
+        if (!from_a_callback) tween->set_process_mode(Tween::ProcessMode::Physics);
+        const float before = f.node->get_position().x;
+        f.tree.step(kFrame);
+        EXPECT_NEAR(f.node->get_position().x, before + kFrame, 1e-5) << from_a_callback;
+    }
+}
+
 TEST(Tween, TweensOnOnePropertyStepInCreationOrderSoTheNewestWins) {
     Fixture f;
     f.tree.create_tween()->tween_property(f.node, prop::position_x, 10.0f, 1.0).from(0.0f);
