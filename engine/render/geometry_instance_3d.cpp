@@ -36,7 +36,8 @@ std::optional<Color> GeometryInstance3D::scope_color(const RenderScenario* scena
     return _scope ? _scope->color : std::nullopt;
 }
 
-void GeometryInstance3D::add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
+void GeometryInstance3D::add_surface(const DrawContext& context,
+                                     const std::shared_ptr<const MeshSurface>& surface,
                                      const Material* material, const Transform3D& transform, Color color,
                                      const std::vector<RenderInstance>* instances) const {
     if (!surface) return;
@@ -60,7 +61,7 @@ void GeometryInstance3D::add_chain(const DrawContext& context,
     // A pass chain that loops back on itself stops after a few rounds.
     int guard = 0;
     for (const Material* m = material; m && guard < 8; m = m->get_next_pass().get(), ++guard) {
-        DrawItem item;
+        DrawItem& item = context.items->emplace_back();
         item.surface = drawn;
         item.material = m;
         item.transform = transform;
@@ -73,7 +74,6 @@ void GeometryInstance3D::add_chain(const DrawContext& context,
         item.depth = depth;
         item.cast_shadow = _shadows == ShadowCasting::On;
         item.owner = get_instance_id();
-        context.items->push_back(std::move(item));
     }
 }
 

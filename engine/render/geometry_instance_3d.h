@@ -56,7 +56,7 @@ protected:
 
     /// Adds one surface: the override (or `material`, or the default) with its next passes, then the
     /// overlay with its next passes.
-    void add_surface(const DrawContext& context, std::shared_ptr<const MeshSurface> surface,
+    void add_surface(const DrawContext& context, const std::shared_ptr<const MeshSurface>& surface,
                      const Material* material, const Transform3D& transform, Color color = Color::WHITE,
                      const std::vector<RenderInstance>* instances = nullptr) const;
 

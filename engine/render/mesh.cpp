@@ -4,15 +4,22 @@
 
 namespace eng {
 
-std::shared_ptr<const MeshSurface> Mesh::get_surface(int index) const {
+namespace {
+
+const std::shared_ptr<const MeshSurface> kNoSurface;
+const std::shared_ptr<Material> kNoMaterial;
+
+}  // namespace
+
+const std::shared_ptr<const MeshSurface>& Mesh::get_surface(int index) const {
     const auto& all = surfaces();
-    if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(all.size())) return kNoSurface;
     return all[index].surface;
 }
 
-std::shared_ptr<Material> Mesh::surface_get_material(int index) const {
+const std::shared_ptr<Material>& Mesh::surface_get_material(int index) const {
     const auto& all = surfaces();
-    if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(all.size())) return kNoMaterial;
     return all[index].material;
 }
 

@@ -18,9 +18,9 @@ public:
     /// Number of surfaces.
     int get_surface_count() const { return static_cast<int>(surfaces().size()); }
     /// A surface (null out of range).
-    std::shared_ptr<const MeshSurface> get_surface(int index) const;
+    const std::shared_ptr<const MeshSurface>& get_surface(int index) const;
     /// The material a surface is drawn with unless an instance overrides it (null for the default).
-    std::shared_ptr<Material> surface_get_material(int index) const;
+    const std::shared_ptr<Material>& surface_get_material(int index) const;
     /// Sets the material of a surface.
     void surface_set_material(int index, std::shared_ptr<Material> material);
     /// The box around every surface.

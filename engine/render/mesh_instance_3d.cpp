@@ -47,10 +47,13 @@ void MeshInstance3D::add_draw_items(const DrawContext& context) const {
         std::any_of(_blend_weights.begin(), _blend_weights.end(), [](float w) { return w != 0; });
     const Transform3D& transform = get_global_transform();
     for (int i = 0; i < _mesh->get_surface_count(); ++i) {
-        auto surface = blended ? _mesh->get_blended_surface(i, _blend_weights) : _mesh->get_surface(i);
-        const auto own = get_surface_override_material(i);
-        const Material* material = own ? own.get() : _mesh->surface_get_material(i).get();
-        add_surface(context, std::move(surface), material, transform);
+        const Material* own =
+            std::size_t(i) < _surface_overrides.size() ? _surface_overrides[std::size_t(i)].get() : nullptr;
+        const Material* material = own ? own : _mesh->surface_get_material(i).get();
+        if (blended)
+            add_surface(context, _mesh->get_blended_surface(i, _blend_weights), material, transform);
+        else
+            add_surface(context, _mesh->get_surface(i), material, transform);
     }
 }
 

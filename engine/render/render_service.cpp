@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -40,28 +39,63 @@ CanvasTransform stretch_transform(Rect2 shown, Rect2 stretch) {
            CanvasTransform::translation(-shown.position);
 }
 
-// Opaque items are grouped by material and geometry so they batch, front to back within a group (the GPU
-// skips hidden fragments); see-through ones go back to front by priority; items without depth test last.
-bool draw_before(const DrawItem& a, const DrawItem& b) {
-    if (a.pass != b.pass) return a.pass < b.pass;
-    if (a.priority != b.priority) return a.priority < b.priority;
-    if (a.pass == DrawPass::Opaque) {
-        const auto ka = std::make_tuple(a.material, a.surface->get_id(), a.instance_params);
-        const auto kb = std::make_tuple(b.material, b.surface->get_id(), b.instance_params);
-        if (ka != kb) return ka < kb;
-        return a.depth < b.depth;
+}  // namespace
+
+// Where an item goes in draw order. Opaque items are grouped by material and geometry so they batch, front
+// to back within a group (the GPU skips hidden fragments); see-through ones go back to front by priority;
+// items without depth test last. Items that compare equal keep the order they were gathered in.
+struct RenderService::DrawKey {
+    std::uint64_t pass_priority;  ///< The pass above the priority, which is offset to sort as unsigned.
+    std::uintptr_t material;      ///< Zero outside the opaque pass, as are the two below.
+    std::uint64_t surface;
+    std::uintptr_t params;
+    float depth;  ///< Negated outside the opaque pass: back to front.
+    std::uint32_t index;
+
+    bool operator<(const DrawKey& o) const {
+        if (pass_priority != o.pass_priority) return pass_priority < o.pass_priority;
+        if (material != o.material) return material < o.material;
+        if (surface != o.surface) return surface < o.surface;
+        if (params != o.params) return params < o.params;
+        if (depth < o.depth) return true;
+        if (o.depth < depth) return false;
+        return index < o.index;
     }
-    return a.depth > b.depth;
+
+    static DrawKey of(const DrawItem& item, std::uint32_t index);
+};
+
+RenderService::DrawKey RenderService::DrawKey::of(const DrawItem& item, std::uint32_t index) {
+    const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
+    DrawKey key{(std::uint64_t(item.pass) << 32) | priority, 0, 0, 0, -item.depth, index};
+    if (item.pass == DrawPass::Opaque) {
+        key.material = reinterpret_cast<std::uintptr_t>(item.material);
+        key.surface = item.surface->get_id();
+        key.params = reinterpret_cast<std::uintptr_t>(item.instance_params);
+        key.depth = item.depth;
+    }
+    return key;
 }
+
+namespace {
 
 bool same_batch(const DrawItem& a, const DrawItem& b) {
     return a.pass == b.pass && a.material == b.material && a.surface->get_id() == b.surface->get_id() &&
            a.instance_params == b.instance_params && !a.instances && !b.instances;
 }
 
-// Sorts items into draw order and runs of one draw call each.
-void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
-    std::stable_sort(items.begin(), items.end(), draw_before);
+}  // namespace
+
+// Sorts compact keys rather than the items, then moves each item once into its place.
+void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
+    _keys.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) _keys.push_back(DrawKey::of(items[i], i));
+    std::sort(_keys.begin(), _keys.end());
+    _sorted.clear();
+    _sorted.reserve(items.size());
+    for (const DrawKey& k : _keys) _sorted.push_back(std::move(items[k.index]));
+    items.swap(_sorted);
+    _sorted.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
             ++batches.back().count;
@@ -69,6 +103,8 @@ void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batche
             batches.push_back({i, 1});
     }
 }
+
+namespace {
 
 // Whether an item darkens what lies behind it from a light: opaque surfaces that keep their own
 // orientation (a billboard turns to the camera, not to the light).
@@ -209,7 +245,7 @@ void RenderService::process(double, double real_delta) {
     _notifier_snapshot.clear();
 }
 
-void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const {
+void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     const Camera3D* camera = Camera3D::get_viewport_camera(&viewport);
     World3D* world = viewport.get_world_3d();
     if (!camera || !world) return;
@@ -258,7 +294,7 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) const
     context.detail_tolerance = pixels > 0.0f ? _quality.detail_threshold / pixels : 0.0f;
     context.perspective = pass.projection[2][3] != 0.0f;
     // What lies out of view but may shadow into it is drawn into this first and only its casters kept.
-    std::vector<DrawItem> unseen;
+    std::vector<DrawItem>& unseen = _unseen;
     const std::uint32_t mask = camera->get_cull_mask();
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
@@ -314,7 +350,7 @@ void RenderService::draw() {
         if (sub->get_update_mode() == SubViewport::UpdateMode::Disabled) continue;
         if (sub->get_update_mode() == SubViewport::UpdateMode::Once)
             sub->set_update_mode(SubViewport::UpdateMode::Disabled);
-        ViewPass pass;
+        ViewPass pass = spare_pass();
         pass.viewport = sub->get_instance_id();
         pass.size = sub->get_size();
         pass.canvas_rect = sub->get_visible_rect();
@@ -327,7 +363,7 @@ void RenderService::draw() {
     }
 
     Window* root = _tree.get_root();
-    ViewPass pass;
+    ViewPass pass = spare_pass();
     pass.viewport = root->get_instance_id();
     pass.root = true;
     pass.size = root->get_size();
@@ -355,7 +391,33 @@ void RenderService::draw() {
     _released.clear();
 
     RenderingServer::get().draw_frame(frame);
+    // The frame before last is emptied now, so what its items hold goes no later than before, and its
+    // lists' storage serves the next frame instead of being allocated again.
+    std::vector<ViewPass> old = std::move(_last_frame.passes);
     _last_frame = std::move(frame);
+    for (ViewPass& p : old) {
+        p.lights.clear();
+        p.shadow.casters.clear();
+        p.shadow.batches.clear();
+        p.items.clear();
+        p.batches.clear();
+        p.canvas.clear();
+    }
+    _spare_passes = std::move(old);
+}
+
+ViewPass RenderService::spare_pass() {
+    ViewPass pass;
+    if (_spare_passes.empty()) return pass;
+    ViewPass& spare = _spare_passes.back();
+    pass.lights = std::move(spare.lights);
+    pass.shadow.casters = std::move(spare.shadow.casters);
+    pass.shadow.batches = std::move(spare.shadow.batches);
+    pass.items = std::move(spare.items);
+    pass.batches = std::move(spare.batches);
+    pass.canvas = std::move(spare.canvas);
+    _spare_passes.pop_back();
+    return pass;
 }
 
 }  // namespace eng

@@ -67,6 +67,7 @@ public:
     void draw() override;
 
 private:
+    struct DrawKey;
     struct Pending {
         ObjectId viewport;
         CanvasSubmission submission;
@@ -75,7 +76,11 @@ private:
     void sync_root_size();
     // Fills the 3-D part of a pass: camera, environment, lights, items in draw order and their batches,
     // and the shadow casters.
-    void gather_world(const Viewport& viewport, ViewPass& pass) const;
+    void gather_world(const Viewport& viewport, ViewPass& pass);
+    // A pass with no settings that holds the storage of a pass of the frame before last, where there is one.
+    ViewPass spare_pass();
+    // Sorts items into draw order and runs of one draw call each.
+    void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches);
     // The lights a camera's view uses, most important first.
     void gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
                        ViewPass& pass) const;
@@ -89,6 +94,10 @@ private:
     std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
+    std::vector<ViewPass> _spare_passes;  ///< emptied passes of the frame before last
+    std::vector<DrawItem> _unseen;        ///< reused by each gather
+    std::vector<DrawKey> _keys;           ///< reused by each sort
+    std::vector<DrawItem> _sorted;        ///< reused by each sort
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/box_mesh.h"
 #include "engine/render/camera_3d.h"
@@ -168,6 +169,36 @@ TEST(RenderService, OpaqueFrontToBackThenTransparentBackToFrontByPriorityThenNoD
     EXPECT_EQ(pass.batches[1].count, 2u);
 }
 
+TEST(RenderService, PrioritiesOrderAcrossZeroAndItemsThatTieKeepTheirTreeOrder) {
+    World w;
+    auto glass_at = [](int priority) {
+        auto m = std::make_shared<StandardMaterial3D>(Color(1, 1, 1, 0.5f));
+        m->set_render_priority(priority);
+        return m;
+    };
+    auto opaque = std::make_shared<StandardMaterial3D>(Color::RED);
+    auto early = std::make_shared<StandardMaterial3D>(Color::GREEN);
+    early->set_render_priority(-1);
+    auto glass = glass_at(0);
+    const ObjectId last =
+        w.add(Vector3(0, 0, -5), glass_at(std::numeric_limits<int>::max()))->get_instance_id();
+    const ObjectId high = w.add(Vector3(0, 0, -5), glass_at(2))->get_instance_id();
+    const ObjectId first_tie = w.add(Vector3(0, 0, -5), glass)->get_instance_id();
+    const ObjectId low = w.add(Vector3(0, 0, -5), glass_at(-3))->get_instance_id();
+    const ObjectId lowest =
+        w.add(Vector3(0, 0, -5), glass_at(std::numeric_limits<int>::min()))->get_instance_id();
+    const ObjectId second_tie = w.add(Vector3(0, 0, -5), glass)->get_instance_id();
+    const ObjectId solid_tie = w.add(Vector3(0, 0, -2), opaque)->get_instance_id();
+    const ObjectId solid_near = w.add(Vector3(0, 0, 0), opaque)->get_instance_id();
+    const ObjectId solid_second_tie = w.add(Vector3(0, 0, -2), opaque)->get_instance_id();
+    const ObjectId solid_early = w.add(Vector3(0, 0, -4), early)->get_instance_id();
+
+    std::vector<ObjectId> order;
+    for (const DrawItem& item : w.draw().items) order.push_back(item.owner);
+    EXPECT_EQ(order, (std::vector<ObjectId>{solid_early, solid_near, solid_tie, solid_second_tie, lowest, low,
+                                            first_tie, second_tie, high, last}));
+}
+
 TEST(RenderService, OverlayAndNextPassDrawAgainAndInstanceAlphaMakesAnOpaqueMaterialBlend) {
     World w;
     auto base = std::make_shared<StandardMaterial3D>(Color::RED);
@@ -211,6 +242,49 @@ TEST(RenderService, SubViewportsDrawBeforeTheRootInnermostFirst) {
     EXPECT_TRUE(frame.passes[2].items.empty());
     w.draw();
     EXPECT_EQ(RenderService::of(w.tree).get_last_frame().passes.size(), 2u);
+}
+
+TEST(RenderService, AQuietFrameAfterBusyOnesHoldsOnlyWhatItDraws) {
+    World w;
+    auto solid = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    std::vector<MeshInstance3D*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(w.add(Vector3(float(i) - 3.0f, 0, 0), solid));
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->rotate_x(-1.2f);
+    sun->set_shadow(true);
+    auto* lamp = w.tree.get_root()->add_new<OmniLight3D>();
+    auto* sub = w.tree.get_root()->add_new<SubViewport>();
+    sub->set_use_own_world_3d(true);
+    sub->add_new<Camera3D>();
+    sub->add_new<MeshInstance3D>(w.box)->set_position(Vector3(0, 0, -3));
+    RenderService& rs = RenderService::of(w.tree);
+    // Two busy frames, so that each of the two quiet ones after them is built where a busy one was.
+    for (int i = 0; i < 2; ++i) {
+        rs.canvas_submit(0, rect_list(Color::RED));
+        const ViewPass& busy = w.draw();
+        ASSERT_EQ(rs.get_last_frame().passes.size(), 2u);
+        ASSERT_EQ(busy.items.size(), 6u);
+        ASSERT_EQ(busy.shadow.casters.size(), 6u);
+        ASSERT_EQ(busy.lights.size(), 2u);
+        ASSERT_EQ(busy.canvas.size(), 1u);
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) boxes[i]->hide();
+    lamp->hide();
+    sun->set_shadow(false);
+    sub->queue_free();
+    for (int i = 0; i < 2; ++i) {
+        const ViewPass& quiet = w.draw();
+        ASSERT_EQ(rs.get_last_frame().passes.size(), 1u);
+        ASSERT_EQ(quiet.items.size(), 1u);
+        EXPECT_EQ(quiet.items[0].owner, boxes[0]->get_instance_id());
+        ASSERT_EQ(quiet.batches.size(), 1u);
+        EXPECT_EQ(quiet.batches[0].count, 1u);
+        EXPECT_EQ(quiet.shadow.light, -1);
+        EXPECT_TRUE(quiet.shadow.casters.empty());
+        EXPECT_TRUE(quiet.shadow.batches.empty());
+        EXPECT_EQ(quiet.lights.size(), 1u);
+        EXPECT_TRUE(quiet.canvas.empty());
+    }
 }
 
 TEST(RenderService, AViewTakesDirectionalLightsThenTheNearestOmniLightsInItsViewUpToTheQualityLimit) {
