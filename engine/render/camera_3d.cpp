@@ -210,10 +210,4 @@ bool Camera3D::is_aabb_in_frustum(const AABB& world_box) const {
     return is_aabb_in_frustum(get_frustum(), world_box);
 }
 
-bool Camera3D::is_aabb_in_frustum(const std::array<Plane, 6>& frustum, const AABB& world_box) {
-    for (const Plane& p : frustum)
-        if (p.distance_to(world_box.get_support(-p.normal)) > 0.0f) return false;
-    return true;
-}
-
 }  // namespace eng

@@ -112,7 +112,11 @@ public:
     /// Whether a world-space box touches the view.
     bool is_aabb_in_frustum(const AABB& world_box) const;
     /// Whether a world-space box touches the view bounded by `frustum` (as `get_frustum` gives it).
-    static bool is_aabb_in_frustum(const std::array<Plane, 6>& frustum, const AABB& world_box);
+    static bool is_aabb_in_frustum(const std::array<Plane, 6>& frustum, const AABB& world_box) {
+        for (const Plane& p : frustum)
+            if (p.distance_to(world_box.get_support(-p.normal)) > 0.0f) return false;
+        return true;
+    }
 
 protected:
     void _enter_tree() override;

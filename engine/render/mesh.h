@@ -40,10 +40,20 @@ protected:
         std::shared_ptr<Material> material;
         std::vector<std::vector<Vector3>> blend_positions;  ///< One position list a blend shape.
     };
-    /// The surfaces (primitive meshes build them here).
-    virtual const std::vector<Entry>& surfaces() const { return _surfaces; }
+    /// The surfaces, built first when they are stale. Not virtual: every draw reads them several times.
+    const std::vector<Entry>& surfaces() const {
+        if (_stale) {
+            _stale = false;
+            _build_surfaces();
+        }
+        return _surfaces;
+    }
+    /// Builds `_surfaces` when `surfaces` finds them stale (primitive meshes build theirs here).
+    virtual void _build_surfaces() const {}
     // Mutable so primitive meshes can build it on first read.
     mutable std::vector<Entry> _surfaces;
+    /// Whether `_surfaces` must be built before they are read.
+    mutable bool _stale = false;
     std::vector<std::string> _blend_shape_names;
 };
 

@@ -46,7 +46,8 @@ void MeshInstance3D::add_draw_items(const DrawContext& context) const {
     const bool blended =
         std::any_of(_blend_weights.begin(), _blend_weights.end(), [](float w) { return w != 0; });
     const Transform3D& transform = get_global_transform();
-    for (int i = 0; i < _mesh->get_surface_count(); ++i) {
+    const int count = _mesh->get_surface_count();
+    for (int i = 0; i < count; ++i) {
         const Material* own =
             std::size_t(i) < _surface_overrides.size() ? _surface_overrides[std::size_t(i)].get() : nullptr;
         const Material* material = own ? own : _mesh->surface_get_material(i).get();

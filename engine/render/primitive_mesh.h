@@ -10,6 +10,8 @@ namespace eng {
 /// A mesh of one generated surface (box, sphere, ...), rebuilt when first drawn after a size change.
 class PrimitiveMesh : public Mesh {
 public:
+    PrimitiveMesh() { _stale = true; }
+
     /// The material of its surface (null for the default).
     const std::shared_ptr<Material>& get_material() const { return _material; }
     /// Sets `material`.
@@ -32,13 +34,12 @@ protected:
     /// How far a polygon's edges lie inside the circle of `radius` it is drawn on, at `step` radians a side.
     static float chord_error(float radius, float step);
     /// Marks the shape for rebuilding (setters call it).
-    void _request_update() { _dirty = true; }
-    // See Mesh::surfaces
-    const std::vector<Entry>& surfaces() const override;
+    void _request_update() { _stale = true; }
+    // See Mesh::_build_surfaces
+    void _build_surfaces() const override;
 
 private:
     std::shared_ptr<Material> _material;
-    mutable bool _dirty = true;
 };
 
 }  // namespace eng

@@ -79,21 +79,22 @@ RenderService::DrawKey RenderService::DrawKey::of(const DrawItem& item, std::uin
 
 namespace {
 
+// Surfaces live as long as the items that hold them, so the same surface is the same pointer.
 bool same_batch(const DrawItem& a, const DrawItem& b) {
-    return a.pass == b.pass && a.material == b.material && a.surface->get_id() == b.surface->get_id() &&
+    return a.pass == b.pass && a.material == b.material && a.surface == b.surface &&
            a.instance_params == b.instance_params && !a.instances && !b.instances;
 }
 
 }  // namespace
 
-// Sorts compact keys rather than the items, then moves each item once into its place.
-void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
-    _keys.clear();
-    for (std::uint32_t i = 0; i < items.size(); ++i) _keys.push_back(DrawKey::of(items[i], i));
-    std::sort(_keys.begin(), _keys.end());
+// Sorts the keys rather than the items, then moves each item once into its place.
+void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
+                                   std::vector<DrawBatch>& batches) {
+    std::sort(keys.begin(), keys.end());
     _sorted.clear();
     _sorted.reserve(items.size());
-    for (const DrawKey& k : _keys) _sorted.push_back(std::move(items[k.index]));
+    for (const DrawKey& k : keys) _sorted.push_back(std::move(items[k.index]));
+    keys.clear();
     items.swap(_sorted);
     _sorted.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
@@ -306,14 +307,18 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
         const std::size_t first = into.size();
         context.items = &into;
         instance->add_draw_items(context);
-        if (casts) {
-            for (std::size_t i = first; i < into.size(); ++i)
-                if (casts_shadow(into[i])) map.casters.push_back(into[i]);
+        // Keys are taken while the new items are at hand.
+        for (std::size_t i = first; seen && i < into.size(); ++i)
+            _keys.push_back(DrawKey::of(into[i], std::uint32_t(i)));
+        for (std::size_t i = first; casts && i < into.size(); ++i) {
+            if (!casts_shadow(into[i])) continue;
+            _caster_keys.push_back(DrawKey::of(into[i], std::uint32_t(map.casters.size())));
+            map.casters.push_back(into[i]);
         }
         unseen.clear();
     }
-    sort_and_batch(pass.items, pass.batches);
-    sort_and_batch(map.casters, map.batches);
+    sort_and_batch(pass.items, _keys, pass.batches);
+    sort_and_batch(map.casters, _caster_keys, map.batches);
 }
 
 void RenderService::gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,

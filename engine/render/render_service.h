@@ -79,8 +79,9 @@ private:
     void gather_world(const Viewport& viewport, ViewPass& pass);
     // A pass with no settings that holds the storage of a pass of the frame before last, where there is one.
     ViewPass spare_pass();
-    // Sorts items into draw order and runs of one draw call each.
-    void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches);
+    // Sorts items into draw order by their keys (emptied), and into runs of one draw call each.
+    void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
+                        std::vector<DrawBatch>& batches);
     // The lights a camera's view uses, most important first.
     void gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
                        ViewPass& pass) const;
@@ -96,7 +97,8 @@ private:
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
     std::vector<ViewPass> _spare_passes;  ///< emptied passes of the frame before last
     std::vector<DrawItem> _unseen;        ///< reused by each gather
-    std::vector<DrawKey> _keys;           ///< reused by each sort
+    std::vector<DrawKey> _keys;           ///< of a pass's items as they are gathered
+    std::vector<DrawKey> _caster_keys;    ///< of its shadow casters as they are gathered
     std::vector<DrawItem> _sorted;        ///< reused by each sort
 };
 
