@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -87,16 +88,25 @@ bool same_batch(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-// Sorts the keys rather than the items, then moves each item once into its place.
+// Sorts the keys rather than the items, then moves the items into their places in the same list, one
+// cycle of the permutation at a time (a second list of them would not stay in the cache).
 void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
                                    std::vector<DrawBatch>& batches) {
     std::sort(keys.begin(), keys.end());
-    _sorted.clear();
-    _sorted.reserve(items.size());
-    for (const DrawKey& k : keys) _sorted.push_back(std::move(items[k.index]));
+    constexpr std::uint32_t placed = std::numeric_limits<std::uint32_t>::max();
+    for (std::uint32_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].index == placed || keys[start].index == start) continue;
+        DrawItem held = std::move(items[start]);
+        std::uint32_t to = start;
+        for (std::uint32_t from = keys[to].index; from != start; from = keys[to].index) {
+            items[to] = std::move(items[from]);
+            keys[to].index = placed;
+            to = from;
+        }
+        items[to] = std::move(held);
+        keys[to].index = placed;
+    }
     keys.clear();
-    items.swap(_sorted);
-    _sorted.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
             ++batches.back().count;
@@ -344,6 +354,17 @@ void RenderService::gather_lights(const RenderScenario& scenario, const std::arr
 
 void RenderService::draw() {
     before_draw.emit();
+    // The last frame is emptied and its lists' storage filled again by this one, while it is in the cache.
+    _spare_passes = std::move(_last_frame.passes);
+    _last_frame.passes.clear();
+    for (ViewPass& p : _spare_passes) {
+        p.lights.clear();
+        p.shadow.casters.clear();
+        p.shadow.batches.clear();
+        p.items.clear();
+        p.batches.clear();
+        p.canvas.clear();
+    }
     RenderFrame frame;
     frame.frame = _tree.get_process_frames();
 
@@ -396,19 +417,7 @@ void RenderService::draw() {
     _released.clear();
 
     RenderingServer::get().draw_frame(frame);
-    // The frame before last is emptied now, so what its items hold goes no later than before, and its
-    // lists' storage serves the next frame instead of being allocated again.
-    std::vector<ViewPass> old = std::move(_last_frame.passes);
     _last_frame = std::move(frame);
-    for (ViewPass& p : old) {
-        p.lights.clear();
-        p.shadow.casters.clear();
-        p.shadow.batches.clear();
-        p.items.clear();
-        p.batches.clear();
-        p.canvas.clear();
-    }
-    _spare_passes = std::move(old);
 }
 
 ViewPass RenderService::spare_pass() {

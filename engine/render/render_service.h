@@ -77,7 +77,7 @@ private:
     // Fills the 3-D part of a pass: camera, environment, lights, items in draw order and their batches,
     // and the shadow casters.
     void gather_world(const Viewport& viewport, ViewPass& pass);
-    // A pass with no settings that holds the storage of a pass of the frame before last, where there is one.
+    // A pass with no settings that holds the storage of a pass of the last frame, where there is one.
     ViewPass spare_pass();
     // Sorts items into draw order by their keys (emptied), and into runs of one draw call each.
     void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
@@ -95,11 +95,10 @@ private:
     std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
-    std::vector<ViewPass> _spare_passes;  ///< emptied passes of the frame before last
+    std::vector<ViewPass> _spare_passes;  ///< emptied passes of the last frame, while the next is built
     std::vector<DrawItem> _unseen;        ///< reused by each gather
     std::vector<DrawKey> _keys;           ///< of a pass's items as they are gathered
     std::vector<DrawKey> _caster_keys;    ///< of its shadow casters as they are gathered
-    std::vector<DrawItem> _sorted;        ///< reused by each sort
 };
 
 }  // namespace eng
