@@ -1,6 +1,7 @@
 #include "engine/render/render_service.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -50,30 +51,41 @@ struct RenderService::DrawKey {
     std::uintptr_t material;      ///< Zero outside the opaque pass, as are the two below.
     std::uint64_t surface;
     std::uintptr_t params;
-    float depth;  ///< Negated outside the opaque pass: back to front.
-    std::uint32_t index;
+    /// The depth (negated outside the opaque pass: back to front) as bits that sort as the number does,
+    /// above the place the item was gathered in; integers compare much faster than a float and its tie.
+    std::uint64_t depth_index;
 
     bool operator<(const DrawKey& o) const {
         if (pass_priority != o.pass_priority) return pass_priority < o.pass_priority;
         if (material != o.material) return material < o.material;
         if (surface != o.surface) return surface < o.surface;
         if (params != o.params) return params < o.params;
-        if (depth < o.depth) return true;
-        if (o.depth < depth) return false;
-        return index < o.index;
+        return depth_index < o.depth_index;
     }
+    std::uint32_t index() const { return std::uint32_t(depth_index); }
 
     static DrawKey of(const DrawItem& item, std::uint32_t index);
 };
 
+namespace {
+
+// Bits of `depth` that order as the number does (minus zero as zero).
+std::uint32_t ordered_bits(float depth) {
+    const auto bits = std::bit_cast<std::uint32_t>(depth == 0.0f ? 0.0f : depth);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
 RenderService::DrawKey RenderService::DrawKey::of(const DrawItem& item, std::uint32_t index) {
     const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
-    DrawKey key{(std::uint64_t(item.pass) << 32) | priority, 0, 0, 0, -item.depth, index};
-    if (item.pass == DrawPass::Opaque) {
+    const bool opaque = item.pass == DrawPass::Opaque;
+    DrawKey key{(std::uint64_t(item.pass) << 32) | priority, 0, 0, 0,
+                (std::uint64_t(ordered_bits(opaque ? item.depth : -item.depth)) << 32) | index};
+    if (opaque) {
         key.material = reinterpret_cast<std::uintptr_t>(item.material);
         key.surface = item.surface->get_id();
         key.params = reinterpret_cast<std::uintptr_t>(item.instance_params);
-        key.depth = item.depth;
     }
     return key;
 }
@@ -95,16 +107,16 @@ void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<Dra
     std::sort(keys.begin(), keys.end());
     constexpr std::uint32_t placed = std::numeric_limits<std::uint32_t>::max();
     for (std::uint32_t start = 0; start < keys.size(); ++start) {
-        if (keys[start].index == placed || keys[start].index == start) continue;
+        if (keys[start].index() == placed || keys[start].index() == start) continue;
         DrawItem held = std::move(items[start]);
         std::uint32_t to = start;
-        for (std::uint32_t from = keys[to].index; from != start; from = keys[to].index) {
+        for (std::uint32_t from = keys[to].index(); from != start; from = keys[to].index()) {
             items[to] = std::move(items[from]);
-            keys[to].index = placed;
+            keys[to].depth_index |= placed;
             to = from;
         }
         items[to] = std::move(held);
-        keys[to].index = placed;
+        keys[to].depth_index |= placed;
     }
     keys.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {

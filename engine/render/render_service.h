@@ -44,8 +44,9 @@ public:
     /// What the viewport showed in the last frame drawn, canvas included (see
     /// RenderingServer::get_viewport_image). Take it after `frame_post_draw` for the frame just drawn.
     std::shared_ptr<Image> get_viewport_image(const Viewport* viewport) const;
-    /// The frame handed to the back-end last (tests read draw order from it). Its material and parameter
-    /// pointers are only valid while the nodes that drew them stay unchanged.
+    /// The frame handed to the back-end last (tests read draw order from it; empty while the next one is
+    /// drawn, which reuses its storage). Its material and parameter pointers are only valid while the nodes
+    /// that drew them stay unchanged.
     const RenderFrame& get_last_frame() const { return _last_frame; }
     /// How much it draws (shadows, lights, glow); the game's graphics settings set it.
     const RenderQuality& get_quality() const { return _quality; }

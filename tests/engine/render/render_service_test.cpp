@@ -352,6 +352,27 @@ TEST(RenderService, AShadowingSunGathersTheOpaqueCastersInItsReachEvenOutOfViewW
     EXPECT_TRUE(w.draw().shadow.casters.empty());
 }
 
+TEST(RenderService, ShadowCastersOfOneBatchGoFrontToBackFromBehindTheCamera) {
+    World w;
+    auto solid = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    // The camera stands at z = 10 looking down -z, so these lie 1 behind it to 10 in front, gathered out
+    // of order, two of them at the same depth.
+    const float zs[] = {0.0f, 8.0f, 11.0f, 0.0f, 5.0f};
+    std::vector<std::pair<float, ObjectId>> expected;
+    for (float z : zs) expected.push_back({10.0f - z, w.add(Vector3(0, 0, z), solid)->get_instance_id()});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->rotate_x(-1.5f);
+    sun->set_shadow(true);
+    const ViewPass& pass = w.draw();
+    std::vector<ObjectId> casters;
+    for (const DrawItem& item : pass.shadow.casters) casters.push_back(item.owner);
+    std::vector<ObjectId> order;
+    for (const auto& e : expected) order.push_back(e.second);
+    EXPECT_EQ(casters, order);
+}
+
 TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfItsShape) {
     // The 200-pixel-high view shows a world unit 130 pixels high one unit in front of the camera, so a
     // copy may stray depth / 130 units where the shape comes nearest (its box's half diagonal before its
