@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/render/mesh_surface.h"
 #include "engine/render/render_scenario.h"
@@ -13,8 +14,10 @@ namespace eng {
 const std::shared_ptr<const MeshSurface>& DrawContext::detail_of(
     const std::shared_ptr<const MeshSurface>& surface, const Transform3D& transform, float depth) const {
     if (detail_tolerance <= 0.0f || surface->get_details().empty()) return surface;
-    const Vector3 scale = transform.basis.get_scale().abs();
-    const float largest = std::max({scale.x, scale.y, scale.z});
+    // The longest axis: the root of the largest square is the largest root, and no sign is needed.
+    const Basis& basis = transform.basis;
+    const float largest = std::sqrt(std::max(
+        {basis.x_axis().length_squared(), basis.y_axis().length_squared(), basis.z_axis().length_squared()}));
     if (largest <= 0.0f) return surface;
     // Its nearest point decides: a large shape whose middle lies far can reach close to the camera.
     const float nearest = depth - 0.5f * surface->get_aabb().size.length() * largest;
