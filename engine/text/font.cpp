@@ -1,10 +1,12 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cassert>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -70,6 +72,19 @@ std::atomic<std::uint64_t> next_glyph_id{1};
 
 // Characters below this are looked up in a flat table instead of a hash map.
 constexpr char32_t kFlatChars = 256;
+// Pairs of printable ASCII characters, which interface texts are made of, find their kerning in a flat
+// table rather than a hash map.
+constexpr char32_t kFlatKerningFirst = U' ';
+constexpr char32_t kFlatKerningEnd = 128;
+constexpr std::size_t kFlatKerningRow = kFlatKerningEnd - kFlatKerningFirst;
+
+bool in_flat_kerning(char32_t c) {
+    return c >= kFlatKerningFirst && c < kFlatKerningEnd;
+}
+
+std::size_t flat_kerning_index(char32_t left, char32_t right) {
+    return (left - kFlatKerningFirst) * kFlatKerningRow + (right - kFlatKerningFirst);
+}
 // Tabs advance like this many spaces.
 constexpr float kTabSpaces = 4.0f;
 
@@ -170,6 +185,8 @@ struct Font::SizeCache {
     float descent = 0.0f;
     std::array<Entry, kFlatChars> flat{};
     std::unordered_map<char32_t, Entry> other;
+    // Indexed by flat_kerning_index; NaN where not asked yet. Made at the first such pair.
+    std::unique_ptr<float[]> flat_kerning;
     std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs;
 };
@@ -312,25 +329,36 @@ float Font::advance_locked(SizeCache& cache, char32_t c) const {
 
 float Font::kerning_locked(SizeCache& cache, char32_t left, char32_t right) const {
     if (!_face || !FT_HAS_KERNING(face_of(_face))) return 0.0f;
+    if (in_flat_kerning(left) && in_flat_kerning(right)) {
+        if (!cache.flat_kerning) {
+            constexpr std::size_t pairs = kFlatKerningRow * kFlatKerningRow;
+            cache.flat_kerning = std::make_unique<float[]>(pairs);
+            std::fill_n(cache.flat_kerning.get(), pairs, std::numeric_limits<float>::quiet_NaN());
+        }
+        float& slot = cache.flat_kerning[flat_kerning_index(left, right)];
+        if (std::isnan(slot)) slot = face_kerning(cache, left, right);
+        return slot;
+    }
     const std::uint64_t key = (std::uint64_t{left} << 32) | right;
     auto found = cache.kerning.find(key);
     if (found != cache.kerning.end()) return found->second;
-    float value = 0.0f;
+    const float value = face_kerning(cache, left, right);
+    cache.kerning.emplace(key, value);
+    return value;
+}
+
+float Font::face_kerning(SizeCache& cache, char32_t left, char32_t right) const {
     advance_locked(cache, left);
     advance_locked(cache, right);
     const SizeCache::Entry& a = left < kFlatChars ? cache.flat[left] : cache.other[left];
     const SizeCache::Entry& b = right < kFlatChars ? cache.flat[right] : cache.other[right];
     // Kerning pairs only exist inside one face.
-    if (a.owner == this && b.owner == this && a.index != 0 && b.index != 0) {
-        FT_Face face = face_of(_face);
-        FT_Vector delta{};
-        if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNSCALED, &delta) == 0) {
-            value = static_cast<float>(delta.x) * static_cast<float>(cache.size) /
-                    static_cast<float>(face->units_per_EM);
-        }
-    }
-    cache.kerning.emplace(key, value);
-    return value;
+    if (a.owner != this || b.owner != this || a.index == 0 || b.index == 0) return 0.0f;
+    FT_Face face = face_of(_face);
+    FT_Vector delta{};
+    if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNSCALED, &delta) != 0) return 0.0f;
+    return static_cast<float>(delta.x) * static_cast<float>(cache.size) /
+           static_cast<float>(face->units_per_EM);
 }
 
 // ------------------------------------------------------------------ metrics
@@ -361,14 +389,35 @@ float Font::get_kerning(char32_t left, char32_t right, int size) const {
     return kerning_locked(size_cache(size < 1 ? 1 : size), left, right);
 }
 
+bool Font::width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width) {
+    width = 0.0f;
+    char32_t previous = 0;
+    for (const char byte : text) {
+        const char32_t c = static_cast<unsigned char>(byte);
+        if (!in_flat_kerning(c) || !cache.flat[c].known) return false;
+        if (previous && kerns) {
+            if (!cache.flat_kerning) return false;
+            const float pair = cache.flat_kerning[flat_kerning_index(previous, c)];
+            if (std::isnan(pair)) return false;
+            width += pair;
+        }
+        width += cache.flat[c].advance;
+        previous = c;
+    }
+    return true;
+}
+
 float Font::get_string_width(std::string_view text, int size) const {
     std::lock_guard lock(_mutex);
     SizeCache& cache = size_cache(size < 1 ? 1 : size);
+    const bool kerns = _face && FT_HAS_KERNING(face_of(_face));
     float width = 0.0f;
+    if (width_from_tables(cache, text, kerns, width)) return width;
+    width = 0.0f;
     char32_t previous = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t c = utf8_next(text, pos);
-        if (previous) width += kerning_locked(cache, previous, c);
+        if (previous && kerns) width += kerning_locked(cache, previous, c);
         width += advance_locked(cache, c);
         previous = is_line_break(c) ? 0 : c;
     }

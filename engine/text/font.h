@@ -104,6 +104,10 @@ private:
     Resolved resolve(char32_t c) const;
     float advance_locked(SizeCache& cache, char32_t c) const;
     float kerning_locked(SizeCache& cache, char32_t left, char32_t right) const;
+    float face_kerning(SizeCache& cache, char32_t left, char32_t right) const;
+    // The width of printable ASCII text whose characters and pairs the size's flat tables all know, summed
+    // without a call in the loop so that it stays in a register; false otherwise.
+    static bool width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width);
     void activate_size(int size) const;
 
     void* _face = nullptr;  // FT_Face; kept opaque so users need no FreeType headers

@@ -107,6 +107,28 @@ TEST(Font, StringWidthSumsAdvancesAndKerning) {
     EXPECT_FLOAT_EQ(multi.y, 3.0f * font->get_height(size));
 }
 
+TEST(Font, WidthsFromTheFlatTablesMatchTheCharacterByCharacterSum) {
+    auto font = Font::get_default();
+    // A size no other measure used, so that the first measure of each text fills the tables.
+    const int size = 29;
+    const std::string texts[] = {"AVAT", "Wo\tTy", "AV\nVA", "Tov\xC3\xA9 AV", "A\xC3\xA9", ""};
+    for (const std::string& text : texts) {
+        float sum = 0.0f;
+        char32_t previous = 0;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t c = utf8_next(text, pos);
+            if (previous) sum += font->get_kerning(previous, c, size);
+            sum += font->get_char_advance(c, size);
+            previous = c == U'\n' ? 0 : c;
+        }
+        const float first = font->get_string_width(text, size);
+        EXPECT_FLOAT_EQ(first, sum) << text;
+        EXPECT_EQ(font->get_string_width(text, size), first) << text;
+    }
+    EXPECT_LT(font->get_string_width("AV", size),
+              font->get_char_advance(U'A', size) + font->get_char_advance(U'V', size));
+}
+
 TEST(Font, ShapedGlyphsEndAtTheStringWidth) {
     auto font = Font::get_default();
     const std::string text = "Tov\xC3\xA9 AV";
