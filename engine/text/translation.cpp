@@ -71,8 +71,13 @@ bool Translation::has_message(std::string_view key) const {
 }
 
 std::string Translation::get_message(std::string_view key) const {
+    const std::string* message = find_message(key);
+    return message ? *message : std::string();
+}
+
+const std::string* Translation::find_message(std::string_view key) const {
     auto it = _messages.find(key);
-    return it == _messages.end() ? std::string() : it->second;
+    return it == _messages.end() ? nullptr : &it->second;
 }
 
 }  // namespace eng

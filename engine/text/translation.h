@@ -38,6 +38,8 @@ public:
     bool has_message(std::string_view key) const;
     /// The message of the key, or "" when there is none.
     std::string get_message(std::string_view key) const;
+    /// The message of the key, or null when there is none (valid until the message changes).
+    const std::string* find_message(std::string_view key) const;
     /// How many messages the table holds.
     std::size_t get_message_count() const { return _messages.size(); }
 

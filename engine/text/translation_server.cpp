@@ -91,10 +91,20 @@ char upper(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
+// The language part of a locale as `get_language` gives it ("pt" of "PT-br"), without making a string.
+std::string_view language_of(std::string_view locale) {
+    return locale.substr(0, std::min(locale.find_first_of("-_"), locale.size()));
+}
+
 // 2 for the same locale, 1 for the same language, 0 otherwise.
 int match(std::string_view wanted, std::string_view table) {
     if (wanted == table) return 2;
-    return TranslationServer::get_language(wanted) == TranslationServer::get_language(table) ? 1 : 0;
+    const std::string_view a = language_of(wanted);
+    const std::string_view b = language_of(table);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lower(x) == lower(y); })
+               ? 1
+               : 0;
 }
 
 void notify_locale_changed(const std::string& locale) {
@@ -159,18 +169,23 @@ const std::string& TranslationServer::get_locale() {
 }
 
 std::string TranslationServer::translate(std::string_view key) {
+    return std::string(translate_view(key));
+}
+
+std::string_view TranslationServer::translate_view(std::string_view key) {
     const State& s = state();
     if (s.key_listener) s.key_listener(key);
+    if (s.translations.empty()) return key;
     for (const std::string* locale : {&s.locale, &s.fallback}) {
         if (locale->empty()) continue;
         for (int wanted = 2; wanted >= 1; --wanted) {
             for (const std::shared_ptr<Translation>& t : s.translations) {
-                if (match(*locale, t->get_locale()) == wanted && t->has_message(key))
-                    return t->get_message(key);
+                if (match(*locale, t->get_locale()) != wanted) continue;
+                if (const std::string* message = t->find_message(key)) return *message;
             }
         }
     }
-    return std::string(key);
+    return key;
 }
 
 void TranslationServer::set_key_listener(std::function<void(std::string_view)> listener) {

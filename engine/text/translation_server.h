@@ -46,6 +46,9 @@ public:
     static const std::string& get_locale();
     /// The message of a key in the current locale, else in the fallback locale, else the key itself.
     static std::string translate(std::string_view key);
+    /// The same without a copy: a view of the table's message or of `key`, valid while the tables and
+    /// `key` stay as they are.
+    static std::string_view translate_view(std::string_view key);
     /// Hears every key asked of `translate` from now on, whether a table knows it or not (a check of
     /// the texts a run shows); an empty listener stops it. One listener at a time.
     static void set_key_listener(std::function<void(std::string_view)> listener);

@@ -59,6 +59,19 @@ TEST_F(TranslationServerTest, LocalesMatchExactlyThenByLanguage) {
     }
 }
 
+TEST_F(TranslationServerTest, ATableNamedInAnyCaseAnswersForItsLanguage) {
+    auto table = std::make_shared<Translation>("DE-at");
+    table->add_message("hello", "Servus");
+    TranslationServer::add_translation(table);
+    TranslationServer::set_locale("de");
+    EXPECT_EQ(tr("hello"), "Servus");
+    EXPECT_EQ(TranslationServer::translate_view("hello"), "Servus");
+    const std::string_view missing = "missing";
+    EXPECT_EQ(TranslationServer::translate_view(missing).data(), missing.data()) << "the key itself";
+    TranslationServer::set_locale("en");
+    EXPECT_EQ(TranslationServer::translate_view("hello"), "Hello");
+}
+
 TEST_F(TranslationServerTest, AFallbackLocaleAnswersBeforeTheKeyButNamesNoTable) {
     TranslationServer::set_fallback_locale("en");
     TranslationServer::set_locale("de_DE");
