@@ -163,15 +163,32 @@ void RichTextLabel::parse(std::size_t from) {
     // before it: a text of many unclosed links is read once, not once per link.
     std::size_t url_close = 0;
     bool url_close_known = false;
-    auto top = [this] { return _open.empty() ? Style{} : _open.back(); };
-    auto add_text = [this, &top](std::string_view s) {
+    const Style plain;
+    auto top = [this, &plain]() -> const Style& { return _open.empty() ? plain : _open.back(); };
+    // Whether the last run was added under the style now on top of the stack, so that text joins it
+    // without comparing the styles again.
+    bool last_run_on_top = false;
+    // Text that joins the last run, kept as one piece of the source while the pieces that join it follow
+    // on from each other there (tags that show as text one after another), and copied once.
+    std::string_view pending;
+    auto flush = [this, &pending] {
+        if (!pending.empty()) _runs.back().text += pending;
+        pending = {};
+    };
+    auto add_text = [this, &top, &last_run_on_top, &pending, &flush](std::string_view s) {
         if (s.empty()) return;
-        const Style style = top();
-        if (!_runs.empty() && _runs.back().style == style) {
-            _runs.back().text += s;
+        if (last_run_on_top && !pending.empty() && s.data() == pending.data() + pending.size()) {
+            pending = std::string_view(pending.data(), pending.size() + s.size());
             return;
         }
-        _runs.push_back({std::string(s), style});
+        flush();
+        const Style& style = top();
+        if (!_runs.empty() && (last_run_on_top || _runs.back().style == style)) {
+            pending = s;
+        } else {
+            _runs.push_back({std::string(s), style});
+        }
+        last_run_on_top = true;
     };
     std::size_t pos = from;
     while (pos < text.size()) {
@@ -208,6 +225,11 @@ void RichTextLabel::parse(std::size_t from) {
             const auto keep = static_cast<std::size_t>(names.rend() - match) - 1;
             names.resize(keep);
             _open.resize(keep);
+            last_run_on_top = false;
+            continue;
+        }
+        if (_open.size() >= kMaxOpenTags) {
+            add_text(whole);
             continue;
         }
         const std::size_t name_end = tag.find_first_of("= ");
@@ -217,10 +239,6 @@ void RichTextLabel::parse(std::size_t from) {
                                            : std::string_view();
         const std::string_view params =
             name_end == std::string_view::npos ? std::string_view() : tag.substr(name_end + 1);
-        if (_open.size() >= kMaxOpenTags) {
-            add_text(whole);
-            continue;
-        }
         Style s = top();
         bool known = true;
         if (name == "b") {
@@ -278,7 +296,9 @@ void RichTextLabel::parse(std::size_t from) {
         }
         _open.push_back(std::move(s));
         names.emplace_back(name);
+        last_run_on_top = false;
     }
+    flush();
 }
 
 // ------------------------------------------------------------------ layout

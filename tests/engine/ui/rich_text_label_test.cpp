@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/access/accessibility.h"
@@ -194,6 +196,32 @@ TEST(RichTextLabel, TagsBeyondTheOpenLimitStayText) {
     for (int i = 256; i < 300; ++i) beyond += "[b]";
     EXPECT_EQ(label.get_parsed_text(), beyond + "x");
     EXPECT_TRUE(label.get_runs().back().style.bold);
+}
+
+TEST(RichTextLabel, TextOfOneStyleJoinsOneRunAcrossTagsAndAppends) {
+    struct Case {
+        std::string bbcode;
+        std::string appended;
+        std::vector<std::pair<std::string, bool>> runs;  // text, bold
+    };
+    std::string full;
+    for (int i = 0; i < 256; ++i) full += "[b]";
+    const Case cases[] = {
+        {"a[lb]b[rb]c", "", {{"a[b]c", false}}},
+        {"x[/i]y[spin]z", "", {{"x[/i]y[spin]z", false}}},
+        {"[b]x[/b][b]y[/b]z", "", {{"xy", true}, {"z", false}}},
+        {"[b]x[/b]y[b]z", "", {{"x", true}, {"y", false}, {"z", true}}},
+        {full + "[b][i]a[/b]b[/b]", "c", {{"[b][i]abc", true}}},
+        {"ab", "cd", {{"abcd", false}}},
+        {"ab[b]", "c[lb]d", {{"ab", false}, {"c[d", true}}},
+    };
+    for (const Case& k : cases) {
+        RichTextLabel label(k.bbcode);
+        if (!k.appended.empty()) label.append_text(k.appended);
+        std::vector<std::pair<std::string, bool>> runs;
+        for (const RichTextLabel::Run& run : label.get_runs()) runs.emplace_back(run.text, run.style.bold);
+        EXPECT_EQ(runs, k.runs) << k.bbcode << " + " << k.appended;
+    }
 }
 
 TEST(RichTextLabel, FitContentSizesTheHeightFromTheWrappedText) {
