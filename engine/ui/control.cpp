@@ -116,8 +116,12 @@ std::span<const std::string_view> Control::_theme_types() const {
 
 void Control::_parent_changed() {
     Node* parent = get_parent();
+    Control* const previous = _parent_control;
     _parent_control = dynamic_cast<Control*>(parent);
     _parent_container = dynamic_cast<Container*>(parent);
+    // The look comes down through the parent controls' themes. Entering a tree looks again by itself;
+    // a move that enters none (out of the tree, or under a control outside it) must say so here.
+    if (_parent_control != previous && !(parent && parent->is_inside_tree())) propagate_theme_changed();
 }
 
 void Control::on_enter_tree() {

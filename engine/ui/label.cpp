@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/translation_server.h"
+
 namespace eng {
 
 namespace {
@@ -57,65 +59,88 @@ void Label::_resized() {
 }
 
 void Label::_theme_changed() {
+    _look_valid = false;
     _lines.invalidate();
 }
 
-const std::vector<std::string>& Label::get_lines() const {
-    const auto font = get_theme_font("font");
-    return lines_for(*font, get_theme_font_size("font_size"),
-                     get_theme_stylebox("normal")->get_minimum_size().x);
+const Label::Look& Label::look() const {
+    if (!_look_valid) {
+        _look.font = get_theme_font("font");
+        _look.box = get_theme_stylebox("normal");
+        _look.font_size = get_theme_font_size("font_size");
+        _look.font_height = _look.font->get_height(_look.font_size);
+        _look.line_spacing = float(get_theme_constant("line_spacing"));
+        _look_valid = true;
+    }
+    return _look;
 }
 
-const std::vector<std::string>& Label::lines_for(const Font& font, int size, float box_width) const {
-    return _lines.get(font, size, std::max(0.0f, get_current_size().x - box_width), _autowrap,
-                      [this] { return atr(_text); });
+const std::vector<std::string>& Label::get_lines() const {
+    return lines_for(look());
+}
+
+const std::vector<std::string>& Label::lines_for(const Look& look) const {
+    const float width = std::max(0.0f, get_current_size().x - look.box->get_minimum_size().x);
+    return _lines.get(*look.font, look.font_size, width, _autowrap, [this] { return atr(_text); });
 }
 
 float Label::get_line_height() const {
-    const auto font = get_theme_font("font");
-    return font->get_height(get_theme_font_size("font_size")) + float(get_theme_constant("line_spacing"));
+    const Look& l = look();
+    return l.font_height + l.line_spacing;
 }
 
 Vector2 Label::_get_minimum_size() const {
-    const auto font = get_theme_font("font");
-    const int size = get_theme_font_size("font_size");
-    const Vector2 box = get_theme_stylebox("normal")->get_minimum_size();
-    const std::vector<std::string>& lines = lines_for(*font, size, box.x);
-    const auto count = static_cast<float>(lines.size());
-    const float spacing = float(get_theme_constant("line_spacing"));
-    const float height = count * font->get_height(size) + std::max(0.0f, count - 1) * spacing;
-    // Wrapped or trimmed text fits any width, so only its height is a minimum.
+    const Look& l = look();
     float width = 0.0f;
-    if (_autowrap == AutowrapMode::Off && _overrun == OverrunBehavior::NoTrimming) {
-        for (const std::string& line : lines) width = std::max(width, font->get_string_width(line, size));
+    std::size_t count = 0;
+    if (_autowrap == AutowrapMode::Off) {
+        // Unwrapped lines are the text's paragraphs: measured straight from it, without breaking it into
+        // lines that only drawing needs.
+        const bool widest = _overrun == OverrunBehavior::NoTrimming;
+        const std::string_view shown =
+            is_auto_translating() ? TranslationServer::translate_view(_text) : std::string_view(_text);
+        for (std::size_t start = 0;; ++count) {
+            const std::size_t end = shown.find('\n', start);
+            if (widest)
+                width =
+                    std::max(width, l.font->get_string_width(shown.substr(start, end - start), l.font_size));
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+        ++count;
+    } else {
+        // Wrapped text fits any width, so only its height is a minimum.
+        count = lines_for(l).size();
     }
-    return Vector2(std::ceil(width), std::ceil(height)) + box;
+    const auto lines = static_cast<float>(count);
+    const float height = lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
+    return Vector2(std::ceil(width), std::ceil(height)) + l.box->get_minimum_size();
 }
 
 void Label::_draw() {
-    const auto box = get_theme_stylebox("normal");
     const Vector2 size = get_size();
-    draw_style_box(*box, Rect2(Vector2(), size));
-    const Rect2 area = box->content_rect(Rect2(Vector2(), size));
-    const auto font = get_theme_font("font");
-    const int font_size = get_theme_font_size("font_size");
+    const Look& l = look();
+    draw_style_box(*l.box, Rect2(Vector2(), size));
+    const Rect2 area = l.box->content_rect(Rect2(Vector2(), size));
+    const std::shared_ptr<Font> held = l.font;
+    const Font& font = *held;
     const Color color = get_theme_color("font_color");
-    const std::vector<std::string>& lines = get_lines();
-    const float line_height = get_line_height();
-    const float block = float(lines.size()) * line_height - float(get_theme_constant("line_spacing"));
+    const std::vector<std::string>& lines = lines_for(l);
+    const float line_height = l.font_height + l.line_spacing;
+    const float block = float(lines.size()) * line_height - l.line_spacing;
     float y = area.position.y;
     if (_v_align == VerticalAlignment::Center) y += std::floor((area.size.y - block) * 0.5f);
     if (_v_align == VerticalAlignment::Bottom) y += area.size.y - block;
-    const float ascent = font->get_ascent(font_size);
+    const float ascent = font.get_ascent(l.font_size);
     for (const std::string& raw : lines) {
         const std::string line = _overrun == OverrunBehavior::TrimEllipsis
-                                     ? TextLayout::trim_with_ellipsis(*font, font_size, raw, area.size.x)
+                                     ? TextLayout::trim_with_ellipsis(font, l.font_size, raw, area.size.x)
                                      : raw;
-        const float width = font->get_string_width(line, font_size);
+        const float width = font.get_string_width(line, l.font_size);
         float x = area.position.x;
         if (_h_align == HorizontalAlignment::Center) x += std::floor((area.size.x - width) * 0.5f);
         if (_h_align == HorizontalAlignment::Right) x += area.size.x - width;
-        draw_string(*font, Vector2(x, y + ascent), line, font_size, color);
+        draw_string(font, Vector2(x, y + ascent), line, l.font_size, color);
         y += line_height;
     }
 }

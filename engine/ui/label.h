@@ -58,7 +58,17 @@ protected:
     void _translation_changed() override { text_changed(); }
 
 private:
-    const std::vector<std::string>& lines_for(const Font& font, int size, float box_width) const;
+    // The theme items the label measures with, looked up once until the look changes.
+    struct Look {
+        std::shared_ptr<Font> font;
+        std::shared_ptr<StyleBoxFlat> box;
+        int font_size = 0;
+        float font_height = 0.0f;
+        float line_spacing = 0.0f;
+    };
+
+    const Look& look() const;
+    const std::vector<std::string>& lines_for(const Look& look) const;
     void text_changed();
 
     std::string _text;
@@ -67,6 +77,8 @@ private:
     HorizontalAlignment _h_align = HorizontalAlignment::Left;
     VerticalAlignment _v_align = VerticalAlignment::Top;
     WrappedLines _lines;
+    mutable Look _look;
+    mutable bool _look_valid = false;
 };
 
 }  // namespace eng

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/text/font.h"
 #include "engine/text/translation.h"
 #include "engine/text/translation_server.h"
+#include "engine/ui/style_box_flat.h"
+#include "engine/ui/theme.h"
 
 using namespace eng;
 
@@ -83,4 +88,94 @@ TEST(Label, KeysShowInTheCurrentLocaleAndFollowItsChanges) {
     label->set_auto_translate(false);
     EXPECT_EQ(label->get_lines(), std::vector<std::string>{"MENU_PLAY"});
     TranslationServer::clear();
+}
+
+namespace {
+
+// A label under a themed control in a tree, and a place for a node taken out of it.
+struct ThemedLabel {
+    SceneTree tree;
+    std::shared_ptr<Theme> theme = std::make_shared<Theme>();
+    Control* parent = nullptr;
+    Label* label = nullptr;
+    std::unique_ptr<Node> detached;
+
+    ThemedLabel() {
+        theme->set_font_size("font_size", "Label", 12);
+        parent = tree.get_root()->add_new<Control>();
+        parent->set_theme(theme);
+        label = parent->add_new<Label>("Label", "Play\nSettings");
+    }
+};
+
+}  // namespace
+
+TEST(Label, ALookThatChangesAfterAMeasureGivesTheNewSize) {
+    struct Case {
+        const char* change;
+        std::function<void(ThemedLabel&)> apply;
+        int font_size;
+        int spacing;
+        float margin;  // on each side
+    };
+    const Case cases[] = {
+        {"font size override", [](ThemedLabel& s) { s.label->add_theme_font_size_override("font_size", 30); },
+         30, 3, 0},
+        {"font size override removed",
+         [](ThemedLabel& s) {
+             s.label->add_theme_font_size_override("font_size", 30);
+             s.label->get_combined_minimum_size();
+             s.label->remove_theme_font_size_override("font_size");
+         },
+         12, 3, 0},
+        {"item of the parent's theme",
+         [](ThemedLabel& s) { s.theme->set_font_size("font_size", "Label", 24); }, 24, 3, 0},
+        {"parent's theme swapped",
+         [](ThemedLabel& s) {
+             auto other = std::make_shared<Theme>();
+             other->set_font_size("font_size", "Label", 20);
+             other->set_constant("line_spacing", "Label", 7);
+             s.parent->set_theme(other);
+         },
+         20, 7, 0},
+        {"type variation",
+         [](ThemedLabel& s) {
+             s.theme->set_type_variation("BigLabel", "Label");
+             s.theme->set_font_size("font_size", "BigLabel", 28);
+             s.label->set_theme_type_variation("BigLabel");
+         },
+         28, 3, 0},
+        {"line spacing override",
+         [](ThemedLabel& s) { s.label->add_theme_constant_override("line_spacing", 10); }, 12, 10, 0},
+        {"style box override",
+         [](ThemedLabel& s) { s.label->add_theme_stylebox_override("normal", StyleBoxFlat::make_empty(5)); },
+         12, 3, 5},
+        {"moved to an unthemed parent",
+         [](ThemedLabel& s) { s.tree.get_root()->add_child(s.parent->remove_child(s.label)); }, 16, 3, 0},
+        {"taken out of the tree", [](ThemedLabel& s) { s.detached = s.parent->remove_child(s.label); }, 16, 3,
+         0},
+        {"moved under a themed control outside the tree",
+         [](ThemedLabel& s) {
+             auto outside = std::make_unique<Control>();
+             auto other = std::make_shared<Theme>();
+             other->set_font_size("font_size", "Label", 22);
+             outside->set_theme(other);
+             outside->add_child(s.parent->remove_child(s.label));
+             s.detached = std::move(outside);
+         },
+         22, 3, 0},
+    };
+    for (const Case& k : cases) {
+        ThemedLabel scene;
+        const Font& font = *Font::get_default();
+        EXPECT_EQ(scene.label->get_combined_minimum_size().y, std::ceil(2 * font.get_height(12) + 3))
+            << k.change;
+        k.apply(scene);
+        const float height = font.get_height(k.font_size);
+        const Vector2 expected = Vector2(std::ceil(font.get_string_width("Settings", k.font_size)),
+                                         std::ceil(2 * height + float(k.spacing))) +
+                                 Vector2(2 * k.margin, 2 * k.margin);
+        EXPECT_EQ(scene.label->get_combined_minimum_size(), expected) << k.change;
+        EXPECT_EQ(scene.label->get_line_height(), height + float(k.spacing)) << k.change;
+    }
 }
