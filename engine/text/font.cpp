@@ -277,7 +277,10 @@ bool Font::has_char(char32_t c) const {
 }
 
 Font::SizeCache& Font::size_cache(int size) const {
-    if (_last_size && _last_size->size == size) return *_last_size;
+    return _last_size && _last_size->size == size ? *_last_size : switch_size_cache(size);
+}
+
+Font::SizeCache& Font::switch_size_cache(int size) const {
     for (auto& cache : _sizes) {
         if (cache->size == size) {
             _last_size = cache.get();
@@ -390,7 +393,7 @@ float Font::get_kerning(char32_t left, char32_t right, int size) const {
 }
 
 bool Font::width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width) {
-    width = 0.0f;
+    float sum = 0.0f;
     char32_t previous = 0;
     for (const char byte : text) {
         const char32_t c = static_cast<unsigned char>(byte);
@@ -399,11 +402,12 @@ bool Font::width_from_tables(const SizeCache& cache, std::string_view text, bool
             if (!cache.flat_kerning) return false;
             const float pair = cache.flat_kerning[flat_kerning_index(previous, c)];
             if (std::isnan(pair)) return false;
-            width += pair;
+            sum += pair;
         }
-        width += cache.flat[c].advance;
+        sum += cache.flat[c].advance;
         previous = c;
     }
+    width = sum;
     return true;
 }
 
@@ -412,8 +416,11 @@ float Font::get_string_width(std::string_view text, int size) const {
     SizeCache& cache = size_cache(size < 1 ? 1 : size);
     const bool kerns = _face && FT_HAS_KERNING(face_of(_face));
     float width = 0.0f;
-    if (width_from_tables(cache, text, kerns, width)) return width;
-    width = 0.0f;
+    return width_from_tables(cache, text, kerns, width) ? width : width_filling_tables(cache, text, kerns);
+}
+
+float Font::width_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const {
+    float width = 0.0f;
     char32_t previous = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t c = utf8_next(text, pos);

@@ -101,6 +101,8 @@ private:
     struct Resolved;
 
     SizeCache& size_cache(int size) const;
+    // The cache of a size other than the last one asked for, made when new.
+    SizeCache& switch_size_cache(int size) const;
     Resolved resolve(char32_t c) const;
     float advance_locked(SizeCache& cache, char32_t c) const;
     float kerning_locked(SizeCache& cache, char32_t left, char32_t right) const;
@@ -108,6 +110,9 @@ private:
     // The width of printable ASCII text whose characters and pairs the size's flat tables all know, summed
     // without a call in the loop so that it stays in a register; false otherwise.
     static bool width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width);
+    // The width of any text, character by character, filling the tables; kept out of line so that the
+    // loop above keeps its registers.
+    [[gnu::noinline]] float width_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const;
     void activate_size(int size) const;
 
     void* _face = nullptr;  // FT_Face; kept opaque so users need no FreeType headers
