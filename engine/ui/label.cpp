@@ -63,15 +63,13 @@ void Label::_theme_changed() {
     _lines.invalidate();
 }
 
-const Label::Look& Label::look() const {
-    if (!_look_valid) {
-        _look.font = get_theme_font("font");
-        _look.box = get_theme_stylebox("normal");
-        _look.font_size = get_theme_font_size("font_size");
-        _look.font_height = _look.font->get_height(_look.font_size);
-        _look.line_spacing = float(get_theme_constant("line_spacing"));
-        _look_valid = true;
-    }
+const Label::Look& Label::look_up() const {
+    _look.font = get_theme_font("font");
+    _look.box = get_theme_stylebox("normal");
+    _look.font_size = get_theme_font_size("font_size");
+    _look.font_height = _look.font->get_height(_look.font_size);
+    _look.line_spacing = float(get_theme_constant("line_spacing"));
+    _look_valid = true;
     return _look;
 }
 

@@ -67,7 +67,8 @@ private:
         float line_spacing = 0.0f;
     };
 
-    const Look& look() const;
+    const Look& look() const { return _look_valid ? _look : look_up(); }
+    const Look& look_up() const;
     const std::vector<std::string>& lines_for(const Look& look) const;
     void text_changed();
 

@@ -197,7 +197,7 @@ void RichTextLabel::parse(std::size_t from) {
             add_text(text.substr(pos));
             break;
         }
-        add_text(text.substr(pos, open - pos));
+        if (open > pos) add_text(text.substr(pos, open - pos));
         const std::size_t close = text.find(']', open);
         if (close == std::string_view::npos) {
             add_text(text.substr(open));
