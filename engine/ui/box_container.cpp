@@ -43,18 +43,12 @@ Vector2 BoxContainer::_get_minimum_size() const {
 void BoxContainer::_sort_children() {
     const int axis = _vertical ? 1 : 0;
     const int flag_index = axis;
-    const std::vector<Control*> children = get_sortable_children();
+    const SortableChildren children = get_sortable_children();
     if (children.empty()) return;
     const Vector2 size = get_current_size();
     const float separation = float(get_theme_constant("separation"));
-    struct Entry {
-        float min;
-        float final;
-        bool expand;
-        float ratio;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(children.size());
+    std::vector<Entry>& entries = _entries;
+    entries.clear();
     float used = separation * float(children.size() - 1);
     float expand_ratio = 0.0f;
     for (Control* c : children) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/ui/container.h"
 
@@ -33,8 +34,18 @@ protected:
     std::span<const std::string_view> _theme_types() const override;
 
 private:
+    // One child's extent along the line while the room is shared.
+    struct Entry {
+        float min;
+        float final;
+        bool expand;
+        float ratio;
+    };
+
     bool _vertical = false;
     Alignment _alignment = Alignment::Begin;
+    // Kept between sorts, so that placing the children allocates nothing.
+    std::vector<Entry> _entries;
 };
 
 }  // namespace eng

@@ -7,11 +7,13 @@
 namespace eng {
 
 Container::Container() {
+    _container = true;
     set_mouse_filter(MouseFilter::Pass);
     wire_children();
 }
 
 Container::Container(const Container& other) : Clones(other) {
+    _container = true;
     wire_children();
 }
 
@@ -44,17 +46,18 @@ void Container::run_sort() {
     sort_children.emit();
 }
 
-std::vector<Control*> Container::get_sortable_children() const {
-    std::vector<Control*> out;
-    // Internal children at the back are laid out after the others; those at the front are the container's
-    // own parts (scroll bars, pop-ups).
-    for (Node* child : get_children(true)) {
-        auto* c = dynamic_cast<Control*>(child);
-        if (c && c->get_internal_mode() != InternalMode::Front && c->is_visible() &&
-            c->_parent_container == this)
-            out.push_back(c);
+Container::SortableChildren Container::get_sortable_children() const {
+    if (!_sortable) {
+        auto out = std::make_shared<std::vector<Control*>>();
+        // Internal children at the back are laid out after the others; those at the front are the
+        // container's own parts (scroll bars, pop-ups).
+        for (Control* c : child_controls())
+            if (c->get_internal_mode() != InternalMode::Front && c->is_visible() &&
+                c->_parent_container == this)
+                out->push_back(c);
+        _sortable = std::move(out);
     }
-    return out;
+    return SortableChildren(_sortable);
 }
 
 void Container::fit_child_in_rect(Control& child, Rect2 rect) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/ui/control.h"
 
 namespace eng {
@@ -24,16 +28,39 @@ public:
     Signal<> sort_children;
 
 protected:
+    /// The visible child controls a container lays out, in order: a snapshot that stays as it was while
+    /// the children change under a walk over it.
+    class SortableChildren {
+    public:
+        explicit SortableChildren(std::shared_ptr<const std::vector<Control*>> list)
+            : _list(std::move(list)) {}
+        auto begin() const { return _list->begin(); }
+        auto end() const { return _list->end(); }
+        std::size_t size() const { return _list->size(); }
+        bool empty() const { return _list->empty(); }
+        Control* front() const { return _list->front(); }
+        Control* operator[](std::size_t i) const { return (*_list)[i]; }
+
+    private:
+        std::shared_ptr<const std::vector<Control*>> _list;
+    };
+
     /// Places the children; the base leaves them where they are.
     virtual void _sort_children() {}
     /// The visible child controls a container lays out, in order.
-    std::vector<Control*> get_sortable_children() const;
+    SortableChildren get_sortable_children() const;
 
 private:
     friend class Gui;
+    friend class Control;
 
     void wire_children();
     void run_sort();
+    // A child came, went, moved, or was shown or hidden.
+    void forget_sortable_children() { _sortable.reset(); }
+
+    // Kept between sorts: a layout pass reads it for every container's size and placement.
+    mutable std::shared_ptr<const std::vector<Control*>> _sortable;
 };
 
 }  // namespace eng

@@ -108,20 +108,40 @@ Control::~Control() {
 void Control::wire_self() {
     tree_entered.connect(this, [this] { on_enter_tree(); });
     tree_exiting.connect(this, [this] { on_exit_tree(); });
+    child_order_changed.connect(this, [this] { children_changed(); });
 }
 
 std::span<const std::string_view> Control::_theme_types() const {
     return kThemeTypes;
 }
 
+// The parents are told here as well as by their order signal, which comes only after the child has
+// entered the tree: what runs on entering already finds the child among them.
 void Control::_parent_changed() {
+    if (_parent_control) _parent_control->children_changed();
     Node* parent = get_parent();
     Control* const previous = _parent_control;
     _parent_control = dynamic_cast<Control*>(parent);
     _parent_container = dynamic_cast<Container*>(parent);
     // The look comes down through the parent controls' themes. Entering a tree looks again by itself;
     // a move that enters none (out of the tree, or under a control outside it) must say so here.
+    if (_parent_control) _parent_control->children_changed();
     if (_parent_control != previous && !(parent && parent->is_inside_tree())) propagate_theme_changed();
+}
+
+const std::vector<Control*>& Control::child_controls() const {
+    if (!_child_controls_valid) {
+        _child_controls.clear();
+        for (int i = 0, n = get_child_count(true); i < n; ++i)
+            if (auto* child = dynamic_cast<Control*>(get_child(i, true))) _child_controls.push_back(child);
+        _child_controls_valid = true;
+    }
+    return _child_controls;
+}
+
+void Control::children_changed() {
+    _child_controls_valid = false;
+    if (_container) static_cast<Container*>(this)->forget_sortable_children();
 }
 
 void Control::on_enter_tree() {
@@ -209,13 +229,11 @@ void Control::apply_rect(Vector2 position, Vector2 size) {
     if (!resized_now) return;
     _resized();
     resized.emit();
-    if (auto* self = dynamic_cast<Container*>(this)) {
-        self->queue_sort();
+    if (_container) {
+        static_cast<Container*>(this)->queue_sort();
         return;
     }
-    for (int i = 0, n = get_child_count(true); i < n; ++i) {
-        if (auto* child = dynamic_cast<Control*>(get_child(i, true))) child->size_changed();
-    }
+    for (std::size_t i = 0; i < child_controls().size(); ++i) child_controls()[i]->size_changed();
 }
 
 void Control::compute_offsets(Vector2 position, Vector2 size) {
@@ -432,6 +450,7 @@ void Control::set_stretch_ratio(float ratio) {
 void Control::set_visible(bool visible) {
     if (_visible == visible) return;
     _visible = visible;
+    if (_parent_container) _parent_container->forget_sortable_children();
     if (_gui && !visible) _gui->control_hidden(this);
     propagate_visibility_changed();
     if (_parent_container) {
@@ -443,9 +462,9 @@ void Control::set_visible(bool visible) {
 void Control::propagate_visibility_changed() {
     _visibility_changed();
     visibility_changed.emit();
-    for (int i = 0, n = get_child_count(true); i < n; ++i) {
-        auto* child = dynamic_cast<Control*>(get_child(i, true));
-        if (child && child->_visible) child->propagate_visibility_changed();
+    for (std::size_t i = 0; i < child_controls().size(); ++i) {
+        Control* child = child_controls()[i];
+        if (child->_visible) child->propagate_visibility_changed();
     }
 }
 
@@ -530,9 +549,7 @@ void Control::propagate_theme_changed() {
     _theme_changed();
     theme_changed.emit();
     update_minimum_size();
-    for (int i = 0, n = get_child_count(true); i < n; ++i) {
-        if (auto* child = dynamic_cast<Control*>(get_child(i, true))) child->propagate_theme_changed();
-    }
+    for (std::size_t i = 0; i < child_controls().size(); ++i) child_controls()[i]->propagate_theme_changed();
 }
 
 // The types to search, in order: the variation chain of `type` (or of this control's variation), then,
@@ -678,7 +695,7 @@ void Control::add_theme_constant_override(std::string_view name, int value) {
     _theme_cache[KIND_CONSTANT].clear();
     _theme_changed();
     update_minimum_size();
-    if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
+    if (_container) static_cast<Container*>(this)->queue_sort();
 }
 
 void Control::add_theme_font_override(std::string_view name, std::shared_ptr<Font> font) {
@@ -713,7 +730,7 @@ void Control::remove_theme_constant_override(std::string_view name) {
     _theme_cache[KIND_CONSTANT].clear();
     _theme_changed();
     update_minimum_size();
-    if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
+    if (_container) static_cast<Container*>(this)->queue_sort();
 }
 
 void Control::remove_theme_font_size_override(std::string_view name) {

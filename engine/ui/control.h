@@ -355,6 +355,11 @@ private:
     void on_enter_tree();
     void on_exit_tree();
     void wire_self();
+    // The child controls in child order, internal ones too. Found again after the children change, so a
+    // walk whose steps may change them reads it again at every step.
+    const std::vector<Control*>& child_controls() const;
+    // The children were added, removed or moved.
+    void children_changed();
     // Re-checks the minimum size in the next layout pass (a child that is leaving still counts now).
     void recheck_minimum_size();
     Rect2 parent_rect() const;
@@ -373,6 +378,8 @@ private:
     const T* search(std::string_view name, const std::vector<std::string_view>& types, Find find) const;
     void draw_tree(CanvasDrawList& list, const CanvasTransform& parent, Color parent_modulate);
 
+    // What a layout pass reads and writes of every control sits together here, in a few cache lines of
+    // an otherwise large object, so that placing hundreds of controls stays within the nearer caches.
     float _anchor[4] = {0, 0, 0, 0};
     float _offset[4] = {0, 0, 0, 0};
     Vector2 _pos;
@@ -383,6 +390,14 @@ private:
     int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
     GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
     float _stretch_ratio = 1.0f;
+    Control* _parent_control = nullptr;
+    Container* _parent_container = nullptr;
+    Gui* _gui = nullptr;
+    // Set by Container, so that layout can tell containers without a dynamic_cast.
+    bool _container = false;
+    bool _layout_pending = false;
+    bool _min_recheck = false;
+    bool _sort_pending = false;
     Vector2 _scale{1, 1};
     float _rotation = 0.0f;
     Vector2 _pivot;
@@ -421,14 +436,10 @@ private:
     // A control asks for a handful of items, so a short list searched in order beats a hash map.
     mutable std::vector<CacheEntry> _theme_cache[KIND_COUNT];
 
-    Control* _parent_control = nullptr;
-    Container* _parent_container = nullptr;
-    Gui* _gui = nullptr;
+    mutable std::vector<Control*> _child_controls;
+    mutable bool _child_controls_valid = false;
     std::uint64_t _viewport_connection = 0;
-    bool _layout_pending = false;
-    bool _min_recheck = false;
     Color _draw_modulate = Color::WHITE;
-    bool _sort_pending = false;
     CanvasDrawList* _draw_list = nullptr;
 };
 

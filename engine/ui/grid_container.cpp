@@ -41,7 +41,7 @@ void GridContainer::set_columns(int columns) {
 
 void GridContainer::measure(std::vector<float>& widths, std::vector<float>& heights,
                             std::vector<bool>& expand_w, std::vector<bool>& expand_h) const {
-    const std::vector<Control*> children = get_sortable_children();
+    const SortableChildren children = get_sortable_children();
     const auto cols = static_cast<std::size_t>(_columns);
     const std::size_t rows = (children.size() + cols - 1) / cols;
     widths.assign(std::min(cols, children.size()), 0.0f);
@@ -76,7 +76,7 @@ void GridContainer::_sort_children() {
     const Vector2 size = get_current_size();
     share(widths, ew, size.x - sum_with_gaps(widths, hgap));
     share(heights, eh, size.y - sum_with_gaps(heights, vgap));
-    const std::vector<Control*> children = get_sortable_children();
+    const SortableChildren children = get_sortable_children();
     const auto cols = static_cast<std::size_t>(_columns);
     float y = 0;
     for (std::size_t r = 0; r < heights.size(); ++r) {

@@ -75,25 +75,28 @@ void Gui::flush_layout() {
             _pending.clear();
             break;
         }
-        std::vector<std::pair<int, Control*>> batch;
-        batch.reserve(_pending.size());
-        std::vector<Weak<Control>> held = std::move(_pending);
-        _pending.clear();
-        for (auto& w : held) {
+        // Both lists are kept between passes and flushes, so that a settled layout allocates nothing.
+        _held.swap(_pending);
+        _batch.clear();
+        for (auto& w : _held) {
             Control* c = w.get();
             if (!c) continue;
             c->_layout_pending = false;
-            if (c->is_inside_tree()) batch.emplace_back(depth_of(c), c);
+            if (c->is_inside_tree()) _batch.push_back({depth_of(c), int(_batch.size()), c});
         }
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [depth, c] : batch) {
+        _held.clear();
+        // Queue order breaks ties between controls of one depth.
+        std::sort(_batch.begin(), _batch.end(), [](const Queued& a, const Queued& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+        });
+        for (const Queued& q : _batch) {
+            Control* c = q.control;
             if (c->_min_recheck) {
                 c->_min_recheck = false;
                 c->update_minimum_size();
             }
             if (!c->_parent_container) c->size_changed();
-            if (auto* container = dynamic_cast<Container*>(c)) container->run_sort();
+            if (c->_container) static_cast<Container*>(c)->run_sort();
         }
     }
     _flushing = false;

@@ -113,8 +113,17 @@ private:
                  Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out);
     void submit_drawing();
 
+    // A control of one layout pass: placed after shallower ones, and in queue order among its depth.
+    struct Queued {
+        int depth;
+        int order;
+        Control* control;
+    };
+
     SceneTree& _tree;
     std::vector<Weak<Control>> _pending;
+    std::vector<Weak<Control>> _held;
+    std::vector<Queued> _batch;
     std::vector<Control*> _roots;
     std::unordered_map<const Viewport*, Pointers> _pointers;
     Weak<Control> _focus;

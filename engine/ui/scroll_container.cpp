@@ -85,7 +85,7 @@ void ScrollContainer::set_vertical_scroll_mode(ScrollMode mode) {
 
 Vector2 ScrollContainer::_get_minimum_size() const {
     Vector2 size;
-    const std::vector<Control*> children = get_sortable_children();
+    const SortableChildren children = get_sortable_children();
     const Vector2 content = children.empty() ? Vector2() : children.front()->get_combined_minimum_size();
     for (int axis = 0; axis < 2; ++axis) {
         if (!scrolls(axis)) size[axis] = content[axis];
@@ -97,7 +97,7 @@ Vector2 ScrollContainer::_get_minimum_size() const {
 }
 
 void ScrollContainer::_sort_children() {
-    const std::vector<Control*> children = get_sortable_children();
+    const SortableChildren children = get_sortable_children();
     Control* content = children.empty() ? nullptr : children.front();
     const Vector2 size = get_current_size();
     const Vector2 need = content ? content->get_combined_minimum_size() : Vector2();

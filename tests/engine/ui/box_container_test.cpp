@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/hbox_container.h"
@@ -73,4 +77,49 @@ TEST(BoxContainer, HiddenChildrenTakeNoRoomAndMinimumFollowsChanges) {
     box->remove_child(b);
     tree.step(1.0 / 60);
     EXPECT_EQ(box->get_combined_minimum_size(), Vector2(0, 0));
+}
+
+TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
+    struct Case {
+        const char* change;
+        std::function<void(BoxContainer&, Control& a, Control& b, Control& c)> apply;
+        // Where a, b and c start afterwards (-1: no longer laid out here), and the box's minimum height.
+        float a_y, b_y, c_y, min_height;
+    };
+    const Case cases[] = {
+        {"moved to the front",
+         [](BoxContainer& box, Control&, Control&, Control& c) { box.move_child(&c, 0); }, 30, 40, 0, 60},
+        {"hidden", [](BoxContainer&, Control&, Control& b, Control&) { b.hide(); }, 0, -1, 10, 40},
+        {"reparented",
+         [](BoxContainer& box, Control& a, Control&, Control&) { a.reparent(box.get_parent()); }, -1, 0, 20,
+         50},
+        {"added",
+         [](BoxContainer& box, Control&, Control&, Control&) {
+             sized(&box, {10, 5});
+         },
+         0, 10, 30, 65},
+        {"added as the box's own part",
+         [](BoxContainer& box, Control&, Control&, Control&) {
+             auto part = std::make_unique<Control>();
+             part->set_custom_minimum_size({10, 50});
+             box.add_child(std::move(part), Node::InternalMode::Front);
+         },
+         0, 10, 30, 60},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        SceneTree tree;
+        auto* box = tree.get_root()->add_new<VBoxContainer>();
+        box->add_theme_constant_override("separation", 0);
+        Control* a = sized(box, {10, 10});
+        Control* b = sized(box, {10, 20});
+        Control* c = sized(box, {10, 30});
+        ASSERT_EQ(c->get_position().y, 30);
+        k.apply(*box, *a, *b, *c);
+        for (auto [child, y] : {std::pair{a, k.a_y}, std::pair{b, k.b_y}, std::pair{c, k.c_y}})
+            if (y >= 0) {
+                EXPECT_EQ(child->get_position().y, y);
+            }
+        EXPECT_EQ(box->get_combined_minimum_size().y, k.min_height);
+    }
 }

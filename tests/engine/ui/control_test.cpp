@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/anim/tween.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
@@ -81,6 +83,22 @@ TEST(Control, ChildrenFollowTheirParentAndScaleTurnsAboutThePivot) {
     parent->set_pivot_offset({100, 100});
     parent->set_scale({0.5f, 0.5f});
     EXPECT_EQ(child->get_global_rect(), Rect2(150, 150, 100, 100));
+}
+
+TEST(Control, ChildrenAddedMovedOrTakenAfterALayoutFollowTheParentAsTheyAreNow) {
+    SceneTree tree;
+    auto* parent = tree.get_root()->add_new<Control>();
+    parent->set_rect(Rect2(0, 0, 100, 100));
+    auto* first = parent->add_new<Control>();
+    first->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
+    ASSERT_EQ(first->get_size(), Vector2(100, 100));
+    auto* late = parent->add_new<Control>();
+    late->set_anchors_and_offsets_preset(Control::LayoutPreset::FullRect);
+    parent->move_child(late, 0);
+    const std::unique_ptr<Node> taken = parent->remove_child(first);
+    parent->set_size({200, 50});
+    EXPECT_EQ(late->get_size(), Vector2(200, 50));
+    EXPECT_EQ(first->get_size(), Vector2(100, 100));
 }
 
 TEST(Control, HiddenAncestorHidesAndEffectiveZAddsUp) {
