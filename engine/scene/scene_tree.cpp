@@ -377,8 +377,17 @@ bool SceneTree::push_viewport_input(Viewport& viewport, const InputEvent& event)
 void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     _input_handled = false;
     if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
-    std::vector<Weak<Node>> nodes;
-    nodes.reserve(_input_list.nodes.size());
+    if (_input_snapshots.size() == _input_depth) _input_snapshots.emplace_back();
+    std::vector<Weak<Node>>& nodes = _input_snapshots[_input_depth];
+    struct Depth {
+        SceneTree& tree;
+        std::vector<Weak<Node>>& nodes;
+        explicit Depth(SceneTree& t, std::vector<Weak<Node>>& n) : tree(t), nodes(n) { ++tree._input_depth; }
+        ~Depth() {
+            nodes.clear();
+            --tree._input_depth;
+        }
+    } depth(*this, nodes);
     for (auto it = _input_list.nodes.rbegin(); it != _input_list.nodes.rend(); ++it)
         if (*it && (!only || (*it)->_viewport == only)) nodes.emplace_back(*it);
     for (auto& w : nodes) {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -207,6 +208,11 @@ private:
     ProcessList _process_list;
     ProcessList _physics_list;
     ProcessList _input_list;
+    // The listed nodes each dispatch under way takes part with (a sub-viewport's runs inside the root's),
+    // kept so that dispatching allocates nothing; a deque, so that a nested dispatch keeps the outer's in
+    // place.
+    std::deque<std::vector<Weak<Node>>> _input_snapshots;
+    std::size_t _input_depth = 0;
     std::function<bool(const InputEvent&, Viewport&)> _gui_input;
 
     bool _paused = false;

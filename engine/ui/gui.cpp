@@ -29,10 +29,6 @@ int depth_of(const Node* node) {
     return depth;
 }
 
-const CanvasLayer* layer_of(const Control* root) {
-    return root->find_parent_of_type<CanvasLayer>();
-}
-
 Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     Rect2 box(t.xform(Vector2()), Vector2());
     return box.expand(t.xform(Vector2(size.x, 0))).expand(t.xform(Vector2(0, size.y))).expand(t.xform(size));
@@ -110,11 +106,11 @@ void Gui::process(double, double real_delta) {
 // ------------------------------------------------------------------ tracking
 
 void Gui::control_entered(Control* control) {
-    if (!control->_parent_control) _roots.push_back(control);
+    if (!control->_parent_control) _roots.push_back({control, control->find_parent_of_type<CanvasLayer>()});
 }
 
 void Gui::control_exited(Control* control) {
-    std::erase(_roots, control);
+    std::erase_if(_roots, [control](const Root& r) { return r.control == control; });
     if (_focus.get() == control) set_focus(nullptr);
     for (auto& [viewport, pointers] : _pointers) {
         if (pointers.hover.get() == control) pointers.hover = nullptr;
@@ -183,9 +179,9 @@ void Gui::set_focus(Control* control) {
     }
 }
 
-void Gui::set_hover(Pointers& pointers, Control* control) {
+bool Gui::set_hover(Pointers& pointers, Control* control) {
     Weak<Control> old = pointers.hover;
-    if (old.get() == control) return;
+    if (old.get() == control) return false;
     pointers.hover = control;
     if (Control* o = old.get()) {
         o->_hover_changed();
@@ -195,6 +191,7 @@ void Gui::set_hover(Pointers& pointers, Control* control) {
         control->_hover_changed();
         control->mouse_entered.emit();
     }
+    return true;
 }
 
 void Gui::take_over_pointer(int finger, Control* taker) {
@@ -210,25 +207,24 @@ void Gui::take_over_pointer(int finger, Control* taker) {
 
 std::vector<Gui::CanvasItem> Gui::collect_canvas_items(const Viewport* viewport) {
     flush_layout();
-    struct Root {
+    struct Placed {
         Control* control;
         const Viewport* viewport;
         int layer;
     };
-    std::vector<Root> roots;
+    std::vector<Placed> roots;
     roots.reserve(_roots.size());
-    for (Control* r : _roots) {
-        if (viewport && r->get_viewport() != viewport) continue;
-        const CanvasLayer* layer = layer_of(r);
-        if (layer && !layer->is_visible()) continue;
-        roots.push_back({r, r->get_viewport(), layer ? layer->get_layer() : 0});
+    for (const Root& r : _roots) {
+        if (viewport && r.control->get_viewport() != viewport) continue;
+        if (r.layer && !r.layer->is_visible()) continue;
+        roots.push_back({r.control, r.control->get_viewport(), r.layer ? r.layer->get_layer() : 0});
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+    std::stable_sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return b.control->is_greater_than(a.control);
     });
     std::vector<CanvasItem> out;
-    for (const Root& r : roots)
+    for (const Placed& r : roots)
         collect(r.control, r.viewport, r.layer, CanvasTransform(), Color::WHITE, {}, false, out);
     std::stable_sort(out.begin(), out.end(), [](const CanvasItem& a, const CanvasItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -249,11 +245,8 @@ void Gui::collect(Control* control, const Viewport* viewport, int layer, const C
         clip = clipped ? clip.intersection(own) : own;
         clipped = true;
     }
-    for (int i = 0, n = control->get_child_count(true); i < n; ++i) {
-        auto* child = dynamic_cast<Control*>(control->get_child(i, true));
-        if (child && child->_parent_control == control)
-            collect(child, viewport, layer, t, tint, clip, clipped, out);
-    }
+    for (std::size_t i = 0; i < control->child_controls().size(); ++i)
+        collect(control->child_controls()[i], viewport, layer, t, tint, clip, clipped, out);
 }
 
 void Gui::submit_drawing() {
@@ -279,54 +272,76 @@ void Gui::submit_drawing() {
 
 // ------------------------------------------------------------------ input
 
+// The answer is the last control of drawing order under the point, found without making that order: within
+// one root, a higher z or, at the same z, a later control in the walk is on top; between roots, a higher
+// layer, then a higher z, then the later root in tree order.
 Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
-    std::vector<CanvasItem> items = collect_canvas_items(viewport ? viewport : _tree.get_root());
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Control* c = it->control;
-        if (c->get_mouse_filter() == Control::MouseFilter::Ignore) continue;
-        if (it->clipped && !it->clip.has_point(point)) continue;
-        if (c->has_point(it->transform.affine_inverse().xform(point))) return c;
+    flush_layout();
+    const Viewport* in = viewport ? viewport : _tree.get_root();
+    Pick top;
+    int top_layer = 0;
+    const Control* top_root = nullptr;
+    for (const Root& r : _roots) {
+        if (r.control->get_viewport() != in || (r.layer && !r.layer->is_visible())) continue;
+        Pick best;
+        pick(r.control, point, CanvasTransform(), 0, {}, false, best);
+        if (!best.control) continue;
+        const int layer = r.layer ? r.layer->get_layer() : 0;
+        const bool above = !top.control || layer > top_layer ||
+                           (layer == top_layer &&
+                            (best.z > top.z || (best.z == top.z && r.control->is_greater_than(top_root))));
+        if (!above) continue;
+        top = best;
+        top_layer = layer;
+        top_root = r.control;
     }
-    return nullptr;
+    return top.control;
+}
+
+// Visits the controls as `collect` does, with the same transforms, z indices and clipping.
+void Gui::pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, Rect2 clip,
+               bool clipped, Pick& best) {
+    if (!control->_visible) return;
+    const CanvasTransform t = parent * control->get_transform();
+    const int z = control->_z_index + (control->_z_relative ? parent_z : 0);
+    if (control->_mouse_filter != Control::MouseFilter::Ignore && (!best.control || z >= best.z) &&
+        (!clipped || clip.has_point(point)) && control->has_point(t.affine_inverse().xform(point)))
+        best = {control, z};
+    if (control->_clip_contents) {
+        const Rect2 own = bounds_on_canvas(t, control->_size);
+        clip = clipped ? clip.intersection(own) : own;
+        clipped = true;
+    }
+    for (std::size_t i = 0; i < control->child_controls().size(); ++i)
+        pick(control->child_controls()[i], point, t, z, clip, clipped, best);
 }
 
 std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const CanvasTransform& transform) {
-    std::unique_ptr<InputEvent> copy = event.clone();
-    if (auto* e = dynamic_cast<InputEventScreenTouch*>(copy.get())) {
-        e->position = transform.xform(e->position);
-    } else if (auto* e = dynamic_cast<InputEventScreenDrag*>(copy.get())) {
-        e->position = transform.xform(e->position);
-        e->relative = transform.basis_xform(e->relative);
-        e->velocity = transform.basis_xform(e->velocity);
-    } else if (auto* e = dynamic_cast<InputEventMouseButton*>(copy.get())) {
-        e->position = transform.xform(e->position);
-    } else if (auto* e = dynamic_cast<InputEventMouseMotion*>(copy.get())) {
-        e->position = transform.xform(e->position);
-        e->relative = transform.basis_xform(e->relative);
-        e->velocity = transform.basis_xform(e->velocity);
-    }
+    std::unique_ptr<InputEvent> copy;
+    with_transformed(event, transform, [&copy](const InputEvent& e) { copy = e.clone(); });
     return copy;
 }
 
 // A control may hand the event on into another viewport from its `_gui_input` (a sub-viewport container),
-// so the accepted mark of the outer delivery is kept apart.
+// so the accepted mark of the outer delivery is kept apart. Only handlers of `gui_input`, which may keep the
+// event, get a copy on the heap.
 bool Gui::deliver(Control* target, const InputEvent& event) {
     const bool outer = std::exchange(_accepted, false);
     Weak<Control> alive = target;
-    std::shared_ptr<const InputEvent> local =
-        transformed(event, target->get_global_transform().affine_inverse());
-    target->_gui_input(*local);
-    if (Control* still = alive.get()) still->gui_input.emit(local);
+    const CanvasTransform to_local = target->get_global_transform().affine_inverse();
+    with_transformed(event, to_local, [target](const InputEvent& local) { target->_gui_input(local); });
+    if (Control* still = alive.get(); still && still->gui_input.has_connections())
+        still->gui_input.emit(transformed(event, to_local));
     return std::exchange(_accepted, outer);
 }
 
 bool Gui::route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
-                        bool release) {
+                        bool release, std::optional<Control*> under) {
     Pointers& pointers = pointers_of(viewport);
     Control* target = nullptr;
     auto captured = pointers.captures.find(finger);
     if (!press && captured != pointers.captures.end()) target = captured->second.get();
-    if (!target) target = find_control_at(position, &viewport);
+    if (!target) target = under ? *under : find_control_at(position, &viewport);
     if (!press && !release && target && captured != pointers.captures.end())
         target = claim_drag(pointers, finger, target, position);
     if (press) {
@@ -379,9 +394,12 @@ bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
                       touch->pressed ? find_control_at(touch->position, &viewport) : nullptr);
         return taken;
     }
+    // Where the hover stays, no handler has run since the search, so routing takes its answer.
     if (const auto* drag = event.as<InputEventScreenDrag>()) {
-        set_hover(pointers_of(viewport), find_control_at(drag->position, &viewport));
-        return route_pointer(event, viewport, drag->position, drag->index, false, false);
+        Control* under = find_control_at(drag->position, &viewport);
+        const bool moved = set_hover(pointers_of(viewport), under);
+        return route_pointer(event, viewport, drag->position, drag->index, false, false,
+                             moved ? std::nullopt : std::optional(under));
     }
     if (const auto* button = event.as<InputEventMouseButton>()) {
         const bool left = button->button_index == MouseButton::Left;
@@ -389,8 +407,10 @@ bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
                              left && !button->pressed);
     }
     if (const auto* motion = event.as<InputEventMouseMotion>()) {
-        set_hover(pointers_of(viewport), find_control_at(motion->position, &viewport));
-        return route_pointer(event, viewport, motion->position, kMouseCapture, false, false);
+        Control* under = find_control_at(motion->position, &viewport);
+        const bool moved = set_hover(pointers_of(viewport), under);
+        return route_pointer(event, viewport, motion->position, kMouseCapture, false, false,
+                             moved ? std::nullopt : std::optional(under));
     }
     return route_focus(event);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/events/input_event.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
 #include "engine/render/canvas_transform.h"
@@ -13,8 +15,8 @@
 namespace eng {
 
 class CanvasDrawList;
+class CanvasLayer;
 class Control;
-class InputEvent;
 class SceneTree;
 class Viewport;
 
@@ -68,6 +70,9 @@ public:
     Control* find_control_at(Vector2 point, const Viewport* viewport = nullptr);
     /// An event with its positions and movements mapped by `transform` (other events copied as they are).
     static std::unique_ptr<InputEvent> transformed(const InputEvent& event, const CanvasTransform& transform);
+    /// Calls `f` with the event as `transformed` maps it, copied on the stack instead of the heap.
+    template <class F>
+    static void with_transformed(const InputEvent& event, const CanvasTransform& transform, F&& f);
 
     /// The control with the keyboard focus, or null.
     Control* get_focus_owner() const { return _focus.get(); }
@@ -88,6 +93,18 @@ private:
     friend class Control;
     friend class Container;
 
+    // A control without a parent control, with the canvas layer above it (null for none), which stays
+    // while the control is in the tree.
+    struct Root {
+        Control* control;
+        const CanvasLayer* layer;
+    };
+    // The topmost control under a point found so far, and its effective z index.
+    struct Pick {
+        Control* control = nullptr;
+        int z = 0;
+    };
+
     // What the fingers and the mouse hold and hover in one viewport.
     struct Pointers {
         std::unordered_map<int, Weak<Control>> captures;
@@ -101,11 +118,15 @@ private:
     void control_hidden(Control* control);
     void set_focus(Control* control);
     Pointers& pointers_of(Viewport& viewport);
-    void set_hover(Pointers& pointers, Control* control);
+    // True when the hovered control changed (its handlers have run).
+    bool set_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
+    // `under`, when given, is the control under `position` as just found.
     bool route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
-                       bool release);
+                       bool release, std::optional<Control*> under = std::nullopt);
+    void pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, Rect2 clip,
+              bool clipped, Pick& best);
     bool route_focus(const InputEvent& event);
     Control* claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);
@@ -124,12 +145,39 @@ private:
     std::vector<Weak<Control>> _pending;
     std::vector<Weak<Control>> _held;
     std::vector<Queued> _batch;
-    std::vector<Control*> _roots;
+    std::vector<Root> _roots;
     std::unordered_map<const Viewport*, Pointers> _pointers;
     Weak<Control> _focus;
     bool _accepted = false;
     bool _flushing = false;
     double _time = 0.0;
 };
+
+template <class F>
+void Gui::with_transformed(const InputEvent& event, const CanvasTransform& transform, F&& f) {
+    if (const auto* touch = event.as<InputEventScreenTouch>()) {
+        InputEventScreenTouch e = *touch;
+        e.position = transform.xform(e.position);
+        f(static_cast<const InputEvent&>(e));
+    } else if (const auto* drag = event.as<InputEventScreenDrag>()) {
+        InputEventScreenDrag e = *drag;
+        e.position = transform.xform(e.position);
+        e.relative = transform.basis_xform(e.relative);
+        e.velocity = transform.basis_xform(e.velocity);
+        f(static_cast<const InputEvent&>(e));
+    } else if (const auto* button = event.as<InputEventMouseButton>()) {
+        InputEventMouseButton e = *button;
+        e.position = transform.xform(e.position);
+        f(static_cast<const InputEvent&>(e));
+    } else if (const auto* motion = event.as<InputEventMouseMotion>()) {
+        InputEventMouseMotion e = *motion;
+        e.position = transform.xform(e.position);
+        e.relative = transform.basis_xform(e.relative);
+        e.velocity = transform.basis_xform(e.velocity);
+        f(static_cast<const InputEvent&>(e));
+    } else {
+        f(event);
+    }
+}
 
 }  // namespace eng

@@ -50,8 +50,9 @@ void SubViewportContainer::_gui_input(const InputEvent& event) {
         SubViewport* viewport = w.get();
         if (!viewport || !viewport->is_inside_tree()) continue;
         const Vector2 scale = viewport->get_size().to_vector2() / size;
-        const auto mapped = Gui::transformed(event, CanvasTransform::scaling(scale));
-        handled = viewport->get_tree()->push_viewport_input(*viewport, *mapped) || handled;
+        Gui::with_transformed(event, CanvasTransform::scaling(scale), [&](const InputEvent& mapped) {
+            handled = viewport->get_tree()->push_viewport_input(*viewport, mapped) || handled;
+        });
     }
     if (handled) accept_event();
 }

@@ -124,3 +124,84 @@ TEST(Gui, AnAdditiveControlDrawsItsOwnRectangleAddedAndItsChildrenMixed) {
     EXPECT_EQ(batches[1].blend, BlendMode::Mix);
     EXPECT_EQ(batches[1].index_count, 12u);
 }
+
+namespace {
+
+// Connects a reader to its own gui_input while the first event reaches it.
+class LateListener : public Control {
+public:
+    std::vector<Vector2> heard;
+
+protected:
+    void _gui_input(const InputEvent&) override {
+        if (gui_input.has_connections()) return;
+        gui_input.connect(this, [this](std::shared_ptr<const InputEvent> e) {
+            if (const auto* t = e->as<InputEventScreenTouch>()) heard.push_back(t->position);
+        });
+    }
+};
+
+}  // namespace
+
+TEST(Gui, TheControlFoundUnderAPointIsTheTopmostOfDrawingOrderThatTakesThePointer) {
+    Fixture f;
+    Node* root = f.tree.get_root();
+    Control* back = f.add(root, "back", Rect2(0, 0, 300, 300));
+    Control* clipper = f.add(back, "clipper", Rect2(20, 20, 100, 100));
+    clipper->set_clip_contents(true);
+    f.add(clipper, "spills", Rect2(50, 50, 120, 40));
+    Control* raised = f.add(back, "raised", Rect2(100, 100, 60, 60));
+    raised->set_z_index(3);
+    Control* absolute = f.add(raised, "absolute", Rect2(-40, -40, 30, 30));
+    absolute->set_z_as_relative(false);
+    absolute->set_z_index(1);
+    f.add(back, "ignored", Rect2(0, 150, 300, 40))->set_mouse_filter(Control::MouseFilter::Ignore);
+    f.add(back, "hidden", Rect2(0, 200, 300, 40))->hide();
+    Control* turned = f.add(back, "turned", Rect2(200, 20, 60, 30));
+    turned->set_pivot_offset({30, 15});
+    turned->set_rotation_degrees(45);
+    turned->set_scale({1.5f, 0.5f});
+    Node* plain = root->add_new<Node>();
+    f.add(plain, "below_a_node", Rect2(150, 150, 100, 100))->set_z_index(3);
+    auto* layer = root->add_child(std::make_unique<CanvasLayer>(-1));
+    f.add(layer, "under_layer", Rect2(0, 0, 400, 400));
+    Gui& gui = Gui::of(f.tree);
+    for (float y = 0; y < 320; y += 7) {
+        for (float x = 0; x < 320; x += 7) {
+            const Vector2 p(x, y);
+            Control* expected = nullptr;
+            const std::vector<Gui::CanvasItem> items = gui.collect_canvas_items();
+            for (auto it = items.rbegin(); it != items.rend() && !expected; ++it) {
+                if (it->control->get_mouse_filter() == Control::MouseFilter::Ignore) continue;
+                if (it->clipped && !it->clip.has_point(p)) continue;
+                if (it->control->has_point(it->transform.affine_inverse().xform(p))) expected = it->control;
+            }
+            EXPECT_EQ(gui.find_control_at(p), expected) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(Gui, ADragWhoseHoverHandlerHidesTheControlUnderItGoesToTheOneBeneath) {
+    Fixture f;
+    Control* bottom = f.add(f.tree.get_root(), "bottom", Rect2(0, 0, 100, 100));
+    Control* top = f.add(f.tree.get_root(), "top", Rect2(0, 0, 100, 100));
+    top->mouse_entered.connect(top, [top] { top->hide(); });
+    std::vector<std::string> dragged;
+    for (Control* c : {bottom, top})
+        c->gui_input.connect([&dragged, c](std::shared_ptr<const InputEvent> e) {
+            if (e->as<InputEventScreenDrag>()) dragged.push_back(c->get_name());
+        });
+    f.tree.push_input(InputEventScreenTouch(0, {200, 200}, true));
+    f.tree.push_input(InputEventScreenDrag(0, {50, 50}, {-150, -150}));
+    EXPECT_FALSE(top->is_visible());
+    EXPECT_EQ(dragged, (std::vector<std::string>{"bottom"}));
+    EXPECT_EQ(Gui::of(f.tree).get_hovered(), nullptr);
+}
+
+TEST(Gui, AGuiInputHandlerConnectedWhileTheEventIsDeliveredGetsItInTheControlsSpace) {
+    Fixture f;
+    auto* listener = f.tree.get_root()->add_new<LateListener>();
+    listener->set_rect(Rect2(40, 40, 100, 100));
+    f.tap({50, 60});
+    EXPECT_EQ(listener->heard, (std::vector<Vector2>{{10, 20}, {10, 20}}));
+}
