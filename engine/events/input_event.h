@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/events/key.h"
 #include "engine/math/vector2.h"
@@ -18,6 +19,9 @@ namespace eng {
 /// mouse events and right after as screen touch and drag events of index 0 (see `Input`).
 class InputEvent {
 public:
+    /// The event classes `as` tells apart by a tag instead of a cast.
+    enum class Kind : std::uint8_t { None, ScreenTouch, ScreenDrag, MouseButton, MouseMotion, Key, Action };
+
     virtual ~InputEvent() = default;
 
     /// A copy with the event's own type.
@@ -40,7 +44,27 @@ public:
     /// The event as a `T`, or null when it is of another kind.
     template <class T>
     const T* as() const {
-        return dynamic_cast<const T*>(this);
+        // Every node that reads input asks this of every event, so a class's own tag answers where it can;
+        // a class derived from an event class shares its tag and is told apart by the cast.
+        if constexpr (tagged<T>()) {
+            return static_cast<const T*>(of_kind(T::kKind));
+        } else {
+            return dynamic_cast<const T*>(this);
+        }
+    }
+
+protected:
+    /// The tag of the event's class (see `InputEventClones`).
+    Kind _kind = Kind::None;
+
+private:
+    // This event when it carries `kind`, else null. Out of line: where the compiler sees the event's own
+    // class it would otherwise warn of the other classes' fields on paths it cannot rule out.
+    const InputEvent* of_kind(Kind kind) const;
+    template <class T>
+    static constexpr bool tagged() {
+        if constexpr (requires { typename T::TaggedAs; }) return std::is_same_v<typename T::TaggedAs, T>;
+        return false;
     }
 };
 
@@ -48,6 +72,11 @@ public:
 template <class Self>
 class InputEventClones : public InputEvent {
 public:
+    /// The class whose tag (`Self::kKind`) the events carry, as do those of classes derived from it.
+    using TaggedAs = Self;
+
+    InputEventClones() { _kind = Self::kKind; }
+
     std::unique_ptr<InputEvent> clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
@@ -56,6 +85,9 @@ public:
 /// A finger touches or leaves the screen.
 class InputEventScreenTouch : public InputEventClones<InputEventScreenTouch> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::ScreenTouch;
+
     int index = 0;            ///< which finger: stays the same from the touch to its end
     Vector2 position;         ///< where the finger is
     bool pressed = false;     ///< true when the touch begins, false when it ends
@@ -75,6 +107,9 @@ public:
 /// A finger that touches the screen moves.
 class InputEventScreenDrag : public InputEventClones<InputEventScreenDrag> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::ScreenDrag;
+
     int index = 0;     ///< which finger
     Vector2 position;  ///< where the finger is now
     Vector2 relative;  ///< movement since the finger's previous event
@@ -91,6 +126,9 @@ public:
 /// A mouse button (or wheel step) goes down or up.
 class InputEventMouseButton : public InputEventClones<InputEventMouseButton> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::MouseButton;
+
     MouseButton button_index = MouseButton::None;  ///< the button
     Vector2 position;                              ///< the pointer's position
     bool pressed = false;                          ///< down (true) or up (false)
@@ -110,6 +148,9 @@ public:
 /// The mouse pointer moves.
 class InputEventMouseMotion : public InputEventClones<InputEventMouseMotion> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::MouseMotion;
+
     Vector2 position;               ///< the pointer's new position
     Vector2 relative;               ///< movement since the previous motion
     Vector2 velocity;               ///< speed in pixels per second
@@ -126,6 +167,9 @@ public:
 /// A keyboard key goes down, repeats or goes up; typed text arrives as presses with `unicode` set.
 class InputEventKey : public InputEventClones<InputEventKey> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::Key;
+
     Key keycode = Key::None;           ///< the key as the keyboard layout names it
     Key physical_keycode = Key::None;  ///< the key by its place on a US keyboard
     bool pressed = false;              ///< down (true) or up (false)
@@ -145,6 +189,9 @@ public:
 /// An input action pressed or released directly (by tests and developer tools).
 class InputEventAction : public InputEventClones<InputEventAction> {
 public:
+    /// The tag of its events.
+    static constexpr Kind kKind = Kind::Action;
+
     std::string action;    ///< the action's name in the input map
     bool pressed = false;  ///< pressed (true) or released (false)
 

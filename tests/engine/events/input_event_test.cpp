@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace eng;
 
 namespace {
@@ -25,6 +27,27 @@ TEST(InputEvent, CloneKeepsKindAndFields) {
     EXPECT_EQ(t->position, Vector2(1, 2));
     EXPECT_TRUE(t->double_tap);
     EXPECT_EQ(copy->as<InputEventScreenDrag>(), nullptr);
+}
+
+// A kind of drag of its own, derived from an event class.
+class TracedDrag : public InputEventScreenDrag {
+public:
+    using InputEventScreenDrag::InputEventScreenDrag;
+};
+
+TEST(InputEvent, KindsAreToldApartForClassesDerivedFromAnEventClassToo) {
+    const TracedDrag traced(1, Vector2(2, 3), Vector2());
+    const InputEventScreenDrag plain(1, Vector2(2, 3), Vector2());
+    const InputEventScreenDrag sliced = traced;
+    const InputEvent& t = traced;
+    const InputEvent& p = plain;
+    const InputEvent& s = sliced;
+    EXPECT_EQ(t.as<InputEventScreenDrag>(), &traced);
+    EXPECT_EQ(t.as<TracedDrag>(), &traced);
+    EXPECT_EQ(t.as<InputEventScreenTouch>(), nullptr);
+    EXPECT_EQ(p.as<InputEventScreenDrag>(), &plain);
+    EXPECT_EQ(p.as<TracedDrag>(), nullptr);
+    EXPECT_EQ(s.as<TracedDrag>(), nullptr);
 }
 
 }  // namespace
