@@ -43,8 +43,8 @@ void SubViewportContainer::_gui_input(const InputEvent& event) {
     if (!event.is_pointer() || size.x <= 0 || size.y <= 0) return;
     // A handler may free a sub-viewport or the container itself.
     std::vector<Weak<SubViewport>> viewports;
-    for (Node* child : get_children())
-        if (auto* viewport = dynamic_cast<SubViewport*>(child)) viewports.emplace_back(viewport);
+    for (int i = 0, n = get_child_count(); i < n; ++i)
+        if (auto* viewport = dynamic_cast<SubViewport*>(get_child(i))) viewports.emplace_back(viewport);
     bool handled = false;
     for (const Weak<SubViewport>& w : viewports) {
         SubViewport* viewport = w.get();
