@@ -27,7 +27,14 @@ TEST(LevelFlowScene, PlaysBothLevelsInTurnByItselfWithoutAnError) {
     {
         eng::SceneTree tree;
         ASSERT_TRUE(kv7::install_startup_scene(tree, {.scene = std::string(LevelFlowScene::SCENE_PATH)}));
-        for (int i = 0; i < 1800; ++i) {
+        // Each change of level waits for the loader thread, so how many frames the turns take depends on
+        // how fast that thread runs beside the frames: step until both levels have played, within a bound
+        // far above the 1,800 frames they take on an idle machine.
+        const auto both_played = [&log] {
+            return log.count("-- playing level FlowLevel1") >= 2 &&
+                   log.count("-- playing level FlowLevel2") >= 1;
+        };
+        for (int i = 0; i < 100000 && !both_played(); ++i) {
             now_usec += 16667;
             tree.step(1.0 / 60.0);
         }
