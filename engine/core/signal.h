@@ -129,7 +129,7 @@ public:
             if (flags == ConnectFlags::None) {
                 const std::uint64_t id = add(target, key, Handler(), flags, nullptr);
                 Slot& slot = _slots.back();
-                slot.object = const_cast<void*>(static_cast<const void*>(target));
+                _objects.back() = const_cast<void*>(static_cast<const void*>(target));
                 std::memcpy(slot.method.data(), &method, sizeof(M));
                 slot.run = &run_method<T, M, taken>;
                 return id;
@@ -238,15 +238,14 @@ public:
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     struct EmitScope;
-    // What an emission reads of a connection, side by side with the others. `run` calls the handler at `i`
+    // How an emission calls a connection, side by side with the others. `run` calls the handler at `i`
     // and those after it, before `end`, that are called the same way: a run of connections of one kind (say
-    // one method of many objects) is walked by that kind's own loop, with one indirect call each. Where each
-    // run ends is kept apart (`_run_ends`).
+    // one method of many objects) is walked by that kind's own loop, with one indirect call each, which
+    // reads the slot once and then nothing but each connection's object (`_objects`). Where each run ends
+    // is kept apart (`_run_ends`).
     struct Slot {
         std::size_t (*run)(EmitScope&, std::size_t i, std::size_t end,
                            detail::EmitPass<Args>...) = &run_special;
-        // The object of a member call, or the closure `Entry::fn`.
-        void* object = nullptr;
         MethodBytes method{};
     };
     // The rest of a connection, on the heap: a closure that is running stays where it is while handlers
@@ -299,19 +298,22 @@ private:
     // needs of a slot before its handler runs, as a handler that connects may move the slots.
     template <class Call>
     static std::size_t walk(EmitScope& scope, std::size_t i, std::size_t end, Call&& call) {
-        const Slot* slots = scope.signal->_slots.data();
+        // Walked by pointer, which leaves registers for the loop's own values: one back edge, no spills but
+        // the mark. After a handler that moved the objects the pointers are only compared, never read.
+        void* const* const objects = scope.signal->_objects.data();
+        void* const* at = objects + i;
+        void* const* const stop = objects + end;
         const std::uint64_t mark = detail::emission_hazards();
         do {
-            call(slots[i]);
-            ++i;
-        } while (i != end && detail::emission_hazards() == mark);
-        return i;
+            call(*at);
+            ++at;
+        } while (at != stop && detail::emission_hazards() == mark);
+        return std::size_t(at - objects);
     }
 
     static std::size_t run_fn(EmitScope& scope, std::size_t i, std::size_t end,
                               detail::EmitPass<Args>... args) {
-        return walk(scope, i, end,
-                    [&](const Slot& slot) { (*static_cast<const Handler*>(slot.object))(args...); });
+        return walk(scope, i, end, [&](void* object) { (*static_cast<const Handler*>(object))(args...); });
     }
     // Every connection of a run calls the same method (see `find_runs`), which is read once.
     template <class T, class M, std::size_t taken>
@@ -319,8 +321,8 @@ private:
                                   detail::EmitPass<Args>... args) {
         M method;
         std::memcpy(&method, scope.signal->_slots[i].method.data(), sizeof(M));
-        return walk(scope, i, end, [&](const Slot& slot) {
-            T* target = static_cast<T*>(slot.object);
+        return walk(scope, i, end, [&](void* object) {
+            T* target = static_cast<T*>(object);
             auto call = [&](const auto&... emitted) { (target->*method)(emitted...); };
             detail::call_prefix<taken>(call, args...);
         });
@@ -402,8 +404,8 @@ private:
         }
         Slot slot;
         if (flags == ConnectFlags::None) slot.run = &run_fn;
-        slot.object = &e->fn;
         _slots.push_back(slot);
+        _objects.push_back(&e->fn);
         _entries.push_back(std::move(e));
         _runs_stale = true;
         // The slots may have moved under a walk.
@@ -435,16 +437,20 @@ private:
             if (kept != i) {
                 _entries[kept] = std::move(_entries[i]);
                 _slots[kept] = _slots[i];
+                _objects[kept] = _objects[i];
             }
             ++kept;
         }
         _entries.erase(_entries.begin() + std::ptrdiff_t(kept), _entries.end());
         _slots.erase(_slots.begin() + std::ptrdiff_t(kept), _slots.end());
+        _objects.erase(_objects.begin() + std::ptrdiff_t(kept), _objects.end());
         _runs_stale = true;
     }
 
-    // Slot i, entry i and run end i are one connection.
+    // Slot i, object i, entry i and run end i are one connection.
     std::vector<Slot> _slots;
+    // The object of a member call, or the closure `Entry::fn`.
+    std::vector<void*> _objects;
     Entries _entries;
     std::vector<std::uint32_t> _run_ends;
     bool _runs_stale = true;
