@@ -21,6 +21,25 @@ constexpr float kMaxFontSize = 1024.0f;
 // Open tags at most: every one of them is a style on the stack, and every closing tag searches it.
 constexpr std::size_t kMaxOpenTags = 256;
 
+// Where `c` next is at or after `from`, or npos. Tags are short and often touch, so the few bytes after
+// `from` are read here before a search call.
+std::size_t find_near(std::string_view text, char c, std::size_t from) {
+    const std::size_t near = std::min(text.size(), from + 8);
+    for (std::size_t i = from; i < near; ++i)
+        if (text[i] == c) return i;
+    return near == text.size() ? std::string_view::npos : text.find(c, near);
+}
+
+// Where the next "[/url]" starts at or after `from`, or the end of the text. It is found by its slash,
+// which marked-up text has far fewer of than the brackets that begin every tag.
+std::size_t next_url_close(std::string_view text, std::size_t from) {
+    constexpr std::string_view kClose = "[/url]";
+    for (std::size_t slash = text.find('/', from + 1); slash != std::string_view::npos;
+         slash = text.find('/', slash + 1))
+        if (text.substr(slash - 1, kClose.size()) == kClose) return slash - 1;
+    return text.size();
+}
+
 // The eased value of `x` in [0, 1] for a curve: above 1 eases in, between 0 and 1 eases out, below 0
 // eases in and out.
 float ease_curve(float x, float curve) {
@@ -192,13 +211,13 @@ void RichTextLabel::parse(std::size_t from) {
     };
     std::size_t pos = from;
     while (pos < text.size()) {
-        const std::size_t open = text.find('[', pos);
+        const std::size_t open = find_near(text, '[', pos);
         if (open == std::string_view::npos) {
             add_text(text.substr(pos));
             break;
         }
         if (open > pos) add_text(text.substr(pos, open - pos));
-        const std::size_t close = text.find(']', open);
+        const std::size_t close = find_near(text, ']', open + 1);
         if (close == std::string_view::npos) {
             add_text(text.substr(open));
             break;
@@ -268,7 +287,7 @@ void RichTextLabel::parse(std::size_t from) {
             } else {
                 // Without a value the link's own text is its meta, up to the end when it is never closed.
                 if (!url_close_known || url_close < pos) {
-                    url_close = std::min(text.find("[/url]", pos), text.size());
+                    url_close = next_url_close(text, pos);
                     url_close_known = true;
                 }
                 s.meta_begin = pos;

@@ -188,6 +188,30 @@ TEST(RichTextLabel, AnUnclosedLinkTakesTheRestOfTheTextAsItsMeta) {
     EXPECT_EQ(metas, (std::vector<std::string>{"go [b]on"}));
 }
 
+TEST(RichTextLabel, ALinkWithoutAValueEndsItsMetaAtTheNextClosingUrl) {
+    struct Case {
+        const char* bbcode;
+        const char* meta;
+    };
+    const Case cases[] = {
+        {"[url]a/b[/url] c/d", "a/b"},
+        {"[url]x/url]/[/url]", "x/url]/"},
+        {"[url]a[/ur]b[/url]", "a[/ur]b"},
+        {"[url]a[b[/url]c", "a[b"},
+        {"[url][color=#ff000080]red[/color][/url]", "[color=#ff000080]red[/color]"},
+        {"[url]never closed / here", "never closed / here"},
+        {"[url]/", "/"},
+    };
+    for (const Case& k : cases) {
+        const RichTextLabel label(k.bbcode);
+        ASSERT_FALSE(label.get_runs().empty()) << k.bbcode;
+        const RichTextLabel::Style& style = label.get_runs().front().style;
+        ASSERT_TRUE(style.is_url) << k.bbcode;
+        EXPECT_EQ(label.get_text().substr(style.meta_begin, style.meta_end - style.meta_begin), k.meta)
+            << k.bbcode;
+    }
+}
+
 TEST(RichTextLabel, TagsBeyondTheOpenLimitStayText) {
     std::string opened;
     for (int i = 0; i < 300; ++i) opened += "[b]";
