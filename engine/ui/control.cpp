@@ -123,9 +123,9 @@ void Control::_parent_changed() {
     Control* const previous = _parent_control;
     _parent_control = dynamic_cast<Control*>(parent);
     _parent_container = dynamic_cast<Container*>(parent);
+    if (_parent_control) _parent_control->children_changed();
     // The look comes down through the parent controls' themes. Entering a tree looks again by itself;
     // a move that enters none (out of the tree, or under a control outside it) must say so here.
-    if (_parent_control) _parent_control->children_changed();
     if (_parent_control != previous && !(parent && parent->is_inside_tree())) propagate_theme_changed();
 }
 

@@ -153,31 +153,34 @@ private:
     double _time = 0.0;
 };
 
+namespace detail {
+
+// A copy of a pointer event with its position mapped, and its movement where the event has one.
+template <class E>
+E mapped_pointer_event(const E& event, const CanvasTransform& transform) {
+    E e = event;
+    e.position = transform.xform(e.position);
+    if constexpr (requires { e.relative; }) {
+        e.relative = transform.basis_xform(e.relative);
+        e.velocity = transform.basis_xform(e.velocity);
+    }
+    return e;
+}
+
+}  // namespace detail
+
 template <class F>
 void Gui::with_transformed(const InputEvent& event, const CanvasTransform& transform, F&& f) {
-    if (const auto* touch = event.as<InputEventScreenTouch>()) {
-        InputEventScreenTouch e = *touch;
-        e.position = transform.xform(e.position);
-        f(static_cast<const InputEvent&>(e));
-    } else if (const auto* drag = event.as<InputEventScreenDrag>()) {
-        InputEventScreenDrag e = *drag;
-        e.position = transform.xform(e.position);
-        e.relative = transform.basis_xform(e.relative);
-        e.velocity = transform.basis_xform(e.velocity);
-        f(static_cast<const InputEvent&>(e));
-    } else if (const auto* button = event.as<InputEventMouseButton>()) {
-        InputEventMouseButton e = *button;
-        e.position = transform.xform(e.position);
-        f(static_cast<const InputEvent&>(e));
-    } else if (const auto* motion = event.as<InputEventMouseMotion>()) {
-        InputEventMouseMotion e = *motion;
-        e.position = transform.xform(e.position);
-        e.relative = transform.basis_xform(e.relative);
-        e.velocity = transform.basis_xform(e.velocity);
-        f(static_cast<const InputEvent&>(e));
-    } else {
+    if (const auto* touch = event.as<InputEventScreenTouch>())
+        f(static_cast<const InputEvent&>(detail::mapped_pointer_event(*touch, transform)));
+    else if (const auto* drag = event.as<InputEventScreenDrag>())
+        f(static_cast<const InputEvent&>(detail::mapped_pointer_event(*drag, transform)));
+    else if (const auto* button = event.as<InputEventMouseButton>())
+        f(static_cast<const InputEvent&>(detail::mapped_pointer_event(*button, transform)));
+    else if (const auto* motion = event.as<InputEventMouseMotion>())
+        f(static_cast<const InputEvent&>(detail::mapped_pointer_event(*motion, transform)));
+    else
         f(event);
-    }
 }
 
 }  // namespace eng
