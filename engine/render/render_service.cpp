@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -100,31 +99,40 @@ bool same_batch(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-// Sorts the keys rather than the items, then moves the items into their places in the same list, one
-// cycle of the permutation at a time (a second list of them would not stay in the cache).
-void RenderService::sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
-                                   std::vector<DrawBatch>& batches) {
-    std::sort(keys.begin(), keys.end());
-    constexpr std::uint32_t placed = std::numeric_limits<std::uint32_t>::max();
-    for (std::uint32_t start = 0; start < keys.size(); ++start) {
-        if (keys[start].index() == placed || keys[start].index() == start) continue;
-        DrawItem held = std::move(items[start]);
-        std::uint32_t to = start;
-        for (std::uint32_t from = keys[to].index(); from != start; from = keys[to].index()) {
-            items[to] = std::move(items[from]);
-            keys[to].depth_index |= placed;
-            to = from;
-        }
-        items[to] = std::move(held);
-        keys[to].depth_index |= placed;
+void RenderService::Ordering::add(const DrawItem& item, std::size_t at) {
+    keys.push_back(DrawKey::of(item, std::uint32_t(keys.size())));
+    gathered.push_back(std::uint32_t(at));
+}
+
+// Sorts the keys rather than the items, then puts the items in their places in one forward walk: the reads
+// of the gathered items do not wait on each other, unlike a walk along the cycles of the permutation.
+void RenderService::sort_and_batch(std::vector<DrawItem>& gathered, Ordering& ordering,
+                                   std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool move) {
+    std::vector<DrawKey>& keys = ordering.keys;
+    std::vector<std::uint32_t>& order = ordering.order;
+    // A still view gathers the same keys as the last time: when the last order still sorts them (the keys
+    // differ in their places, so only the sorted order does), the sort is skipped.
+    bool kept = order.size() == keys.size();
+    for (std::size_t i = 1; kept && i < order.size(); ++i) kept = keys[order[i - 1]] < keys[order[i]];
+    if (!kept) {
+        std::sort(keys.begin(), keys.end());
+        order.clear();
+        for (const DrawKey& key : keys) order.push_back(key.index());
     }
-    keys.clear();
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
-        if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
+    items.reserve(order.size());
+    for (const std::uint32_t place : order) {
+        DrawItem& item = gathered[ordering.gathered[place]];
+        if (!batches.empty() && same_batch(items[batches.back().first], item))
             ++batches.back().count;
         else
-            batches.push_back({i, 1});
+            batches.push_back({std::uint32_t(items.size()), 1});
+        if (move)
+            items.push_back(std::move(item));
+        else
+            items.push_back(item);
     }
+    keys.clear();
+    ordering.gathered.clear();
 }
 
 namespace {
@@ -316,8 +324,10 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     const float pixels = 0.5f * float(pass.size.y) * pass.projection[1][1];
     context.detail_tolerance = pixels > 0.0f ? _quality.detail_threshold / pixels : 0.0f;
     context.perspective = pass.projection[2][3] != 0.0f;
-    // What lies out of view but may shadow into it is drawn into this first and only its casters kept.
-    std::vector<DrawItem>& unseen = _unseen;
+    // Seen items and out-of-view ones that may shadow into it are gathered here in tree order, then placed
+    // in their lists in draw order.
+    std::vector<DrawItem>& gathered = _gathered;
+    context.items = &gathered;
     const std::uint32_t mask = camera->get_cull_mask();
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
@@ -325,22 +335,17 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
         const bool seen = Camera3D::is_aabb_in_frustum(frustum, box);
         const bool casts = shadow && can_shadow(*shadow, box);
         if (!seen && !casts) continue;
-        std::vector<DrawItem>& into = seen ? pass.items : unseen;
-        const std::size_t first = into.size();
-        context.items = &into;
+        const std::size_t first = gathered.size();
         instance->add_draw_items(context);
         // Keys are taken while the new items are at hand.
-        for (std::size_t i = first; seen && i < into.size(); ++i)
-            _keys.push_back(DrawKey::of(into[i], std::uint32_t(i)));
-        for (std::size_t i = first; casts && i < into.size(); ++i) {
-            if (!casts_shadow(into[i])) continue;
-            _caster_keys.push_back(DrawKey::of(into[i], std::uint32_t(map.casters.size())));
-            map.casters.push_back(into[i]);
-        }
-        unseen.clear();
+        for (std::size_t i = first; seen && i < gathered.size(); ++i) _items.add(gathered[i], i);
+        for (std::size_t i = first; casts && i < gathered.size(); ++i)
+            if (casts_shadow(gathered[i])) _casters.add(gathered[i], i);
     }
-    sort_and_batch(pass.items, _keys, pass.batches);
-    sort_and_batch(map.casters, _caster_keys, map.batches);
+    // Casters are copied first: the seen ones among them are moved into the items after.
+    sort_and_batch(gathered, _casters, map.casters, map.batches, false);
+    sort_and_batch(gathered, _items, pass.items, pass.batches, true);
+    gathered.clear();
 }
 
 void RenderService::gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,

@@ -69,6 +69,15 @@ public:
 
 private:
     struct DrawKey;
+    // The keys of one list's items as they are gathered, and the draw order found for them.
+    struct Ordering {
+        std::vector<DrawKey> keys;            ///< In gather order; a key's index is its place here.
+        std::vector<std::uint32_t> gathered;  ///< Where each key's item lies among the gathered items.
+        std::vector<std::uint32_t>
+            order;  ///< Places of the keys in draw order (the last list's until sorted).
+
+        void add(const DrawItem& item, std::size_t at);
+    };
     struct Pending {
         ObjectId viewport;
         CanvasSubmission submission;
@@ -80,9 +89,10 @@ private:
     void gather_world(const Viewport& viewport, ViewPass& pass);
     // A pass with no settings that holds the storage of a pass of the last frame, where there is one.
     ViewPass spare_pass();
-    // Sorts items into draw order by their keys (emptied), and into runs of one draw call each.
-    void sort_and_batch(std::vector<DrawItem>& items, std::vector<DrawKey>& keys,
-                        std::vector<DrawBatch>& batches);
+    // Puts the gathered items that `ordering` names (its keys emptied) into `items` in draw order, moved or
+    // copied, and into runs of one draw call each.
+    static void sort_and_batch(std::vector<DrawItem>& gathered, Ordering& ordering,
+                               std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool move);
     // The lights a camera's view uses, most important first.
     void gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
                        ViewPass& pass) const;
@@ -97,9 +107,9 @@ private:
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
     std::vector<ViewPass> _spare_passes;  ///< emptied passes of the last frame, while the next is built
-    std::vector<DrawItem> _unseen;        ///< reused by each gather
-    std::vector<DrawKey> _keys;           ///< of a pass's items as they are gathered
-    std::vector<DrawKey> _caster_keys;    ///< of its shadow casters as they are gathered
+    std::vector<DrawItem> _gathered;      ///< reused by each gather
+    Ordering _items;                      ///< of a pass's items
+    Ordering _casters;                    ///< of its shadow casters
 };
 
 }  // namespace eng

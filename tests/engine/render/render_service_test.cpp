@@ -373,6 +373,33 @@ TEST(RenderService, ShadowCastersOfOneBatchGoFrontToBackFromBehindTheCamera) {
     EXPECT_EQ(casters, order);
 }
 
+TEST(RenderService, ItemsAndCastersThatMoveBetweenFramesOfTheSameViewAreOrderedAnew) {
+    World w;
+    auto solid = std::make_shared<StandardMaterial3D>(Color::WHITE);
+    MeshInstance3D* moving = w.add(Vector3(0, 0, 0), solid);
+    const ObjectId a = moving->get_instance_id();
+    const ObjectId b = w.add(Vector3(0, 0, -3), solid)->get_instance_id();
+    const ObjectId c = w.add(Vector3(0, 0, -6), solid)->get_instance_id();
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->rotate_x(-1.5f);
+    sun->set_shadow(true);
+    // Each frame keeps the same items; only where the first box stands changes (or not).
+    const struct {
+        float z;
+        std::vector<ObjectId> order;
+    } frames[] = {
+        {0.0f, {a, b, c}}, {-9.0f, {b, c, a}}, {-9.0f, {b, c, a}}, {-4.0f, {b, a, c}}, {0.0f, {a, b, c}}};
+    for (const auto& f : frames) {
+        moving->set_position(Vector3(0, 0, f.z));
+        const ViewPass& pass = w.draw();
+        std::vector<ObjectId> items, casters;
+        for (const DrawItem& item : pass.items) items.push_back(item.owner);
+        for (const DrawItem& item : pass.shadow.casters) casters.push_back(item.owner);
+        EXPECT_EQ(items, f.order) << "z " << f.z;
+        EXPECT_EQ(casters, f.order) << "z " << f.z;
+    }
+}
+
 TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfItsShape) {
     // The 200-pixel-high view shows a world unit 130 pixels high one unit in front of the camera, so a
     // copy may stray depth / 130 units where the shape comes nearest (its box's half diagonal before its
