@@ -36,7 +36,7 @@ AABB Mesh::get_aabb() const {
     const auto& all = surfaces();
     if (all.empty()) return {};
     AABB box = all[0].surface->get_aabb();
-    for (const Entry& e : all) box = box.merge(e.surface->get_aabb());
+    for (std::size_t i = 1; i < all.size(); ++i) box = box.merge(all[i].surface->get_aabb());
     return box;
 }
 

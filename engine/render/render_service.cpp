@@ -63,7 +63,8 @@ struct RenderService::DrawKey {
     }
     std::uint32_t index() const { return std::uint32_t(depth_index); }
 
-    static DrawKey of(const DrawItem& item, std::uint32_t index);
+    // Made in its place in the list of keys: one made apart and copied in stalls on the copy's reads.
+    DrawKey(const DrawItem& item, std::uint32_t index);
 };
 
 namespace {
@@ -76,17 +77,14 @@ std::uint32_t ordered_bits(float depth) {
 
 }  // namespace
 
-RenderService::DrawKey RenderService::DrawKey::of(const DrawItem& item, std::uint32_t index) {
+RenderService::DrawKey::DrawKey(const DrawItem& item, std::uint32_t index) {
     const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
     const bool opaque = item.pass == DrawPass::Opaque;
-    DrawKey key{(std::uint64_t(item.pass) << 32) | priority, 0, 0, 0,
-                (std::uint64_t(ordered_bits(opaque ? item.depth : -item.depth)) << 32) | index};
-    if (opaque) {
-        key.material = reinterpret_cast<std::uintptr_t>(item.material);
-        key.surface = item.surface->get_id();
-        key.params = reinterpret_cast<std::uintptr_t>(item.instance_params);
-    }
-    return key;
+    pass_priority = (std::uint64_t(item.pass) << 32) | priority;
+    material = opaque ? reinterpret_cast<std::uintptr_t>(item.material) : 0;
+    surface = opaque ? item.surface->get_id() : 0;
+    params = opaque ? reinterpret_cast<std::uintptr_t>(item.instance_params) : 0;
+    depth_index = (std::uint64_t(ordered_bits(opaque ? item.depth : -item.depth)) << 32) | index;
 }
 
 namespace {
@@ -99,40 +97,50 @@ bool same_batch(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-void RenderService::Ordering::add(const DrawItem& item, std::size_t at) {
-    keys.push_back(DrawKey::of(item, std::uint32_t(keys.size())));
-    gathered.push_back(std::uint32_t(at));
+void RenderService::Ordering::start(std::vector<DrawItem>& items) const {
+    items.resize(slots.size());
 }
 
-// Sorts the keys rather than the items, then puts the items in their places in one forward walk: the reads
-// of the gathered items do not wait on each other, unlike a walk along the cycles of the permutation.
-void RenderService::sort_and_batch(std::vector<DrawItem>& gathered, Ordering& ordering,
-                                   std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool move) {
-    std::vector<DrawKey>& keys = ordering.keys;
-    std::vector<std::uint32_t>& order = ordering.order;
-    // A still view gathers the same keys as the last time: when the last order still sorts them (the keys
-    // differ in their places, so only the sorted order does), the sort is skipped.
+template <class Item>
+void RenderService::Ordering::add(Item&& item, std::vector<DrawItem>& items) {
+    const auto place = std::uint32_t(keys.size());
+    keys.emplace_back(item, place);
+    if (place < slots.size())
+        items[slots[place]] = std::forward<Item>(item);
+    else
+        items.push_back(std::forward<Item>(item));
+}
+
+// Sorts the keys rather than the items. The items already stand where the last order put their keys, so
+// in a still view, where that order holds again, none has to move; otherwise they are moved into their
+// places in one forward walk, whose reads do not wait on each other.
+void RenderService::Ordering::finish(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches) {
+    // The keys differ in their places, so only the sorted order passes this.
     bool kept = order.size() == keys.size();
     for (std::size_t i = 1; kept && i < order.size(); ++i) kept = keys[order[i - 1]] < keys[order[i]];
     if (!kept) {
         std::sort(keys.begin(), keys.end());
-        order.clear();
-        for (const DrawKey& key : keys) order.push_back(key.index());
-    }
-    items.reserve(order.size());
-    for (const std::uint32_t place : order) {
-        DrawItem& item = gathered[ordering.gathered[place]];
-        if (!batches.empty() && same_batch(items[batches.back().first], item))
-            ++batches.back().count;
-        else
-            batches.push_back({std::uint32_t(items.size()), 1});
-        if (move)
-            items.push_back(std::move(item));
-        else
-            items.push_back(item);
+        sorted.reserve(keys.size());
+        for (const DrawKey& key : keys) {
+            const std::uint32_t place = key.index();
+            sorted.push_back(std::move(items[place < slots.size() ? slots[place] : place]));
+        }
+        items.swap(sorted);
+        sorted.clear();
+        order.resize(keys.size());
+        slots.resize(keys.size());
+        for (std::uint32_t i = 0; i < keys.size(); ++i) {
+            order[i] = keys[i].index();
+            slots[order[i]] = i;
+        }
     }
     keys.clear();
-    ordering.gathered.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
+            ++batches.back().count;
+        else
+            batches.push_back({i, 1});
+    }
 }
 
 namespace {
@@ -279,8 +287,13 @@ void RenderService::process(double, double real_delta) {
 void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     const Camera3D* camera = Camera3D::get_viewport_camera(&viewport);
     World3D* world = viewport.get_world_3d();
+    RenderScenario* scenario = camera && world ? world->find_ext<RenderScenario>() : nullptr;
+    // The lists hold the last frame's items until a gather writes over them (see Ordering).
+    if (!scenario) {
+        pass.items.clear();
+        pass.shadow.casters.clear();
+    }
     if (!camera || !world) return;
-    RenderScenario* scenario = world->find_ext<RenderScenario>();
     pass.has_camera = true;
     pass.camera_transform = camera->get_global_transform();
     pass.projection = camera->get_projection_for(pass.canvas_rect.size);
@@ -324,10 +337,11 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     const float pixels = 0.5f * float(pass.size.y) * pass.projection[1][1];
     context.detail_tolerance = pixels > 0.0f ? _quality.detail_threshold / pixels : 0.0f;
     context.perspective = pass.projection[2][3] != 0.0f;
-    // Seen items and out-of-view ones that may shadow into it are gathered here in tree order, then placed
-    // in their lists in draw order.
-    std::vector<DrawItem>& gathered = _gathered;
-    context.items = &gathered;
+    // Each drawable's items are drawn into this first, then put in the pass's lists.
+    std::vector<DrawItem>& drawn = _drawn;
+    context.items = &drawn;
+    _items.start(pass.items);
+    _casters.start(map.casters);
     const std::uint32_t mask = camera->get_cull_mask();
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
@@ -335,17 +349,15 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
         const bool seen = Camera3D::is_aabb_in_frustum(frustum, box);
         const bool casts = shadow && can_shadow(*shadow, box);
         if (!seen && !casts) continue;
-        const std::size_t first = gathered.size();
         instance->add_draw_items(context);
-        // Keys are taken while the new items are at hand.
-        for (std::size_t i = first; seen && i < gathered.size(); ++i) _items.add(gathered[i], i);
-        for (std::size_t i = first; casts && i < gathered.size(); ++i)
-            if (casts_shadow(gathered[i])) _casters.add(gathered[i], i);
+        for (DrawItem& item : drawn) {
+            if (casts && casts_shadow(item)) _casters.add(item, map.casters);
+            if (seen) _items.add(std::move(item), pass.items);
+        }
+        drawn.clear();
     }
-    // Casters are copied first: the seen ones among them are moved into the items after.
-    sort_and_batch(gathered, _casters, map.casters, map.batches, false);
-    sort_and_batch(gathered, _items, pass.items, pass.batches, true);
-    gathered.clear();
+    _items.finish(pass.items, pass.batches);
+    _casters.finish(map.casters, map.batches);
 }
 
 void RenderService::gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
@@ -371,14 +383,13 @@ void RenderService::gather_lights(const RenderScenario& scenario, const std::arr
 
 void RenderService::draw() {
     before_draw.emit();
-    // The last frame is emptied and its lists' storage filled again by this one, while it is in the cache.
+    // The last frame's lists' storage is filled again by this one, while it is in the cache; its items are
+    // written over where they stay the same (see Ordering).
     _spare_passes = std::move(_last_frame.passes);
     _last_frame.passes.clear();
     for (ViewPass& p : _spare_passes) {
         p.lights.clear();
-        p.shadow.casters.clear();
         p.shadow.batches.clear();
-        p.items.clear();
         p.batches.clear();
         p.canvas.clear();
     }
@@ -416,6 +427,8 @@ void RenderService::draw() {
     pass.clear_color = _clear_color;
     gather_world(*root, pass);
     frame.passes.push_back(std::move(pass));
+    // Passes of viewports that no longer draw let their items go.
+    _spare_passes.clear();
 
     // Canvas lists go to their viewport's pass, ordered by layer; the sort is stable within a layer.
     std::stable_sort(_pending.begin(), _pending.end(), [](const Pending& a, const Pending& b) {

@@ -69,14 +69,22 @@ public:
 
 private:
     struct DrawKey;
-    // The keys of one list's items as they are gathered, and the draw order found for them.
+    // Puts one list's items in draw order as they are gathered. Each item goes where the last order put its
+    // key, over the last frame's item there (the list is kept from frame to frame); when the keys' order
+    // turns out to be another, the items are moved into it.
     struct Ordering {
-        std::vector<DrawKey> keys;            ///< In gather order; a key's index is its place here.
-        std::vector<std::uint32_t> gathered;  ///< Where each key's item lies among the gathered items.
-        std::vector<std::uint32_t>
-            order;  ///< Places of the keys in draw order (the last list's until sorted).
+        std::vector<DrawKey> keys;         ///< In gather order; a key's index is its place here.
+        std::vector<std::uint32_t> order;  ///< The keys' places in the last draw order.
+        std::vector<std::uint32_t> slots;  ///< Where the last draw order put each key's place.
+        std::vector<DrawItem> sorted;      ///< Reused while items move into another order.
 
-        void add(const DrawItem& item, std::size_t at);
+        // Readies the list for a gather.
+        void start(std::vector<DrawItem>& items) const;
+        // Adds an item to the list.
+        template <class Item>
+        void add(Item&& item, std::vector<DrawItem>& items);
+        // Leaves the list in draw order (the keys emptied) and its runs of one draw call each in `batches`.
+        void finish(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches);
     };
     struct Pending {
         ObjectId viewport;
@@ -89,10 +97,6 @@ private:
     void gather_world(const Viewport& viewport, ViewPass& pass);
     // A pass with no settings that holds the storage of a pass of the last frame, where there is one.
     ViewPass spare_pass();
-    // Puts the gathered items that `ordering` names (its keys emptied) into `items` in draw order, moved or
-    // copied, and into runs of one draw call each.
-    static void sort_and_batch(std::vector<DrawItem>& gathered, Ordering& ordering,
-                               std::vector<DrawItem>& items, std::vector<DrawBatch>& batches, bool move);
     // The lights a camera's view uses, most important first.
     void gather_lights(const RenderScenario& scenario, const std::array<Plane, 6>& frustum,
                        ViewPass& pass) const;
@@ -106,8 +110,8 @@ private:
     std::vector<ObjectId> _released;
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
-    std::vector<ViewPass> _spare_passes;  ///< emptied passes of the last frame, while the next is built
-    std::vector<DrawItem> _gathered;      ///< reused by each gather
+    std::vector<ViewPass> _spare_passes;  ///< passes of the last frame, while the next is built
+    std::vector<DrawItem> _drawn;         ///< what one drawable draws, reused by each gather
     Ordering _items;                      ///< of a pass's items
     Ordering _casters;                    ///< of its shadow casters
 };

@@ -400,6 +400,21 @@ TEST(RenderService, ItemsAndCastersThatMoveBetweenFramesOfTheSameViewAreOrderedA
     }
 }
 
+TEST(RenderService, AViewThatLosesItsCameraKeepsNoItemsOrCastersOfTheFrameBefore) {
+    World w;
+    w.add(Vector3(0, 0, 0), std::make_shared<StandardMaterial3D>(Color::WHITE));
+    auto* sun = w.tree.get_root()->add_new<DirectionalLight3D>();
+    sun->set_shadow(true);
+    sun->rotate_x(-1.2f);
+    ASSERT_EQ(w.draw().items.size(), 1u);
+    ASSERT_EQ(w.draw().shadow.casters.size(), 1u);
+    w.camera->queue_free();
+    const ViewPass& pass = w.draw();
+    EXPECT_FALSE(pass.has_camera);
+    EXPECT_TRUE(pass.items.empty());
+    EXPECT_TRUE(pass.shadow.casters.empty());
+}
+
 TEST(RenderService, ARoundMeshThatShowsSmallDrawsItsCoarsestCopyWithinAPixelOfItsShape) {
     // The 200-pixel-high view shows a world unit 130 pixels high one unit in front of the camera, so a
     // copy may stray depth / 130 units where the shape comes nearest (its box's half diagonal before its
