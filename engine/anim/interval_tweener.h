@@ -8,7 +8,7 @@ namespace eng {
 class IntervalTweener final : public Tweener {
 public:
     /// A pause of `seconds`.
-    explicit IntervalTweener(double seconds) : _duration(seconds) {}
+    explicit IntervalTweener(double seconds) { _duration = seconds; }
 
     // See Tweener::step
     bool step(double& delta) override {
@@ -18,9 +18,6 @@ public:
         delta = 0;
         return true;
     }
-
-private:
-    double _duration;
 };
 
 }  // namespace eng

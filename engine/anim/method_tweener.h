@@ -18,7 +18,10 @@ public:
     /// Calls `method` with values from `from` to `to` over `duration` seconds.
     MethodTweener(Callable<void(V)> method, const Value& from, const Value& to, double duration, Trans trans,
                   Ease ease)
-        : _method(std::move(method)), _from(from), _to(to), _duration(duration), _trans(trans), _ease(ease) {}
+        : Tweener(duration, trans, ease, &write), _method(std::move(method)), _from(from), _to(to) {
+        // The ends are known from the start.
+        _begun = true;
+    }
 
     /// The easing shape.
     MethodTweener& set_trans(Trans trans) {
@@ -48,7 +51,7 @@ public:
             _method.call(_to);
             return finish(delta, local, _duration);
         }
-        _method.call(interpolate_value(_from, _to, ease_value(_trans, _ease, local / _duration)));
+        _method.call(interpolate_value(_from, _to, weight(local)));
         delta = 0;
         return true;
     }
@@ -56,12 +59,16 @@ public:
     bool is_target_valid() const override { return _method.is_valid(); }
 
 private:
+    static bool write(Tweener& self, double w) {
+        auto& me = static_cast<MethodTweener&>(self);
+        if (!me._method.is_valid()) return false;
+        me._method.call(interpolate_value(me._from, me._to, w));
+        return true;
+    }
+
     Callable<void(V)> _method;
     Value _from;
     Value _to;
-    double _duration;
-    Trans _trans;
-    Ease _ease;
 };
 
 }  // namespace eng

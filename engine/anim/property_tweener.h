@@ -16,7 +16,7 @@ public:
     /// A move of `property` of `target` to `to` over `duration` seconds.
     PropertyTweener(C* target, const Property<C, V>& property, const V& to, double duration, Trans trans,
                     Ease ease)
-        : _target(target), _property(property), _duration(duration), _trans(trans), _ease(ease), _to(to) {}
+        : Tweener(duration, trans, ease, &write), _target(target), _property(property), _to(to) {}
 
     /// The easing shape.
     PropertyTweener& set_trans(Trans trans) {
@@ -70,8 +70,7 @@ public:
             _property.set(*target, _final);
             return finish(delta, local, _duration);
         }
-        _property.set(*target,
-                      interpolate_value(_initial, _final, ease_value(_trans, _ease, local / _duration)));
+        _property.set(*target, interpolate_value(_initial, _final, weight(local)));
         delta = 0;
         return true;
     }
@@ -79,6 +78,13 @@ public:
     bool is_target_valid() const override { return _target.get() != nullptr; }
 
 private:
+    static bool write(Tweener& self, double w) {
+        auto& me = static_cast<PropertyTweener&>(self);
+        C* target = me._target.get();
+        if (!target) return false;
+        me._property.set(*target, interpolate_value(me._initial, me._final, w));
+        return true;
+    }
     void begin(C& target) {
         _initial = _has_from ? _from : _property.get(target);
         if constexpr (AdditiveValue<V>) {
@@ -92,12 +98,8 @@ private:
     // What a step reads first, so it lies in as few cache lines as it can.
     Weak<C> _target;
     Property<C, V> _property;
-    double _duration;
     V _initial{};
     V _final{};
-    Trans _trans;
-    Ease _ease;
-    bool _begun = false;
     bool _has_from = false;
     bool _relative = false;
     V _to;

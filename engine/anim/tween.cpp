@@ -170,6 +170,27 @@ void Tween::start_current_step() {
     for (Tweener* t = _step_head; t; t = t->_next_in_step) t->start();
 }
 
+bool Tween::step_middle(double rem) {
+    Tweener* t = _step_head;
+    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return false;
+    const double elapsed = t->_elapsed + rem;
+    const double local = elapsed - t->_delay;
+    if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return false;
+    t->_elapsed = elapsed;
+    _in_step = true;
+    const bool wrote = t->_write(*t, t->weight(local));
+    _in_step = false;
+    if (!wrote) {
+        kill();
+        return true;
+    }
+    if (!_dead && _started) {
+        _total_time += rem;
+        _loop_time += rem;
+    }
+    return true;
+}
+
 bool Tween::advance(double delta, double* leftover) {
     if (_dead) return false;
     if (!_running) return true;
@@ -189,6 +210,7 @@ bool Tween::advance(double delta, double* leftover) {
     }
 
     double rem = delta * _speed_scale;
+    if (rem > 0 && step_middle(rem)) return !_dead;
     _in_step = true;
     while (rem > 0 && _running && _started && !_dead) {
         if (!current_step_valid()) {

@@ -164,6 +164,10 @@ private:
     void place(std::unique_ptr<Tweener> tweener);
     // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
     bool advance(double delta, double* leftover = nullptr);
+    // Steps `rem` of the tween's time when its step is one eased tweener that stays inside its run (the
+    // frame of most tweens: no virtual call, no step bookkeeping); returns false, changing nothing, when
+    // the frame is not such a one.
+    bool step_middle(double rem);
     bool current_step_valid() const;
     void start_current_step();
     void rewind();

@@ -6,6 +6,19 @@
 
 namespace eng {
 
+namespace {
+
+constexpr std::size_t kFetchAhead = 4;
+
+// Asks for the first two cache lines of `object`, where what a step reads lies.
+void fetch_lines(const void* object) {
+    if (!object) return;
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
+}  // namespace
+
 void TweenService::add(std::shared_ptr<Tween> tween) {
     tween->_in_service = true;
     if (tween->_process_mode == Tween::ProcessMode::Physics) note_physics_tween();
@@ -32,6 +45,10 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
     bool saw_physics = false;
     ++_runs;
     for (std::size_t i = 0; i < count; ++i) {
+        // Each tween and its tweener lie apart on the heap, and a step leaves the processor little else to
+        // do while it waits for them: fetch the tweens ahead, then the tweeners of the nearer ones.
+        if (i + 2 * kFetchAhead < count) fetch_lines(_tweens[i + 2 * kFetchAhead].get());
+        if (i + kFetchAhead < count) fetch_lines(_tweens[i + kFetchAhead]->_step_head);
         Tween* tween = _tweens[i].get();
         if (tween->_dead || !tween->_in_service) {
             _any_gone = true;

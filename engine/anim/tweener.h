@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/math/easing.h"
+
 namespace eng {
 
 class Tween;
 
 /// One job of a Tween step (a property move, a method call over time, a pause, a callback, a nested tween).
 /// All tweeners of a step run side by side; the step ends when the last of them ends.
+///
+/// The clock, the length and the easing live here, at the same place in every tweener, so that a tween
+/// steps the middle of an eased move (most of its frames) through `_write` without a virtual call.
 class Tweener {
 public:
     virtual ~Tweener() = default;
@@ -26,6 +31,12 @@ public:
 protected:
     /// Differences below this count as none, so sums of frame deltas land on the durations they add up to.
     static constexpr double TIME_SLACK = 1e-9;
+    /// Writes the value at eased weight `w`, or returns false, writing nothing, when the target is gone.
+    using Write = bool (*)(Tweener& self, double w);
+
+    Tweener() = default;
+    Tweener(double duration, Trans trans, Ease ease, Write write)
+        : _duration(duration), _trans(trans), _ease(ease), _write(write) {}
 
     /// Adds `delta` to the elapsed time; returns the time since the delay ended, negative while waiting.
     double advance_clock(double delta) {
@@ -39,13 +50,22 @@ protected:
         _finished = true;
         return false;
     }
+    /// The eased weight at `local` seconds into the run.
+    double weight(double local) const { return ease_value(_trans, _ease, local / _duration); }
 
     double _elapsed = 0;
     double _delay = 0;
+    double _duration = 0;
+    Trans _trans = Trans::Linear;
+    Ease _ease = Ease::InOut;
     bool _finished = false;
+    // Whether the ends of the move are known, so that `_write` can run.
+    bool _begun = false;
 
 private:
     friend class Tween;
+    // Set by the tweeners that move a value over `_duration`.
+    Write _write = nullptr;
     // The next tweener of the same step, so that stepping reads no list.
     Tweener* _next_in_step = nullptr;
 };

@@ -243,6 +243,30 @@ TEST(Tween, StopRewindsAndPlayRunsFromTheStart) {
     EXPECT_NEAR(f.node->get_position().x, 0.25f, 1e-4);
 }
 
+TEST(Tween, AMethodThatStopsOrKillsItsOwnTweenMidwayLeavesThatFrameUncounted) {
+    for (const bool kill : {false, true}) {
+        Fixture f;
+        auto tween = f.tree.create_tween();
+        int calls = 0;
+        tween->tween_method(Callable<void(float)>([&](float) {
+                                if (++calls < 3) return;
+                                if (kill)
+                                    tween->kill();
+                                else
+                                    tween->stop();
+                            }),
+                            0.0f, 1.0f, 1.0);
+        f.tree.step_frames(2, kFrame);
+        EXPECT_NEAR(tween->get_total_elapsed_time(), 2 * kFrame, 1e-9);
+        f.tree.step(kFrame);
+        EXPECT_NEAR(tween->get_total_elapsed_time(), kill ? 2 * kFrame : 0.0, 1e-9) << "kill " << kill;
+        EXPECT_EQ(tween->is_valid(), !kill);
+        EXPECT_FALSE(tween->is_running());
+        f.tree.step_frames(5, kFrame);
+        EXPECT_EQ(calls, 3);
+    }
+}
+
 TEST(Tween, SpeedScaleAndTimeScaleUnlessIgnored) {
     Fixture f;
     Node3D* real = f.tree.get_root()->add_new<Node3D>();
