@@ -61,19 +61,20 @@ void GeometryInstance3D::add_chain(const DrawContext& context,
     // A pass chain that loops back on itself stops after a few rounds.
     int guard = 0;
     for (const Material* m = material; m && guard < 8; m = m->get_next_pass().get(), ++guard) {
-        // Built whole and moved in: an item made empty first is cleared byte by byte before it is written.
-        context.items->push_back(DrawItem{.surface = drawn,
-                                          .material = m,
-                                          .transform = transform,
-                                          .color = color,
-                                          .flat_color = flat,
-                                          .instance_params = params,
-                                          .instances = instances,
-                                          .pass = pass_of(*m, params),
-                                          .priority = m->get_render_priority(),
-                                          .depth = depth,
-                                          .cast_shadow = _shadows == ShadowCasting::On,
-                                          .owner = get_instance_id()});
+        // Built whole and moved over the one in its place: writing the fields one by one would leave the
+        // last item's where a new field is missed.
+        context.add_item() = DrawItem{.surface = drawn,
+                                      .material = m,
+                                      .transform = transform,
+                                      .color = color,
+                                      .flat_color = flat,
+                                      .instance_params = params,
+                                      .instances = instances,
+                                      .pass = pass_of(*m, params),
+                                      .priority = m->get_render_priority(),
+                                      .depth = depth,
+                                      .cast_shadow = _shadows == ShadowCasting::On,
+                                      .owner = get_instance_id()};
     }
 }
 

@@ -111,6 +111,12 @@ void RenderService::Ordering::add(Item&& item, std::vector<DrawItem>& items) {
         items.push_back(std::forward<Item>(item));
 }
 
+const DrawItem& RenderService::Ordering::key_added(const std::vector<DrawItem>& items, std::uint32_t place) {
+    const DrawItem& item = items[place < slots.size() ? slots[place] : place];
+    keys.emplace_back(item, place);
+    return item;
+}
+
 // Sorts the keys rather than the items. The items already stand where the last order put their keys, so
 // in a still view, where that order holds again, none has to move; otherwise they are moved into their
 // places in one forward walk, whose reads do not wait on each other.
@@ -337,9 +343,12 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     const float pixels = 0.5f * float(pass.size.y) * pass.projection[1][1];
     context.detail_tolerance = pixels > 0.0f ? _quality.detail_threshold / pixels : 0.0f;
     context.perspective = pass.projection[2][3] != 0.0f;
-    // Each drawable's items are drawn into this first, then put in the pass's lists.
-    std::vector<DrawItem>& drawn = _drawn;
-    context.items = &drawn;
+    // Seen items go straight into the pass's list (see Ordering); what lies out of view but may shadow into
+    // it is drawn apart first and only its casters kept.
+    context.slots = &_items.slots;
+    DrawContext unseen = context;
+    unseen.items = &_unseen;
+    unseen.slots = nullptr;
     _items.start(pass.items);
     _casters.start(map.casters);
     const std::uint32_t mask = camera->get_cull_mask();
@@ -348,13 +357,19 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
         const AABB box = xform_aabb(instance->get_global_transform(), instance->get_aabb());
         const bool seen = Camera3D::is_aabb_in_frustum(frustum, box);
         const bool casts = shadow && can_shadow(*shadow, box);
-        if (!seen && !casts) continue;
-        instance->add_draw_items(context);
-        for (DrawItem& item : drawn) {
-            if (casts && casts_shadow(item)) _casters.add(item, map.casters);
-            if (seen) _items.add(std::move(item), pass.items);
+        if (seen) {
+            const std::uint32_t first = context.added;
+            instance->add_draw_items(context);
+            for (std::uint32_t place = first; place < context.added; ++place) {
+                const DrawItem& item = _items.key_added(pass.items, place);
+                if (casts && casts_shadow(item)) _casters.add(item, map.casters);
+            }
+        } else if (casts) {
+            instance->add_draw_items(unseen);
+            for (DrawItem& item : _unseen)
+                if (casts_shadow(item)) _casters.add(std::move(item), map.casters);
+            _unseen.clear();
         }
-        drawn.clear();
     }
     _items.finish(pass.items, pass.batches);
     _casters.finish(map.casters, map.batches);

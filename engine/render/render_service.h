@@ -83,6 +83,8 @@ private:
         // Adds an item to the list.
         template <class Item>
         void add(Item&& item, std::vector<DrawItem>& items);
+        // Takes the key of the item that a drawable added at `place` (see DrawContext::slots).
+        const DrawItem& key_added(const std::vector<DrawItem>& items, std::uint32_t place);
         // Leaves the list in draw order (the keys emptied) and its runs of one draw call each in `batches`.
         void finish(std::vector<DrawItem>& items, std::vector<DrawBatch>& batches);
     };
@@ -111,7 +113,7 @@ private:
     std::vector<VisibleOnScreenNotifier3D*> _notifiers;
     std::vector<Weak<VisibleOnScreenNotifier3D>> _notifier_snapshot;  ///< reused by each frame's checks
     std::vector<ViewPass> _spare_passes;  ///< passes of the last frame, while the next is built
-    std::vector<DrawItem> _drawn;         ///< what one drawable draws, reused by each gather
+    std::vector<DrawItem> _unseen;        ///< what one drawable out of view draws, reused by each gather
     Ordering _items;                      ///< of a pass's items
     Ordering _casters;                    ///< of its shadow casters
 };

@@ -15,15 +15,22 @@ class RenderScenario;
 
 /// What a drawable is told when it adds its items to a view.
 struct DrawContext {
-    Transform3D camera;                        ///< Camera to world.
-    Vector3 camera_forward;                    ///< The way the camera looks (world space, unit).
-    std::vector<DrawItem>* items;              ///< Where the items go.
+    Transform3D camera;      ///< Camera to world.
+    Vector3 camera_forward;  ///< The way the camera looks (world space, unit).
+    /// Where the items go: each over the item at the next of `slots` while there is one, then at the end.
+    std::vector<DrawItem>* items;
     const RenderScenario* scenario = nullptr;  ///< The world's scenario (its colour scopes), or null.
     /// How far a coarser copy of a surface may stray from its shape, in world units: this much for each
     /// unit of depth in front of a perspective camera, this much anywhere in an orthographic view. 0 draws
     /// every surface at full detail.
     float detail_tolerance = 0.0f;
     bool perspective = true;  ///< Whether the tolerance grows with depth.
+    /// Places in `items` kept from the last frame for the items in the order they are added, or null.
+    const std::vector<std::uint32_t>* slots = nullptr;
+    mutable std::uint32_t added = 0;  ///< How many items were added.
+
+    /// The item to write the next one over.
+    DrawItem& add_item() const;
 
     /// What to draw for `surface` placed by `transform`, its middle at `depth`: its coarsest copy that
     /// strays from the shape by no more than the tolerance where the shape comes nearest, or itself.
