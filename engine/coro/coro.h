@@ -22,6 +22,7 @@ class Coro;
 namespace detail {
 
 struct CoroRoot;
+struct PromiseBase;
 
 /// Where an owner of static type T keeps the tree its coroutines wait in: through `wait_host_slot()` where T
 /// has it (nodes), else null. The place stays the owner's while the owner lives.
@@ -35,10 +36,26 @@ WaitHost* const* host_slot_of(const T& owner) {
         return nullptr;
 }
 
+/// What a coroutine's start, its end and the rare checks read: they come first in the frame, beside its entry
+/// points, so that a resume writes none of the frame's first cache line (see PromiseBase).
+struct PromiseLinks {
+    PromiseLinks() = default;
+    PromiseLinks(WaitHost* const* slot, Weak<Object> owned_by)
+        : host_slot(slot), owner(std::move(owned_by)) {}
+
+    /// Where the owner keeps the tree the coroutine waits in (the chain waits where its root's owner does)
+    WaitHost* const* host_slot = nullptr;
+    /// Its identity for handles, its finished signal and its scheduler slot (root coroutine only)
+    CoroRoot* record = nullptr;
+    Weak<Object> owner;             ///< set for member coroutines and for roots started with an owner
+    PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
+    PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
+};
+
 /// What every coroutine frame of the engine carries: where it waits while suspended (see Parking), its
 /// owner and its place in the chain it runs in. The chain's own state is kept in its root coroutine, so that
 /// a resume reads nothing but the frames it runs.
-struct PromiseBase : Parking {
+struct PromiseBase : PromiseLinks, Parking {
     // The bits of `over`: the chain was ended; its root coroutine returned; its frames are being torn down.
     // Whether a resume of it is on the stack its innermost coroutine tells (see `running_place`).
     static constexpr std::uint8_t kCancelled = 1;
@@ -48,28 +65,20 @@ struct PromiseBase : Parking {
     /// resume makes of its owners sends it to the rare path, which finds it ended.
     static constexpr std::uint64_t kEndedChain = ~std::uint64_t{0};
 
-    // What a resume and an await read comes first; `over` fills the end of Parking.
+    // What a resume and an await read and write comes last, in the line of the frame that holds the
+    // coroutine's own resume point; `over` fills the end of Parking.
     /// How the chain is over, if it is (root coroutine only): a resume, once back, asks it in one step.
     std::uint8_t over = 0;
     PromiseBase* top = nullptr;  ///< the root coroutine of the chain, which holds the chain's state below
-    std::coroutine_handle<> handle;
-
     std::uint64_t owner_ends_seen = 0;  ///< `watched_ends` when the chain last found its owners alive (root)
-    /// Where the owner keeps the tree the coroutine waits in (the chain waits where its root's owner does)
-    WaitHost* const* host_slot = nullptr;
-
-    /// Its identity for handles, its finished signal and its scheduler slot (root coroutine only)
-    CoroRoot* record = nullptr;
-    Weak<Object> owner;             ///< set for member coroutines and for roots started with an owner
-    PromiseBase* parent = nullptr;  ///< the coroutine that awaits this one
-    PromiseBase* child = nullptr;   ///< the coroutine this one awaits now
+    std::coroutine_handle<> handle;
 
     /// A member coroutine is owned by its object: the object comes first, as the implicit parameter.
     // clang-format off
     template <class Self, class... A>
         requires std::derived_from<std::remove_cvref_t<Self>, Object>
     explicit PromiseBase(Self& self, A&...)
-        : host_slot(host_slot_of(self)), owner(const_cast<std::remove_cvref_t<Self>*>(&self)) {
+        : PromiseLinks(host_slot_of(self), Weak<Object>(const_cast<std::remove_cvref_t<Self>*>(&self))) {
         owner.watch();
     }
     // clang-format on
@@ -189,6 +198,8 @@ public:
         using detail::PromiseBase::PromiseBase;
         Coro get_return_object() {
             static_assert(alignof(promise_type) <= 2 * sizeof(void*), "the promise follows the entry points");
+            static_assert(2 * sizeof(void*) + sizeof(detail::PromiseLinks) == 64,
+                          "the parking starts the frame's second cache line");
             auto h = std::coroutine_handle<promise_type>::from_promise(*this);
             this->handle = h;
             if (detail::frame_of(this).address() != h.address()) [[unlikely]]

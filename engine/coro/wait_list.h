@@ -66,13 +66,15 @@ struct FrameSlots final : WaitPlace {
     std::uint32_t capacity = 0;
 
     void park(Parking* waiter) {
-        if (count == capacity) grow();
+        if (count == capacity) [[unlikely]]
+            return park_growing(waiter);
         waiter->parked_in = this;
         waiter->parked_at = count;
         waiters[count++] = waiter;
     }
-    /// Makes room for more waiters (out of line: it happens a few times in a list's life).
-    void grow();
+    /// Makes room for more waiters and parks `waiter` (out of line: it happens a few times in a list's life,
+    /// and a park that ends in it keeps nothing for after the call).
+    void park_growing(Parking* waiter);
     void vacate(std::uint32_t at) override { waiters[at] = nullptr; }
 };
 
@@ -114,15 +116,13 @@ private:
         waiter->parked_in = nullptr;
         take(waiter);
     }
-    // The coroutine frame of a waiter (null where it went): the parking opens its promise, after the frame's
-    // two function pointers; the promise, parameters and locals span up to three cache lines (a fetch past
-    // a small frame's end costs nothing but the line).
+    // The coroutine frame of a waiter (null where it went): the parking starts the frame's second cache line,
+    // which a resume reads and writes; the first holds the entry points that it calls through.
     static void fetch(const detail::Parking* waiter) {
         // In integers: a cleared place's null has no frame, and fetching nowhere is harmless.
-        const std::uintptr_t frame = reinterpret_cast<std::uintptr_t>(waiter) - 2 * sizeof(void*);
-        __builtin_prefetch(reinterpret_cast<const void*>(frame));
-        __builtin_prefetch(reinterpret_cast<const void*>(frame + 64));
-        __builtin_prefetch(reinterpret_cast<const void*>(frame + 128));
+        const std::uintptr_t parking = reinterpret_cast<std::uintptr_t>(waiter);
+        __builtin_prefetch(reinterpret_cast<const void*>(parking - 64));
+        __builtin_prefetch(reinterpret_cast<const void*>(parking));
     }
 
     std::unique_ptr<detail::FrameSlots> _slots;
