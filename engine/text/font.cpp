@@ -78,6 +78,10 @@ constexpr char32_t kFlatKerningFirst = U' ';
 constexpr char32_t kFlatKerningEnd = 128;
 constexpr std::size_t kFlatKerningRow = kFlatKerningEnd - kFlatKerningFirst;
 
+// The printable ASCII characters, which the lock-free tables hold.
+constexpr char32_t kAsciiFirst = U' ';
+constexpr std::size_t kAsciiCount = U'~' + 1 - kAsciiFirst;
+
 bool in_flat_kerning(char32_t c) {
     return c >= kFlatKerningFirst && c < kFlatKerningEnd;
 }
@@ -189,6 +193,13 @@ struct Font::SizeCache {
     std::unique_ptr<float[]> flat_kerning;
     std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs;
+    bool ascii_tried = false;
+};
+
+struct Font::AsciiTable {
+    std::array<float, kAsciiCount> advance;
+    // Row of the left character, column of the right one.
+    std::array<float, kAsciiCount * kAsciiCount> kerning;
 };
 
 Font::Font(std::string path) {
@@ -392,11 +403,20 @@ float Font::get_kerning(char32_t left, char32_t right, int size) const {
     return kerning_locked(size_cache(size < 1 ? 1 : size), left, right);
 }
 
-bool Font::width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width) {
+bool Font::lines_from_tables(const SizeCache& cache, std::string_view text, bool kerns, LinesWidth& out) {
+    float widest = 0.0f;
     float sum = 0.0f;
+    std::size_t lines = 1;
     char32_t previous = 0;
     for (const char byte : text) {
         const char32_t c = static_cast<unsigned char>(byte);
+        if (c == U'\n') {
+            widest = std::max(widest, sum);
+            sum = 0.0f;
+            previous = 0;
+            ++lines;
+            continue;
+        }
         if (!in_flat_kerning(c) || !cache.flat[c].known) return false;
         if (previous && kerns) {
             if (!cache.flat_kerning) return false;
@@ -407,16 +427,91 @@ bool Font::width_from_tables(const SizeCache& cache, std::string_view text, bool
         sum += cache.flat[c].advance;
         previous = c;
     }
-    width = sum;
+    out = {std::max(widest, sum), lines};
+    return true;
+}
+
+const Font::AsciiTable* Font::ascii_table(int size) const {
+    size = size < 1 ? 1 : size;
+    return size < kAsciiSizes ? _ascii[std::size_t(size)].load(std::memory_order_acquire) : nullptr;
+}
+
+void Font::publish_ascii_table(SizeCache& cache) const {
+    cache.ascii_tried = true;
+    if (cache.size >= kAsciiSizes || ascii_table(cache.size)) return;
+    auto table = std::make_unique<AsciiTable>();
+    for (std::size_t i = 0; i < kAsciiCount; ++i) {
+        const char32_t c = kAsciiFirst + char32_t(i);
+        table->advance[i] = advance_locked(cache, c);
+        if (cache.flat[c].owner != this || cache.flat[c].index == 0) return;
+    }
+    for (std::size_t left = 0; left < kAsciiCount; ++left)
+        for (std::size_t right = 0; right < kAsciiCount; ++right)
+            table->kerning[left * kAsciiCount + right] =
+                kerning_locked(cache, kAsciiFirst + char32_t(left), kAsciiFirst + char32_t(right));
+    _ascii[std::size_t(cache.size)].store(table.get(), std::memory_order_release);
+    _ascii_tables.push_back(std::move(table));
+}
+
+inline bool Font::lines_from_ascii(const AsciiTable& table, std::string_view text, LinesWidth& out) {
+    float widest = 0.0f;
+    float sum = 0.0f;
+    std::size_t lines = 1;
+    // The kerning row of the character before, none at the start of a line.
+    const float* row = nullptr;
+    for (const char byte : text) {
+        if (byte == '\n') {
+            widest = std::max(widest, sum);
+            sum = 0.0f;
+            row = nullptr;
+            ++lines;
+            continue;
+        }
+        const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
+        if (c >= kAsciiCount) return false;
+        // A face without kerning has zeros here, and adding zero leaves the sum as it was.
+        if (row) sum += row[c];
+        sum += table.advance[c];
+        row = &table.kerning[c * kAsciiCount];
+    }
+    out = {std::max(widest, sum), lines};
     return true;
 }
 
 float Font::get_string_width(std::string_view text, int size) const {
+    LinesWidth one;
+    if (const AsciiTable* table = ascii_table(size);
+        table && lines_from_ascii(*table, text, one) && one.lines == 1)
+        return one.widest;
     std::lock_guard lock(_mutex);
     SizeCache& cache = size_cache(size < 1 ? 1 : size);
+    if (!cache.ascii_tried) publish_ascii_table(cache);
     const bool kerns = _face && FT_HAS_KERNING(face_of(_face));
-    float width = 0.0f;
-    return width_from_tables(cache, text, kerns, width) ? width : width_filling_tables(cache, text, kerns);
+    // A line break stops the tables' sum, which measures lines apart.
+    if (lines_from_tables(cache, text, kerns, one) && one.lines == 1) return one.widest;
+    return width_filling_tables(cache, text, kerns);
+}
+
+LinesWidth Font::get_lines_width(std::string_view text, int size) const {
+    LinesWidth out;
+    if (const AsciiTable* table = ascii_table(size); table && lines_from_ascii(*table, text, out)) return out;
+    std::lock_guard lock(_mutex);
+    SizeCache& cache = size_cache(size < 1 ? 1 : size);
+    if (!cache.ascii_tried) publish_ascii_table(cache);
+    const bool kerns = _face && FT_HAS_KERNING(face_of(_face));
+    return lines_from_tables(cache, text, kerns, out) ? out : lines_filling_tables(cache, text, kerns);
+}
+
+LinesWidth Font::lines_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const {
+    LinesWidth out{0.0f, 0};
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out.widest =
+            std::max(out.widest, width_filling_tables(cache, text.substr(start, end - start), kerns));
+        ++out.lines;
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
 }
 
 float Font::width_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const {
@@ -436,20 +531,8 @@ Vector2 Font::get_string_size(std::string_view text, int size) const {
 }
 
 Vector2 Font::get_multiline_string_size(std::string_view text, int size) const {
-    float widest = 0.0f;
-    int lines = 1;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line =
-            text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        const float width = get_string_width(line, size);
-        widest = width > widest ? width : widest;
-        if (end == std::string_view::npos) break;
-        ++lines;
-        start = end + 1;
-    }
-    return {widest, get_height(size) * static_cast<float>(lines)};
+    const LinesWidth measured = get_lines_width(text, size);
+    return {measured.widest, get_height(size) * static_cast<float>(measured.lines)};
 }
 
 // ------------------------------------------------------------------ glyphs

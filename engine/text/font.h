@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,12 @@ struct Glyph {
 struct PlacedGlyph {
     const Glyph* glyph = nullptr;  ///< The glyph (owned by its font, valid while the font lives).
     float x = 0.0f;                ///< Pen position from the start of the line, kerning included.
+};
+
+/// The widest line of a text broken at '\n', and how many lines it has.
+struct LinesWidth {
+    float widest = 0.0f;    ///< Width of the widest line, kerning included.
+    std::size_t lines = 1;  ///< The number of line breaks plus one.
 };
 
 /// A font face loaded with FreeType, usable at any pixel size without a window or GPU. Characters the
@@ -91,6 +99,8 @@ public:
     Vector2 get_string_size(std::string_view text, int size) const;
     /// Size of text broken at '\n': the widest line by the number of lines times the line height.
     Vector2 get_multiline_string_size(std::string_view text, int size) const;
+    /// The widest line of text broken at '\n' (each measured as by `get_string_width`) and the line count.
+    LinesWidth get_lines_width(std::string_view text, int size) const;
     /// The rasterised glyph of a character at a size (cached; valid while the font lives).
     const Glyph& get_glyph(char32_t c, int size) const;
     /// The glyphs of one line of text with their pen positions, kerning included.
@@ -99,6 +109,17 @@ public:
 private:
     struct SizeCache;
     struct Resolved;
+    struct AsciiTable;
+    // Sizes below this may have an ASCII table.
+    static constexpr int kAsciiSizes = 256;
+
+    // The size's ASCII table, or null when it has none yet; takes no lock.
+    const AsciiTable* ascii_table(int size) const;
+    // Makes the size's ASCII table if this face has every printable ASCII character (the fallbacks then
+    // play no part, so adding one leaves the table true).
+    void publish_ascii_table(SizeCache& cache) const;
+    [[gnu::always_inline]] static bool lines_from_ascii(const AsciiTable& table, std::string_view text,
+                                                        LinesWidth& out);
 
     SizeCache& size_cache(int size) const;
     // The cache of a size other than the last one asked for, made when new.
@@ -107,9 +128,11 @@ private:
     float advance_locked(SizeCache& cache, char32_t c) const;
     float kerning_locked(SizeCache& cache, char32_t left, char32_t right) const;
     float face_kerning(SizeCache& cache, char32_t left, char32_t right) const;
-    // The width of printable ASCII text whose characters and pairs the size's flat tables all know, summed
-    // without a call in the loop so that it stays in a register; false otherwise.
-    static bool width_from_tables(const SizeCache& cache, std::string_view text, bool kerns, float& width);
+    // The lines of printable ASCII text broken at '\n' whose characters and pairs the size's flat tables
+    // all know, summed without a call in the loop so that the sum stays in a register; false otherwise.
+    static bool lines_from_tables(const SizeCache& cache, std::string_view text, bool kerns, LinesWidth& out);
+    // The same for any text, line by line, filling the tables.
+    LinesWidth lines_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const;
     // The width of any text, character by character, filling the tables; kept out of line so that the
     // loop above keeps its registers.
     [[gnu::noinline]] float width_filling_tables(SizeCache& cache, std::string_view text, bool kerns) const;
@@ -121,6 +144,10 @@ private:
     mutable std::mutex _mutex;
     mutable std::vector<std::unique_ptr<SizeCache>> _sizes;
     mutable SizeCache* _last_size = nullptr;
+    // Complete advance and kerning tables of printable ASCII by size: written once under the lock and never
+    // changed after, so that measuring interface text reads them without taking the lock.
+    mutable std::array<std::atomic<const AsciiTable*>, kAsciiSizes> _ascii{};
+    mutable std::vector<std::unique_ptr<AsciiTable>> _ascii_tables;
     mutable int _active_size = 0;
 };
 

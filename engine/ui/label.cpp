@@ -28,9 +28,9 @@ void Label::text_changed() {
     update_minimum_size();
 }
 
-void Label::set_text(std::string text) {
+void Label::set_text(std::string_view text) {
     if (_text == text) return;
-    _text = std::move(text);
+    _text.assign(text);
     text_changed();
 }
 
@@ -94,18 +94,15 @@ Vector2 Label::_get_minimum_size() const {
     if (_autowrap == AutowrapMode::Off) {
         // Unwrapped lines are the text's paragraphs: measured straight from it, without breaking it into
         // lines that only drawing needs.
-        const bool widest = _overrun == OverrunBehavior::NoTrimming;
         const std::string_view shown =
             is_auto_translating() ? TranslationServer::translate_view(_text) : std::string_view(_text);
-        for (std::size_t start = 0;; ++count) {
-            const std::size_t end = shown.find('\n', start);
-            if (widest)
-                width =
-                    std::max(width, l.font->get_string_width(shown.substr(start, end - start), l.font_size));
-            if (end == std::string_view::npos) break;
-            start = end + 1;
+        if (_overrun == OverrunBehavior::NoTrimming) {
+            const LinesWidth measured = l.font->get_lines_width(shown, l.font_size);
+            width = measured.widest;
+            count = measured.lines;
+        } else {
+            count = std::size_t(std::count(shown.begin(), shown.end(), '\n')) + 1;
         }
-        ++count;
     } else {
         // Wrapped text fits any width, so only its height is a minimum.
         count = lines_for(l).size();

@@ -22,7 +22,7 @@ public:
 
     /// The text (a translation key while the label auto-translates).
     const std::string& get_text() const { return _text; }
-    void set_text(std::string text);
+    void set_text(std::string_view text);
     /// How lines wrap at the control's width.
     AutowrapMode get_autowrap_mode() const { return _autowrap; }
     void set_autowrap_mode(AutowrapMode mode);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -127,6 +129,46 @@ TEST(Font, WidthsFromTheFlatTablesMatchTheCharacterByCharacterSum) {
     }
     EXPECT_LT(font->get_string_width("AV", size),
               font->get_char_advance(U'A', size) + font->get_char_advance(U'V', size));
+}
+
+TEST(Font, LinesWidthIsTheWidestLineAsTheStringWidthMeasuresIt) {
+    auto font = Font::get_default();
+    const int size = 23;
+    const std::vector<std::string> cases[] = {{"Play 7"},
+                                              {""},
+                                              {"AV", "WAVE", "To"},
+                                              {"Wo\tTy", "x"},
+                                              {"Tov\xC3\xA9", "AV"},
+                                              {"carriage\rreturn", "", "end"}};
+    for (const std::vector<std::string>& lines : cases) {
+        std::string text;
+        float widest = 0.0f;
+        for (const std::string& line : lines) {
+            text += (&line == &lines.front() ? "" : "\n") + line;
+            widest = std::max(widest, font->get_string_width(line, size));
+        }
+        // Twice: the first measure at a size may fill the tables that the second reads.
+        for (int pass = 0; pass < 2; ++pass) {
+            const LinesWidth measured = font->get_lines_width(text, size);
+            EXPECT_EQ(measured.widest, widest) << text;
+            EXPECT_EQ(measured.lines, lines.size()) << text;
+        }
+    }
+}
+
+TEST(Font, AsciiOfAFaceWithoutItComesFromAFallbackAddedAfterMeasuring) {
+    const std::string upper = "/usr/share/fonts/opentype/unifont/unifont_upper.otf";
+    if (!std::filesystem::exists(upper)) GTEST_SKIP() << upper << " is not installed";
+    auto font = std::make_shared<Font>(upper);
+    ASSERT_TRUE(font->is_valid());
+    ASSERT_FALSE(font->has_char(U'A'));
+    const float boxes = font->get_string_width("AV", 20);
+    font->add_fallback(Font::get_default());
+    const auto dejavu = Font::get_default();
+    const float from_fallback = dejavu->get_char_advance(U'A', 20) + dejavu->get_char_advance(U'V', 20);
+    EXPECT_NE(boxes, from_fallback);
+    EXPECT_EQ(font->get_string_width("AV", 20), from_fallback);
+    EXPECT_EQ(font->get_lines_width("AV\nA", 20).widest, from_fallback);
 }
 
 TEST(Font, ShapedGlyphsEndAtTheStringWidth) {
