@@ -46,6 +46,11 @@ struct CanvasTransform {
         const CanvasTransform b{ix, iy, {}};
         return {ix, iy, -b.basis_xform(origin)};
     }
+    /// `affine_inverse().xform(p)`, the same to the bit, without a division where the transform only moves.
+    constexpr Vector2 affine_inverse_xform(Vector2 p) const {
+        if (x_axis == Vector2(1, 0) && y_axis == Vector2(0, 1)) return p - origin;
+        return affine_inverse().xform(p);
+    }
     /// Whether it only moves and scales along the axes (no turn or shear).
     constexpr bool is_axis_aligned() const { return x_axis.y == 0.0f && y_axis.x == 0.0f; }
     /// Exact equality.

@@ -469,6 +469,7 @@ void Node::mark_processing_dirty() const {
     _tree->_process_list.dirty = true;
     _tree->_physics_list.dirty = true;
     _tree->_input_list.dirty = true;
+    _tree->_unhandled_list.dirty = true;
 }
 
 void Node::set_process(bool enabled) {

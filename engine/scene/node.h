@@ -343,6 +343,7 @@ private:
     int _process_slot = -1;
     int _physics_slot = -1;
     int _input_slot = -1;
+    int _unhandled_slot = -1;
     bool _process_on = true;
     bool _physics_on = true;
     bool _input_on = true;

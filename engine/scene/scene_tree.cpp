@@ -44,7 +44,10 @@ bool wants_physics(const Node& n) {
     return NodeFlags::physics(n);
 }
 bool wants_input(const Node& n) {
-    return NodeFlags::input(n) || NodeFlags::unhandled(n);
+    return NodeFlags::input(n);
+}
+bool wants_unhandled(const Node& n) {
+    return NodeFlags::unhandled(n);
 }
 
 constexpr unsigned mode_bit(Node::ProcessMode mode) {
@@ -242,6 +245,7 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
         if (n) n->*slot = -1;
     list.nodes.clear();
     list.modes.clear();
+    list.viewports.clear();
     std::vector<Node*> stack{_root.get()};
     while (!stack.empty()) {
         Node* n = stack.back();
@@ -250,6 +254,7 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
             n->*slot = static_cast<int>(list.nodes.size());
             list.nodes.push_back(n);
             list.modes.push_back(n->_effective_mode);
+            list.viewports.push_back(n->_viewport);
         }
         for (std::size_t i = n->_children.size(); i-- > 0;) stack.push_back(n->_children[i].get());
     }
@@ -266,7 +271,7 @@ void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
 void SceneTree::update_listed_mode(const Node& node) {
     for (auto [list, slot] :
          {std::pair{&_process_list, node._process_slot}, std::pair{&_physics_list, node._physics_slot},
-          std::pair{&_input_list, node._input_slot}})
+          std::pair{&_input_list, node._input_slot}, std::pair{&_unhandled_list, node._unhandled_slot}})
         if (slot >= 0) list->modes[static_cast<std::size_t>(slot)] = node._effective_mode;
 }
 
@@ -280,6 +285,7 @@ void SceneTree::node_entered(Node* node) {
     _process_list.dirty = true;
     _physics_list.dirty = true;
     _input_list.dirty = true;
+    _unhandled_list.dirty = true;
     for (const auto& g : node->_groups) group_add(node, g);
     node_added.emit(node);
 }
@@ -287,7 +293,9 @@ void SceneTree::node_entered(Node* node) {
 void SceneTree::node_exited(Node* node) {
     unlist(*node, _process_list, &Node::_process_slot);
     unlist(*node, _physics_list, &Node::_physics_slot);
+    if (_input_depth > 0 && (node->_input_slot >= 0 || node->_unhandled_slot >= 0)) keep_input_walks();
     unlist(*node, _input_list, &Node::_input_slot);
+    unlist(*node, _unhandled_list, &Node::_unhandled_slot);
     for (const auto& g : node->_groups) group_remove(node, g);
     node_removed.emit(node);
 }
@@ -376,33 +384,88 @@ bool SceneTree::push_viewport_input(Viewport& viewport, const InputEvent& event)
 // With `only`, the nodes of that viewport alone take part (a pointer event in its pixels).
 void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     _input_handled = false;
-    if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
-    if (_input_snapshots.size() == _input_depth) _input_snapshots.emplace_back();
-    std::vector<Weak<Node>>& nodes = _input_snapshots[_input_depth];
+    if (_input_list.dirty || _unhandled_list.dirty) {
+        keep_input_walks();
+        if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
+        if (_unhandled_list.dirty) rebuild(_unhandled_list, &Node::_unhandled_slot, wants_unhandled);
+    }
+    if (_input_walks.size() == _input_depth) _input_walks.emplace_back();
+    InputWalk& walk = _input_walks[_input_depth];
+    walk.only = only;
+    walk.unhandled = false;
+    walk.at = _input_list.nodes.size();
     struct Depth {
         SceneTree& tree;
-        std::vector<Weak<Node>>& nodes;
-        explicit Depth(SceneTree& t, std::vector<Weak<Node>>& n) : tree(t), nodes(n) { ++tree._input_depth; }
+        InputWalk& walk;
+        explicit Depth(SceneTree& t, InputWalk& w) : tree(t), walk(w) { ++tree._input_depth; }
         ~Depth() {
-            nodes.clear();
+            walk.kept = false;
+            walk.input.clear();
+            walk.unhandled_nodes.clear();
             --tree._input_depth;
         }
-    } depth(*this, nodes);
-    for (auto it = _input_list.nodes.rbegin(); it != _input_list.nodes.rend(); ++it)
-        if (*it && (!only || (*it)->_viewport == only)) nodes.emplace_back(*it);
-    for (auto& w : nodes) {
-        Node* n = w.get();
-        if (n && n->_tree && NodeFlags::input(*n) && n->can_process()) n->_input(event);
-        if (_input_handled) return;
-    }
+    } depth(*this, walk);
+    if (input_pass(walk, event)) return;
+    walk.at = 0;
     if (_gui_input && _gui_input(event, only ? *only : *_root)) {
         _input_handled = true;
         return;
     }
-    for (auto& w : nodes) {
-        Node* n = w.get();
-        if (n && n->_tree && NodeFlags::unhandled(*n) && n->can_process()) n->_unhandled_input(event);
-        if (_input_handled) return;
+    walk.unhandled = true;
+    walk.at = walk.kept ? walk.unhandled_nodes.size() : _unhandled_list.nodes.size();
+    input_pass(walk, event);
+}
+
+// Visits the nodes of the walk's pass, last in tree order first. A listed node is in the tree (it is struck
+// out as it leaves), and its listed mode is its own; a copied one may have left or changed since.
+bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
+    const ProcessList& list = walk.unhandled ? _unhandled_list : _input_list;
+    bool (*const wants)(const Node&) = walk.unhandled ? wants_unhandled : wants_input;
+    while (walk.at > 0) {
+        const std::size_t i = --walk.at;
+        Node* n = nullptr;
+        if (walk.kept) {
+            n = (walk.unhandled ? walk.unhandled_nodes : walk.input)[i].get();
+            if (!n || !n->can_process()) continue;
+        } else {
+            n = list.nodes[i];
+            if (!n || (walk.only && list.viewports[i] != walk.only) || !runs(list.modes[i], _paused))
+                continue;
+        }
+        if (!wants(*n)) continue;
+        if (walk.unhandled)
+            n->_unhandled_input(event);
+        else
+            n->_input(event);
+        if (_input_handled) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Weak handles on the first `count` listed nodes that are in `only` (in any viewport without), at their
+// indices.
+void copy_listed(const std::vector<Node*>& nodes, const std::vector<const Viewport*>& viewports,
+                 const Viewport* only, std::size_t count, std::vector<Weak<Node>>& out) {
+    out.clear();
+    out.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (nodes[i] && (!only || viewports[i] == only)) out[i] = nodes[i];
+}
+
+}  // namespace
+
+// Called before either input list is rebuilt or has a node struck out.
+void SceneTree::keep_input_walks() {
+    for (std::size_t d = 0; d < _input_depth; ++d) {
+        InputWalk& walk = _input_walks[d];
+        if (walk.kept) continue;
+        walk.kept = true;
+        copy_listed(_input_list.nodes, _input_list.viewports, walk.only, walk.unhandled ? 0 : walk.at,
+                    walk.input);
+        copy_listed(_unhandled_list.nodes, _unhandled_list.viewports, walk.only,
+                    walk.unhandled ? walk.at : _unhandled_list.nodes.size(), walk.unhandled_nodes);
     }
 }
 

@@ -165,13 +165,26 @@ public:
 private:
     friend class Node;
 
-    // The nodes that want one kind of processing in tree order, beside their process modes, so that the
-    // frame tests pause without reading a node. A node that leaves or stops processing is struck out in
-    // place through its slot (no node, mode Disabled); entering, moving and starting to process rebuild it.
+    // The nodes that want one kind of processing in tree order, beside their process modes and viewports,
+    // so that the frame tests pause (and input dispatch its viewport) without reading a node. A node that
+    // leaves or stops processing is struck out in place through its slot (no node, mode Disabled);
+    // entering, moving and starting to process rebuild it.
     struct ProcessList {
         std::vector<Node*> nodes;
         std::vector<Node::ProcessMode> modes;
+        std::vector<const Viewport*> viewports;
         bool dirty = true;
+    };
+    // One input dispatch under way (a sub-viewport's runs inside the root's). Its passes read the input
+    // lists in place; before a list changes under it, it copies the nodes it has yet to visit, by their
+    // indices, so that it still visits the nodes listed when the event came, in their order then.
+    struct InputWalk {
+        const Viewport* only = nullptr;  // the viewport whose nodes take part (null: all)
+        bool unhandled = false;          // in the `_unhandled_input` pass (the `_input` pass is over)
+        std::size_t at = 0;              // the nodes of the pass left to visit are those below this index
+        bool kept = false;               // reading the copies below instead of the lists
+        std::vector<Weak<Node>> input;
+        std::vector<Weak<Node>> unhandled_nodes;
     };
     struct Group {
         std::vector<Node*> nodes;
@@ -188,6 +201,9 @@ private:
     static void unlist(Node& node, ProcessList& list, int Node::*slot);
     void update_listed_mode(const Node& node);
     void dispatch_input(const InputEvent& event, Viewport* only);
+    // True when the event got handled.
+    bool input_pass(InputWalk& walk, const InputEvent& event);
+    void keep_input_walks();
     void flush_deletions();
     void cancel_waiters(FrameWaitList& list);
     void cancel_waiters(TimerWaitList& list);
@@ -208,10 +224,10 @@ private:
     ProcessList _process_list;
     ProcessList _physics_list;
     ProcessList _input_list;
-    // The listed nodes each dispatch under way takes part with (a sub-viewport's runs inside the root's),
-    // kept so that dispatching allocates nothing; a deque, so that a nested dispatch keeps the outer's in
-    // place.
-    std::deque<std::vector<Weak<Node>>> _input_snapshots;
+    ProcessList _unhandled_list;
+    // The dispatches under way, outermost first; kept so that dispatching allocates nothing, in a deque so
+    // that a nested dispatch leaves the outer's in place.
+    std::deque<InputWalk> _input_walks;
     std::size_t _input_depth = 0;
     std::function<bool(const InputEvent&, Viewport&)> _gui_input;
 

@@ -129,14 +129,11 @@ void Control::_parent_changed() {
     if (_parent_control != previous && !(parent && parent->is_inside_tree())) propagate_theme_changed();
 }
 
-const std::vector<Control*>& Control::child_controls() const {
-    if (!_child_controls_valid) {
-        _child_controls.clear();
-        for (int i = 0, n = get_child_count(true); i < n; ++i)
-            if (auto* child = dynamic_cast<Control*>(get_child(i, true))) _child_controls.push_back(child);
-        _child_controls_valid = true;
-    }
-    return _child_controls;
+void Control::find_child_controls() const {
+    _child_controls.clear();
+    for (int i = 0, n = get_child_count(true); i < n; ++i)
+        if (auto* child = dynamic_cast<Control*>(get_child(i, true))) _child_controls.push_back(child);
+    _child_controls_valid = true;
 }
 
 void Control::children_changed() {
@@ -376,9 +373,7 @@ void Control::set_pivot_offset(Vector2 pivot) {
 
 CanvasTransform Control::get_transform() const {
     flush_layout();
-    if (_rotation == 0.0f && _scale == Vector2(1, 1)) return CanvasTransform::translation(_pos);
-    return CanvasTransform::translation(_pos + _pivot) * CanvasTransform::rotation(_rotation) *
-           CanvasTransform::scaling(_scale) * CanvasTransform::translation(-_pivot);
+    return placed_transform();
 }
 
 CanvasTransform Control::get_global_transform() const {

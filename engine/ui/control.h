@@ -357,7 +357,17 @@ private:
     void wire_self();
     // The child controls in child order, internal ones too. Found again after the children change, so a
     // walk whose steps may change them reads it again at every step.
-    const std::vector<Control*>& child_controls() const;
+    const std::vector<Control*>& child_controls() const {
+        if (!_child_controls_valid) find_child_controls();
+        return _child_controls;
+    }
+    void find_child_controls() const;
+    // What `get_transform` gives, without finishing pending layout (for walks that have just done so).
+    CanvasTransform placed_transform() const {
+        if (_rotation == 0.0f && _scale == Vector2(1, 1)) return CanvasTransform::translation(_pos);
+        return CanvasTransform::translation(_pos + _pivot) * CanvasTransform::rotation(_rotation) *
+               CanvasTransform::scaling(_scale) * CanvasTransform::translation(-_pivot);
+    }
     // The children were added, removed or moved.
     void children_changed();
     // Re-checks the minimum size in the next layout pass (a child that is leaving still counts now).

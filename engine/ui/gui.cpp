@@ -236,7 +236,7 @@ std::vector<Gui::CanvasItem> Gui::collect_canvas_items(const Viewport* viewport)
 void Gui::collect(Control* control, const Viewport* viewport, int layer, const CanvasTransform& parent,
                   Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out) {
     if (!control->_visible) return;
-    const CanvasTransform t = parent * control->get_transform();
+    const CanvasTransform t = parent * control->placed_transform();
     const Color tint = modulate * control->_modulate;
     out.push_back({control, viewport, layer, control->get_effective_z_index(), t,
                    tint * control->_self_modulate, clip, clipped});
@@ -302,10 +302,10 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
 void Gui::pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, Rect2 clip,
                bool clipped, Pick& best) {
     if (!control->_visible) return;
-    const CanvasTransform t = parent * control->get_transform();
+    const CanvasTransform t = parent * control->placed_transform();
     const int z = control->_z_index + (control->_z_relative ? parent_z : 0);
     if (control->_mouse_filter != Control::MouseFilter::Ignore && (!best.control || z >= best.z) &&
-        (!clipped || clip.has_point(point)) && control->has_point(t.affine_inverse().xform(point)))
+        (!clipped || clip.has_point(point)) && control->has_point(t.affine_inverse_xform(point)))
         best = {control, z};
     if (control->_clip_contents) {
         const Rect2 own = bounds_on_canvas(t, control->_size);

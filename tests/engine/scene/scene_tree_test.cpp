@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/coro/await_frame.h"
+#include "engine/events/input_event.h"
 #include "engine/scene/viewport.h"
 
 using namespace eng;
@@ -38,6 +39,22 @@ private:
 };
 
 class Quiet : public Clones<Quiet, Node> {};
+
+// Logs its name for each input event the world gets, then runs its handler.
+class Reader : public Clones<Reader, Node> {
+public:
+    Reader(std::string name, std::vector<std::string>* log) : _log(log) { set_name(std::move(name)); }
+    std::function<void()> on_input;
+
+protected:
+    void _unhandled_input(const InputEvent&) override {
+        _log->push_back(get_name());
+        if (on_input) on_input();
+    }
+
+private:
+    std::vector<std::string>* _log;
+};
 
 Coro<> frame_waiter(std::vector<std::string>* log) {
     co_await next_frame();
@@ -139,6 +156,79 @@ TEST(SceneTree, ProcessingChangesDuringTheWalkReachLaterNodes) {
         tree.step(kFrame);
         EXPECT_EQ(log, (std::vector<std::string>{"physics A", "physics B", "process A", "process B"}))
             << c.name;
+    }
+}
+
+// An event reaches the nodes that read input when it came, last in tree order first, whatever the first
+// handler (C's, of the event's first delivery only) does to them; the next event sees the tree as it is.
+TEST(SceneTree, InputReachesTheNodesReadingItWhenItCameWhateverEarlierHandlersChange) {
+    struct Nodes {
+        SceneTree& tree;
+        Reader *a, *b, *c;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Nodes&)> change;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+        bool a_reads = true;  // whether A reads input from the start, or is listed only once it starts
+    };
+    std::vector<std::string> log;
+    auto add = [&log](Node* parent, const char* name) {
+        return parent->add_child(std::make_unique<Reader>(name, &log));
+    };
+    const Case cases[] = {
+        {"nothing", [](Nodes&) {}, {"C", "B", "A"}, {"C", "B", "A"}},
+        {"handle it", [](Nodes& n) { n.tree.set_input_as_handled(); }, {"C"}, {"C", "B", "A"}},
+        {"free A", [](Nodes& n) { n.tree.get_root()->remove_child(n.a); }, {"C", "B"}, {"C", "B"}},
+        {"add D", [&](Nodes& n) { add(n.tree.get_root(), "D"); }, {"C", "B", "A"}, {"D", "C", "B", "A"}},
+        {"move A last",
+         [](Nodes& n) { n.tree.get_root()->move_child(n.a, -1); },
+         {"C", "B", "A"},
+         {"A", "C", "B"}},
+        {"move A under B", [](Nodes& n) { n.a->reparent(n.b); }, {"C", "B", "A"}, {"C", "A", "B"}},
+        {"stop B reading", [](Nodes& n) { n.b->set_process_unhandled_input(false); }, {"C", "A"}, {"C", "A"}},
+        {"start A reading",
+         [](Nodes& n) { n.a->set_process_unhandled_input(true); },
+         {"C", "B"},
+         {"C", "B", "A"},
+         false},
+        {"disable B",
+         [](Nodes& n) { n.b->set_process_mode(Node::ProcessMode::Disabled); },
+         {"C", "A"},
+         {"C", "A"}},
+        {"pause", [](Nodes& n) { n.tree.set_paused(true); }, {"C"}, {}},
+        {"free A, then send an event",
+         [](Nodes& n) {
+             n.tree.get_root()->remove_child(n.a);
+             n.tree.push_input(InputEventKey(Key::Space, true));
+         },
+         {"C", "C", "B", "B"},
+         {"C", "B"}},
+        {"add D, then send an event",
+         [&](Nodes& n) {
+             add(n.tree.get_root(), "D");
+             n.tree.push_input(InputEventKey(Key::Space, true));
+         },
+         {"C", "D", "C", "B", "A", "B", "A"},
+         {"D", "C", "B", "A"}},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        log.clear();
+        Nodes nodes{tree, add(tree.get_root(), "A"), add(tree.get_root(), "B"), add(tree.get_root(), "C")};
+        nodes.a->set_process_unhandled_input(c.a_reads);
+        tree.push_input(InputEventKey(Key::Space, true));
+        log.clear();
+        bool changed = false;
+        nodes.c->on_input = [&] {
+            if (!std::exchange(changed, true)) c.change(nodes);
+        };
+        tree.push_input(InputEventKey(Key::Space, true));
+        EXPECT_EQ(log, c.first) << c.name;
+        log.clear();
+        tree.push_input(InputEventKey(Key::Space, true));
+        EXPECT_EQ(log, c.second) << c.name;
     }
 }
 
