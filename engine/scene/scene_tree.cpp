@@ -406,7 +406,6 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
         }
     } depth(*this, walk);
     if (input_pass(walk, event)) return;
-    walk.at = 0;
     if (_gui_input && _gui_input(event, only ? *only : *_root)) {
         _input_handled = true;
         return;
@@ -417,28 +416,30 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
 }
 
 // Visits the nodes of the walk's pass, last in tree order first. A listed node is in the tree (it is struck
-// out as it leaves), and its listed mode is its own; a copied one may have left or changed since.
+// out as it leaves), and its listed mode is its own; a copied one may have left or changed since. The place
+// in the walk is written only before a call, the one time the lists may be copied.
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
-    const ProcessList& list = walk.unhandled ? _unhandled_list : _input_list;
-    bool (*const wants)(const Node&) = walk.unhandled ? wants_unhandled : wants_input;
-    while (walk.at > 0) {
-        const std::size_t i = --walk.at;
+    const bool unhandled = walk.unhandled;
+    const ProcessList& list = unhandled ? _unhandled_list : _input_list;
+    for (std::size_t i = walk.at; i-- > 0;) {
         Node* n = nullptr;
         if (walk.kept) {
-            n = (walk.unhandled ? walk.unhandled_nodes : walk.input)[i].get();
+            n = (unhandled ? walk.unhandled_nodes : walk.input)[i].get();
             if (!n || !n->can_process()) continue;
         } else {
             n = list.nodes[i];
             if (!n || (walk.only && list.viewports[i] != walk.only) || !runs(list.modes[i], _paused))
                 continue;
         }
-        if (!wants(*n)) continue;
-        if (walk.unhandled)
+        if (!(unhandled ? NodeFlags::unhandled(*n) : NodeFlags::input(*n))) continue;
+        walk.at = i;
+        if (unhandled)
             n->_unhandled_input(event);
         else
             n->_input(event);
         if (_input_handled) return true;
     }
+    walk.at = 0;
     return false;
 }
 

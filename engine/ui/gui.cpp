@@ -180,8 +180,8 @@ void Gui::set_focus(Control* control) {
 }
 
 bool Gui::set_hover(Pointers& pointers, Control* control) {
+    if (pointers.hover.get() == control) return false;
     Weak<Control> old = pointers.hover;
-    if (old.get() == control) return false;
     pointers.hover = control;
     if (Control* o = old.get()) {
         o->_hover_changed();
@@ -284,7 +284,7 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
     for (const Root& r : _roots) {
         if (r.control->get_viewport() != in || (r.layer && !r.layer->is_visible())) continue;
         Pick best;
-        pick(r.control, point, CanvasTransform(), 0, {}, false, best);
+        pick(r.control, point, CanvasTransform(), 0, nullptr, best);
         if (!best.control) continue;
         const int layer = r.layer ? r.layer->get_layer() : 0;
         const bool above = !top.control || layer > top_layer ||
@@ -298,22 +298,25 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
     return top.control;
 }
 
-// Visits the controls as `collect` does, with the same transforms, z indices and clipping.
-void Gui::pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, Rect2 clip,
-               bool clipped, Pick& best) {
+// Visits the controls as `collect` does, with the same transforms, z indices and clipping. The clip comes
+// by address: a rectangle passed by value in two registers is stored in halves and read back whole, which
+// stalls every call.
+void Gui::pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z,
+               const Rect2* clip, Pick& best) {
     if (!control->_visible) return;
     const CanvasTransform t = parent * control->placed_transform();
     const int z = control->_z_index + (control->_z_relative ? parent_z : 0);
     if (control->_mouse_filter != Control::MouseFilter::Ignore && (!best.control || z >= best.z) &&
-        (!clipped || clip.has_point(point)) && control->has_point(t.affine_inverse_xform(point)))
+        (!clip || clip->has_point(point)) && control->has_point(t.affine_inverse_xform(point)))
         best = {control, z};
+    Rect2 inner;
     if (control->_clip_contents) {
         const Rect2 own = bounds_on_canvas(t, control->_size);
-        clip = clipped ? clip.intersection(own) : own;
-        clipped = true;
+        inner = clip ? clip->intersection(own) : own;
+        clip = &inner;
     }
     for (std::size_t i = 0; i < control->child_controls().size(); ++i)
-        pick(control->child_controls()[i], point, t, z, clip, clipped, best);
+        pick(control->child_controls()[i], point, t, z, clip, best);
 }
 
 std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const CanvasTransform& transform) {

@@ -125,8 +125,9 @@ private:
     // `under`, when given, is the control under `position` as just found.
     bool route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
                        bool release, std::optional<Control*> under = std::nullopt);
-    void pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, Rect2 clip,
-              bool clipped, Pick& best);
+    // `clip`, when not null, is the clipping rectangle of the ancestors on the canvas.
+    void pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, const Rect2* clip,
+              Pick& best);
     bool route_focus(const InputEvent& event);
     Control* claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);

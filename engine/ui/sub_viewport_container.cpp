@@ -41,19 +41,29 @@ void SubViewportContainer::_draw() {
 void SubViewportContainer::_gui_input(const InputEvent& event) {
     const Vector2 size = get_current_size();
     if (!event.is_pointer() || size.x <= 0 || size.y <= 0) return;
-    // A handler may free a sub-viewport or the container itself.
-    std::vector<Weak<SubViewport>> viewports;
-    for (int i = 0, n = get_child_count(); i < n; ++i)
-        if (auto* viewport = dynamic_cast<SubViewport*>(get_child(i))) viewports.emplace_back(viewport);
+    // A handler may free a sub-viewport or the container itself. The first sub-viewport, most often the
+    // only one, is held apart, so that an event allocates nothing.
+    Weak<SubViewport> first;
+    std::vector<Weak<SubViewport>> others;
+    for (int i = 0, n = get_child_count(); i < n; ++i) {
+        auto* viewport = dynamic_cast<SubViewport*>(get_child(i));
+        if (!viewport) continue;
+        if (first.is_null())
+            first = viewport;
+        else
+            others.emplace_back(viewport);
+    }
     bool handled = false;
-    for (const Weak<SubViewport>& w : viewports) {
+    auto push = [&](const Weak<SubViewport>& w) {
         SubViewport* viewport = w.get();
-        if (!viewport || !viewport->is_inside_tree()) continue;
+        if (!viewport || !viewport->is_inside_tree()) return;
         const Vector2 scale = viewport->get_size().to_vector2() / size;
         Gui::with_transformed(event, CanvasTransform::scaling(scale), [&](const InputEvent& mapped) {
             handled = viewport->get_tree()->push_viewport_input(*viewport, mapped) || handled;
         });
-    }
+    };
+    push(first);
+    for (const Weak<SubViewport>& w : others) push(w);
     if (handled) accept_event();
 }
 
