@@ -24,6 +24,14 @@ void BoxContainer::set_alignment(BoxContainer::Alignment alignment) {
     queue_sort();
 }
 
+float BoxContainer::separation() const {
+    if (_separation_serial != get_theme_serial()) {
+        _separation = float(get_theme_constant("separation"));
+        _separation_serial = get_theme_serial();
+    }
+    return _separation;
+}
+
 Vector2 BoxContainer::_get_minimum_size() const {
     const int axis = _vertical ? 1 : 0;
     Vector2 size;
@@ -34,7 +42,7 @@ Vector2 BoxContainer::_get_minimum_size() const {
         size[1 - axis] = std::max(size[1 - axis], min[1 - axis]);
         ++count;
     }
-    if (count > 1) size[axis] += float((count - 1) * get_theme_constant("separation"));
+    if (count > 1) size[axis] += float(count - 1) * separation();
     return size;
 }
 
@@ -42,28 +50,31 @@ Vector2 BoxContainer::_get_minimum_size() const {
 // whose share would be below its minimum keeps the minimum and leaves the sharing, and the rest share again.
 void BoxContainer::_sort_children() {
     const int axis = _vertical ? 1 : 0;
-    const int flag_index = axis;
     const SortableChildren children = get_sortable_children();
     if (children.empty()) return;
     const Vector2 size = get_current_size();
-    const float separation = float(get_theme_constant("separation"));
+    const float separation = this->separation();
+    const float gaps = separation * float(children.size() - 1);
     std::vector<Entry>& entries = _entries;
     entries.clear();
-    float used = separation * float(children.size() - 1);
+    float used = gaps;
+    // What the expanding children share: the line less the gaps and the others' minimums.
+    float room = size[axis] - gaps;
     float expand_ratio = 0.0f;
     for (Control* c : children) {
-        const int flags = flag_index == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
+        const int flags = axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
         const bool expand = (flags & Control::SIZE_EXPAND) != 0;
         const float min = c->get_combined_minimum_size()[axis];
-        entries.push_back({min, min, expand, c->get_stretch_ratio()});
+        const float ratio = c->get_stretch_ratio();
+        entries.push_back({min, min, expand, ratio});
         used += min;
-        if (expand) expand_ratio += c->get_stretch_ratio();
+        if (expand)
+            expand_ratio += ratio;
+        else
+            room -= min;
     }
     bool any_expand = expand_ratio > 0.0f;
     if (any_expand) {
-        float room = size[axis] - separation * float(children.size() - 1);
-        for (const Entry& e : entries)
-            if (!e.expand) room -= e.min;
         for (bool refit = true; refit;) {
             refit = false;
             for (Entry& e : entries) {
@@ -80,12 +91,12 @@ void BoxContainer::_sort_children() {
             }
         }
         any_expand = false;
+        used = gaps;
         for (Entry& e : entries) {
             if (!e.expand) e.final = e.min;
             any_expand = any_expand || e.expand;
+            used += e.final;
         }
-        used = separation * float(children.size() - 1);
-        for (const Entry& e : entries) used += e.final;
     }
     float at = 0.0f;
     if (!any_expand) {

@@ -42,10 +42,15 @@ private:
         float ratio;
     };
 
+    // The theme's "separation", looked up again only after the look changed (see get_theme_serial).
+    float separation() const;
+
     bool _vertical = false;
     Alignment _alignment = Alignment::Begin;
     // Kept between sorts, so that placing the children allocates nothing.
     std::vector<Entry> _entries;
+    mutable float _separation = 0.0f;
+    mutable std::uint32_t _separation_serial = 0;
 };
 
 }  // namespace eng

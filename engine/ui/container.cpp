@@ -82,7 +82,9 @@ void Container::fit_child_in_rect(Control& child, Rect2 rect) {
         }
     }
     r.size = r.size.max(min);
-    child.compute_offsets(r.position, r.size);
+    // The anchors of the children placed here refer to this container's rectangle.
+    child.compute_offsets(r.position, r.size,
+                          child._parent_control == this ? get_current_size() : child.parent_rect().size);
     child.apply_rect(r.position, r.size);
 }
 

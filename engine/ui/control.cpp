@@ -88,7 +88,9 @@ Control::Control(const Control& other)
       _focus_mode(other._focus_mode),
       _auto_translate(other._auto_translate),
       _type_variation(other._type_variation),
-      _overrides(other._overrides) {
+      _overrides(other._overrides),
+      // Past the original's, so that items a copied container kept from the original count as stale.
+      _theme_serial(other._theme_serial + 1) {
     std::copy(std::begin(other._anchor), std::end(other._anchor), std::begin(_anchor));
     std::copy(std::begin(other._offset), std::end(other._offset), std::begin(_offset));
     std::copy(std::begin(other._size_flags), std::end(other._size_flags), std::begin(_size_flags));
@@ -149,7 +151,7 @@ void Control::on_enter_tree() {
             _viewport_connection = vp->size_changed.connect(this, [this] { size_changed(); });
         }
     }
-    for (auto& cache : _theme_cache) cache.clear();
+    forget_theme_items();
     _min_valid = false;
     _theme_changed();
     update_minimum_size();
@@ -219,11 +221,7 @@ void Control::set_v_grow_direction(GrowDirection direction) {
     size_changed();
 }
 
-void Control::apply_rect(Vector2 position, Vector2 size) {
-    const bool resized_now = size != _size;
-    _pos = position;
-    _size = size;
-    if (!resized_now) return;
+void Control::tell_resized() {
     _resized();
     resized.emit();
     if (_container) {
@@ -231,14 +229,6 @@ void Control::apply_rect(Vector2 position, Vector2 size) {
         return;
     }
     for (std::size_t i = 0; i < child_controls().size(); ++i) child_controls()[i]->size_changed();
-}
-
-void Control::compute_offsets(Vector2 position, Vector2 size) {
-    const Vector2 area = parent_rect().size;
-    _offset[SIDE_LEFT] = position.x - _anchor[SIDE_LEFT] * area.x;
-    _offset[SIDE_TOP] = position.y - _anchor[SIDE_TOP] * area.y;
-    _offset[SIDE_RIGHT] = position.x + size.x - _anchor[SIDE_RIGHT] * area.x;
-    _offset[SIDE_BOTTOM] = position.y + size.y - _anchor[SIDE_BOTTOM] * area.y;
 }
 
 void Control::set_anchor(Side side, float anchor, bool keep_offset) {
@@ -311,7 +301,7 @@ Vector2 Control::get_position() const {
 }
 
 void Control::set_position(Vector2 position) {
-    compute_offsets(position, _size);
+    compute_offsets(position, _size, parent_rect().size);
     size_changed();
 }
 
@@ -321,12 +311,12 @@ Vector2 Control::get_size() const {
 }
 
 void Control::set_size(Vector2 size) {
-    compute_offsets(_pos, size);
+    compute_offsets(_pos, size, parent_rect().size);
     size_changed();
 }
 
 void Control::set_rect(Rect2 rect) {
-    compute_offsets(rect.position, rect.size);
+    compute_offsets(rect.position, rect.size, parent_rect().size);
     size_changed();
 }
 
@@ -540,11 +530,21 @@ void Control::set_theme_type_variation(std::string variation) {
 }
 
 void Control::propagate_theme_changed() {
-    for (auto& cache : _theme_cache) cache.clear();
+    forget_theme_items();
     _theme_changed();
     theme_changed.emit();
     update_minimum_size();
     for (std::size_t i = 0; i < child_controls().size(); ++i) child_controls()[i]->propagate_theme_changed();
+}
+
+void Control::forget_theme_items(ThemeKind kind) {
+    _theme_cache[kind].clear();
+    ++_theme_serial;
+}
+
+void Control::forget_theme_items() {
+    for (auto& cache : _theme_cache) cache.clear();
+    ++_theme_serial;
 }
 
 // The types to search, in order: the variation chain of `type` (or of this control's variation), then,
@@ -681,13 +681,13 @@ void drop(Map& map, std::string_view name) {
 
 void Control::add_theme_color_override(std::string_view name, Color color) {
     put(_overrides.colors, name, color);
-    _theme_cache[KIND_COLOR].clear();
+    forget_theme_items(KIND_COLOR);
     _theme_changed();
 }
 
 void Control::add_theme_constant_override(std::string_view name, int value) {
     put(_overrides.constants, name, value);
-    _theme_cache[KIND_CONSTANT].clear();
+    forget_theme_items(KIND_CONSTANT);
     _theme_changed();
     update_minimum_size();
     if (_container) static_cast<Container*>(this)->queue_sort();
@@ -695,34 +695,34 @@ void Control::add_theme_constant_override(std::string_view name, int value) {
 
 void Control::add_theme_font_override(std::string_view name, std::shared_ptr<Font> font) {
     put(_overrides.fonts, name, std::move(font));
-    _theme_cache[KIND_FONT].clear();
+    forget_theme_items(KIND_FONT);
     _theme_changed();
     update_minimum_size();
 }
 
 void Control::add_theme_font_size_override(std::string_view name, int size) {
     put(_overrides.font_sizes, name, size);
-    _theme_cache[KIND_FONT_SIZE].clear();
+    forget_theme_items(KIND_FONT_SIZE);
     _theme_changed();
     update_minimum_size();
 }
 
 void Control::add_theme_stylebox_override(std::string_view name, std::shared_ptr<StyleBoxFlat> box) {
     put(_overrides.styleboxes, name, std::move(box));
-    _theme_cache[KIND_STYLEBOX].clear();
+    forget_theme_items(KIND_STYLEBOX);
     _theme_changed();
     update_minimum_size();
 }
 
 void Control::remove_theme_color_override(std::string_view name) {
     drop(_overrides.colors, name);
-    _theme_cache[KIND_COLOR].clear();
+    forget_theme_items(KIND_COLOR);
     _theme_changed();
 }
 
 void Control::remove_theme_constant_override(std::string_view name) {
     drop(_overrides.constants, name);
-    _theme_cache[KIND_CONSTANT].clear();
+    forget_theme_items(KIND_CONSTANT);
     _theme_changed();
     update_minimum_size();
     if (_container) static_cast<Container*>(this)->queue_sort();
@@ -730,14 +730,14 @@ void Control::remove_theme_constant_override(std::string_view name) {
 
 void Control::remove_theme_font_size_override(std::string_view name) {
     drop(_overrides.font_sizes, name);
-    _theme_cache[KIND_FONT_SIZE].clear();
+    forget_theme_items(KIND_FONT_SIZE);
     _theme_changed();
     update_minimum_size();
 }
 
 void Control::remove_theme_stylebox_override(std::string_view name) {
     drop(_overrides.styleboxes, name);
-    _theme_cache[KIND_STYLEBOX].clear();
+    forget_theme_items(KIND_STYLEBOX);
     _theme_changed();
     update_minimum_size();
 }

@@ -345,6 +345,9 @@ protected:
     Gui* get_gui() const { return _gui; }
     /// The nearest ancestor control (null for top-level controls).
     Control* get_parent_control() const { return _parent_control; }
+    /// Changes whenever the theme items the control looks up may have changed, so that a container can
+    /// keep the items it reads in every sort for as long as it stays.
+    std::uint32_t get_theme_serial() const { return _theme_serial; }
 
 private:
     friend class Gui;
@@ -375,10 +378,27 @@ private:
     Rect2 parent_rect() const;
     // Places the control from anchors and offsets (growing to its minimum size).
     void size_changed();
-    // Moves and resizes to `rect` (parent space); tells children and containers.
-    void apply_rect(Vector2 position, Vector2 size);
-    void compute_offsets(Vector2 position, Vector2 size);
+    // Moves and resizes to `rect` (parent space); tells children and containers. Inline, as containers
+    // move most of their children without resizing them.
+    void apply_rect(Vector2 position, Vector2 size) {
+        const bool resized_now = size != _size;
+        _pos = position;
+        _size = size;
+        if (resized_now) tell_resized();
+    }
+    // After the size changed.
+    void tell_resized();
+    // The offsets that put the control at `position` and `size` inside a parent area of `area`.
+    void compute_offsets(Vector2 position, Vector2 size, Vector2 area) {
+        _offset[SIDE_LEFT] = position.x - _anchor[SIDE_LEFT] * area.x;
+        _offset[SIDE_TOP] = position.y - _anchor[SIDE_TOP] * area.y;
+        _offset[SIDE_RIGHT] = position.x + size.x - _anchor[SIDE_RIGHT] * area.x;
+        _offset[SIDE_BOTTOM] = position.y + size.y - _anchor[SIDE_BOTTOM] * area.y;
+    }
     void propagate_theme_changed();
+    // Forgets the items looked up of one kind, or of every kind.
+    void forget_theme_items(ThemeKind kind);
+    void forget_theme_items();
     void propagate_visibility_changed();
     void theme_types(std::vector<std::string_view>& out, std::string_view type) const;
     template <class T, class Map, class Find>
@@ -445,6 +465,8 @@ private:
     };
     // A control asks for a handful of items, so a short list searched in order beats a hash map.
     mutable std::vector<CacheEntry> _theme_cache[KIND_COUNT];
+    // Counts the times the cache was emptied; a kept item with an older count is stale.
+    std::uint32_t _theme_serial = 1;
 
     mutable std::vector<Control*> _child_controls;
     mutable bool _child_controls_valid = false;

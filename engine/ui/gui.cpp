@@ -81,10 +81,13 @@ void Gui::flush_layout() {
             if (c->is_inside_tree()) _batch.push_back({depth_of(c), int(_batch.size()), c});
         }
         _held.clear();
-        // Queue order breaks ties between controls of one depth.
-        std::sort(_batch.begin(), _batch.end(), [](const Queued& a, const Queued& b) {
+        // Queue order breaks ties between controls of one depth. A pass often comes in order already
+        // (the children of the containers sorted in the previous one), and the check costs less than a sort.
+        const auto shallower = [](const Queued& a, const Queued& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-        });
+        };
+        if (!std::is_sorted(_batch.begin(), _batch.end(), shallower))
+            std::sort(_batch.begin(), _batch.end(), shallower);
         for (const Queued& q : _batch) {
             Control* c = q.control;
             if (c->_min_recheck) {

@@ -14,19 +14,27 @@ std::span<const std::string_view> PanelContainer::_theme_types() const {
     return kThemeTypes;
 }
 
+const StyleBoxFlat& PanelContainer::panel() const {
+    if (_panel_serial != get_theme_serial()) {
+        _panel = get_theme_stylebox("panel");
+        _panel_serial = get_theme_serial();
+    }
+    return *_panel;
+}
+
 Vector2 PanelContainer::_get_minimum_size() const {
     Vector2 size;
     for (Control* c : get_sortable_children()) size = size.max(c->get_combined_minimum_size());
-    return size + get_theme_stylebox("panel")->get_minimum_size();
+    return size + panel().get_minimum_size();
 }
 
 void PanelContainer::_sort_children() {
-    const Rect2 area = get_theme_stylebox("panel")->content_rect(Rect2(Vector2(), get_current_size()));
+    const Rect2 area = panel().content_rect(Rect2(Vector2(), get_current_size()));
     for (Control* c : get_sortable_children()) fit_child_in_rect(*c, area);
 }
 
 void PanelContainer::_draw() {
-    draw_style_box(*get_theme_stylebox("panel"), Rect2(Vector2(), get_size()));
+    draw_style_box(panel(), Rect2(Vector2(), get_size()));
 }
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/ui/container.h"
 
 namespace eng {
@@ -19,6 +22,13 @@ protected:
     void _draw() override;
     // See Control::_theme_types
     std::span<const std::string_view> _theme_types() const override;
+
+private:
+    // The theme's "panel" box, looked up again only after the look changed (see get_theme_serial).
+    const StyleBoxFlat& panel() const;
+
+    mutable std::shared_ptr<StyleBoxFlat> _panel;
+    mutable std::uint32_t _panel_serial = 0;
 };
 
 }  // namespace eng

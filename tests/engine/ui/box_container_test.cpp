@@ -9,6 +9,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/viewport.h"
 #include "engine/ui/hbox_container.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/vbox_container.h"
 
 using namespace eng;
@@ -121,5 +122,48 @@ TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
                 EXPECT_EQ(child->get_position().y, y);
             }
         EXPECT_EQ(box->get_combined_minimum_size().y, k.min_height);
+    }
+}
+
+// The box keeps the separation it read between sorts; every way the look changes must reach the sort after.
+TEST(BoxContainer, SortAfterTheLookChangedUsesTheNewSeparation) {
+    struct Case {
+        const char* change;
+        std::function<void(Control& holder, BoxContainer& box)> apply;
+        float second_y;
+    };
+    auto wide = std::make_shared<Theme>();
+    wide->set_constant("separation", "BoxContainer", 12);
+    wide->set_constant("separation", "wide_box", 20);
+    wide->set_type_variation("wide_box", "BoxContainer");
+    const Case cases[] = {
+        {"override added",
+         [](Control&, BoxContainer& box) { box.add_theme_constant_override("separation", 7); }, 17},
+        {"override removed",
+         [](Control&, BoxContainer& box) {
+             box.add_theme_constant_override("separation", 7);
+             box.remove_theme_constant_override("separation");
+         },
+         14},
+        {"theme set above", [&](Control& holder, BoxContainer&) { holder.set_theme(wide); }, 22},
+        {"variation set",
+         [&](Control& holder, BoxContainer& box) {
+             holder.set_theme(wide);
+             box.set_theme_type_variation("wide_box");
+         },
+         30},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        SceneTree tree;
+        auto* holder = tree.get_root()->add_new<Control>();
+        auto* box = holder->add_new<VBoxContainer>();
+        sized(box, {10, 10});
+        Control* second = sized(box, {10, 10});
+        box->set_rect(Rect2(0, 0, 100, 100));
+        ASSERT_EQ(second->get_position().y, 14);
+        k.apply(*holder, *box);
+        box->queue_sort();
+        EXPECT_EQ(second->get_position().y, k.second_y);
     }
 }
