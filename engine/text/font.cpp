@@ -493,8 +493,11 @@ float Font::get_string_width(std::string_view text, int size) const {
 }
 
 LinesWidth Font::get_lines_width(std::string_view text, int size) const {
+    // Apart from the slow path's result, whose address is taken, so that this one stays in registers.
+    if (LinesWidth fast; const AsciiTable* table = ascii_table(size)) {
+        if (lines_from_ascii(*table, text, fast)) return fast;
+    }
     LinesWidth out;
-    if (const AsciiTable* table = ascii_table(size); table && lines_from_ascii(*table, text, out)) return out;
     std::lock_guard lock(_mutex);
     SizeCache& cache = size_cache(size < 1 ? 1 : size);
     if (!cache.ascii_tried) publish_ascii_table(cache);

@@ -20,7 +20,8 @@ struct State {
     std::function<void(std::string_view)> key_listener;
 };
 
-State& state() {
+// Inlined: every translated label reads it when measured.
+[[gnu::always_inline]] inline State& state() {
     static State s;
     return s;
 }

@@ -107,8 +107,10 @@ Vector2 Label::_get_minimum_size() const {
         // Wrapped text fits any width, so only its height is a minimum.
         count = lines_for(l).size();
     }
+    // One line adds no spacing, and is the common case.
     const auto lines = static_cast<float>(count);
-    const float height = lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
+    const float height =
+        count == 1 ? l.font_height : lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
     return Vector2(std::ceil(width), std::ceil(height)) + l.box->get_minimum_size();
 }
 
