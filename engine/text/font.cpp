@@ -198,8 +198,9 @@ struct Font::SizeCache {
 
 struct Font::AsciiTable {
     std::array<float, kAsciiCount> advance;
-    // Row of the left character, column of the right one.
-    std::array<float, kAsciiCount * kAsciiCount> kerning;
+    // Row of the left character, column of the right one; the last row, all zeros, is the one before the
+    // first character of a line, so the sum needs no test for it.
+    std::array<float, (kAsciiCount + 1) * kAsciiCount> kerning;
 };
 
 Font::Font(std::string path) {
@@ -457,20 +458,22 @@ inline bool Font::lines_from_ascii(const AsciiTable& table, std::string_view tex
     float widest = 0.0f;
     float sum = 0.0f;
     std::size_t lines = 1;
-    // The kerning row of the character before, none at the start of a line.
-    const float* row = nullptr;
+    // The kerning row of the character before, zeros at the start of a line.
+    const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
+    const float* row = line_start;
     for (const char byte : text) {
-        if (byte == '\n') {
+        const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
+        // One test keeps both the line break and the bytes without a table out of the common path.
+        if (c >= kAsciiCount) [[unlikely]] {
+            if (byte != '\n') return false;
             widest = std::max(widest, sum);
             sum = 0.0f;
-            row = nullptr;
+            row = line_start;
             ++lines;
             continue;
         }
-        const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
-        if (c >= kAsciiCount) return false;
-        // A face without kerning has zeros here, and adding zero leaves the sum as it was.
-        if (row) sum += row[c];
+        // Adding a zero leaves the sum, which is never -0, as it was.
+        sum += row[c];
         sum += table.advance[c];
         row = &table.kerning[c * kAsciiCount];
     }

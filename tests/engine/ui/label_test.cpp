@@ -179,3 +179,24 @@ TEST(Label, ALookThatChangesAfterAMeasureGivesTheNewSize) {
         EXPECT_EQ(scene.label->get_line_height(), height + float(k.spacing)) << k.change;
     }
 }
+
+TEST(Label, ALabelWithNobodyToTellMeasuresWhenAskedAndAListenerHearsOnlyChanges) {
+    Label label("Play");
+    label.add_theme_font_size_override("font_size", 16);
+    const float play = std::ceil(width_of("Play"));
+    EXPECT_EQ(label.get_combined_minimum_size().x, play);
+    // Outside any tree and unheard, the change is not measured at once, and the size asked for is the new
+    // one.
+    label.set_text("Play again");
+    EXPECT_EQ(label.get_combined_minimum_size().x, std::ceil(width_of("Play again")));
+    int told = 0;
+    label.minimum_size_changed.connect([&] { ++told; });
+    label.set_text("Play");
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(label.get_combined_minimum_size().x, play);
+    // A trimmed label needs no width, so another text of one line leaves its size as it was.
+    label.set_text_overrun_behavior(OverrunBehavior::TrimEllipsis);
+    EXPECT_EQ(told, 2);
+    label.set_text("Quit");
+    EXPECT_EQ(told, 2);
+}
