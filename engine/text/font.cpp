@@ -197,10 +197,11 @@ struct Font::SizeCache {
 };
 
 struct Font::AsciiTable {
-    std::array<float, kAsciiCount> advance;
     // Row of the left character, column of the right one; the last row, all zeros, is the one before the
-    // first character of a line, so the sum needs no test for it.
+    // first character of a line, so the sum needs no test for it. First, so that a row starts at its
+    // character's multiple of the row's size.
     std::array<float, (kAsciiCount + 1) * kAsciiCount> kerning;
+    std::array<float, kAsciiCount> advance;
 };
 
 Font::Font(std::string path) {
@@ -465,7 +466,8 @@ inline bool Font::lines_from_ascii(const AsciiTable& table, std::string_view tex
         const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
         // One test keeps both the line break and the bytes without a table out of the common path.
         if (c >= kAsciiCount) [[unlikely]] {
-            if (byte != '\n') return false;
+            // The line break's index, wrapped as the byte's was.
+            if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
             widest = std::max(widest, sum);
             sum = 0.0f;
             row = line_start;
