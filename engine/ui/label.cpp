@@ -9,6 +9,15 @@ namespace eng {
 
 namespace {
 constexpr std::string_view kThemeTypes[] = {"Label", "Control"};
+
+// std::ceil without SSE4.1 goes through an integer and back, a long wait at the end of every measure. A
+// size between 0 and 2^23 is rounded to a whole number in the float unit by adding and taking away 2^23,
+// and a step up where that fell below gives the same value.
+float ceil_size(float x) {
+    if (!(x > 0.0f && x < 0x1p23f)) return std::ceil(x);
+    const float rounded = (x + 0x1p23f) - 0x1p23f;
+    return rounded < x ? rounded + 1.0f : rounded;
+}
 }  // namespace
 
 Label::Label() {
@@ -111,7 +120,11 @@ Vector2 Label::_get_minimum_size() const {
     const auto lines = static_cast<float>(count);
     const float height =
         count == 1 ? l.font_height : lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
-    return Vector2(std::ceil(width), std::ceil(height)) + l.box->get_minimum_size();
+    // The box's minimum size, its margins' sums, read here without a call.
+    const StyleBoxFlat& box = *l.box;
+    return Vector2(ceil_size(width), ceil_size(height)) +
+           Vector2(box.get_margin(StyleBoxFlat::LEFT) + box.get_margin(StyleBoxFlat::RIGHT),
+                   box.get_margin(StyleBoxFlat::TOP) + box.get_margin(StyleBoxFlat::BOTTOM));
 }
 
 void Label::_draw() {
