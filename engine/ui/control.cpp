@@ -384,11 +384,12 @@ void Control::set_custom_minimum_size(Vector2 size) {
 }
 
 Vector2 Control::get_combined_minimum_size() const {
-    if (!_min_valid) {
-        _min_cache = _get_minimum_size().max(_custom_min);
-        _min_valid = true;
-    }
-    return _min_cache;
+    if (_min_valid) return _min_cache;
+    // The measure is returned as it is, not read back from the cache just written.
+    const Vector2 measured = _get_minimum_size().max(_custom_min);
+    _min_cache = measured;
+    _min_valid = true;
+    return measured;
 }
 
 void Control::update_minimum_size() {
