@@ -121,10 +121,12 @@ void TranslationServer::add_translation(std::shared_ptr<Translation> translation
     std::vector<std::shared_ptr<Translation>>& list = state().translations;
     if (std::find(list.begin(), list.end(), translation) == list.end())
         list.push_back(std::move(translation));
+    update_plain();
 }
 
 void TranslationServer::remove_translation(const std::shared_ptr<Translation>& translation) {
     std::erase(state().translations, translation);
+    update_plain();
 }
 
 Error TranslationServer::add_csv(std::string_view path) {
@@ -142,6 +144,7 @@ void TranslationServer::load_project_translations() {
 
 void TranslationServer::clear() {
     state().translations.clear();
+    update_plain();
     state().locale = "en";
     state().fallback.clear();
 }
@@ -173,7 +176,11 @@ std::string TranslationServer::translate(std::string_view key) {
     return std::string(translate_view(key));
 }
 
-std::string_view TranslationServer::translate_view(std::string_view key) {
+void TranslationServer::update_plain() {
+    _plain = state().translations.empty() && !state().key_listener;
+}
+
+std::string_view TranslationServer::look_up(std::string_view key) {
     const State& s = state();
     if (s.key_listener) s.key_listener(key);
     if (s.translations.empty()) return key;
@@ -191,6 +198,7 @@ std::string_view TranslationServer::translate_view(std::string_view key) {
 
 void TranslationServer::set_key_listener(std::function<void(std::string_view)> listener) {
     state().key_listener = std::move(listener);
+    update_plain();
 }
 
 std::shared_ptr<Translation> TranslationServer::get_translation_object(std::string_view locale) {

@@ -48,7 +48,7 @@ public:
     static std::string translate(std::string_view key);
     /// The same without a copy: a view of the table's message or of `key`, valid while the tables and
     /// `key` stay as they are.
-    static std::string_view translate_view(std::string_view key);
+    static std::string_view translate_view(std::string_view key) { return _plain ? key : look_up(key); }
     /// Hears every key asked of `translate` from now on, whether a table knows it or not (a check of
     /// the texts a run shows); an empty listener stops it. One listener at a time.
     static void set_key_listener(std::function<void(std::string_view)> listener);
@@ -68,6 +68,16 @@ public:
 
     /// Emitted with the new locale whenever it changes.
     static inline Signal<std::string> locale_changed;
+
+private:
+    // translate_view with tables or a listener: tells the listener and searches the tables.
+    static std::string_view look_up(std::string_view key);
+    // Sets _plain after a change of the tables or the listener.
+    static void update_plain();
+
+    // No table is loaded and no listener hears the keys, so every key is its own message: the common case
+    // of a measure or draw of a text, answered without a call.
+    static inline bool _plain = true;
 };
 
 /// The message of a key in the current locale, or the key.

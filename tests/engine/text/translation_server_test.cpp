@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,25 @@ TEST_F(TranslationServerTest, AKeyListenerHearsEveryKeyAskedUntilItIsTakenAway) 
     TranslationServer::set_key_listener({});
     EXPECT_EQ(tr("bye"), "Bye");
     EXPECT_EQ(heard, (std::vector<std::string>{"hello", "missing"}));
+}
+
+TEST(TranslationServerLookUp, ATableOrAListenerTurnsTheLookUpOnAndTakingThemAwayTurnsItOff) {
+    TranslationServer::clear();
+    EXPECT_EQ(tr("hello"), "hello");
+    std::vector<std::string> heard;
+    TranslationServer::set_key_listener([&](std::string_view key) { heard.emplace_back(key); });
+    EXPECT_EQ(tr("hello"), "hello");
+    TranslationServer::set_key_listener({});
+    auto table = std::make_shared<Translation>("en");
+    table->add_message("hello", "Hello");
+    TranslationServer::add_translation(table);
+    EXPECT_EQ(tr("hello"), "Hello");
+    TranslationServer::remove_translation(table);
+    EXPECT_EQ(tr("hello"), "hello");
+    TranslationServer::add_translation(table);
+    TranslationServer::clear();
+    EXPECT_EQ(tr("hello"), "hello");
+    EXPECT_EQ(heard, (std::vector<std::string>{"hello"}));
 }
 
 TEST_F(TranslationServerTest, ExtraTablesStandApartFromTheLanguages) {
