@@ -16,7 +16,7 @@ constexpr std::string_view kThemeTypes[] = {"Label", "Control"};
 float ceil_size(float x) {
     if (!(x > 0.0f && x < 0x1p23f)) return std::ceil(x);
     const float rounded = (x + 0x1p23f) - 0x1p23f;
-    return rounded < x ? rounded + 1.0f : rounded;
+    return rounded + (rounded < x ? 1.0f : 0.0f);
 }
 }  // namespace
 
@@ -38,7 +38,9 @@ void Label::text_changed() {
 }
 
 void Label::set_text(std::string_view text) {
-    if (_text == text) return;
+    // A new text mostly differs in its length or first byte, found without a call to compare the rest.
+    const bool same = _text.size() == text.size() && (text.empty() || (_text[0] == text[0] && _text == text));
+    if (same) return;
     _text.assign(text);
     text_changed();
 }
