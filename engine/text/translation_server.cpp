@@ -20,8 +20,7 @@ struct State {
     std::function<void(std::string_view)> key_listener;
 };
 
-// Inlined: every translated label reads it when measured.
-[[gnu::always_inline]] inline State& state() {
+State& state() {
     static State s;
     return s;
 }
