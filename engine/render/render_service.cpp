@@ -141,12 +141,22 @@ void RenderService::Ordering::finish(std::vector<DrawItem>& items, std::vector<D
         }
     }
     keys.clear();
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
-        if (!batches.empty() && same_batch(items[batches.back().first], items[i]))
-            ++batches.back().count;
-        else
-            batches.push_back({i, 1});
+    // The batch that grows is kept out of the list: counted there, each item would wait on the last one's
+    // store before it could find its batch's first item.
+    DrawBatch open;
+    if (!batches.empty()) {
+        open = batches.back();
+        batches.pop_back();
     }
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        if (open.count && same_batch(items[open.first], items[i])) {
+            ++open.count;
+        } else {
+            if (open.count) batches.push_back(open);
+            open = {i, 1};
+        }
+    }
+    if (open.count) batches.push_back(open);
 }
 
 namespace {
