@@ -122,11 +122,7 @@ Vector2 Label::_get_minimum_size() const {
     const auto lines = static_cast<float>(count);
     const float height =
         count == 1 ? l.font_height : lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
-    // The box's minimum size, its margins' sums, read here without a call.
-    const StyleBoxFlat& box = *l.box;
-    return Vector2(ceil_size(width), ceil_size(height)) +
-           Vector2(box.get_margin(StyleBoxFlat::LEFT) + box.get_margin(StyleBoxFlat::RIGHT),
-                   box.get_margin(StyleBoxFlat::TOP) + box.get_margin(StyleBoxFlat::BOTTOM));
+    return Vector2(ceil_size(width), ceil_size(height)) + l.box->get_minimum_size();
 }
 
 void Label::_draw() {

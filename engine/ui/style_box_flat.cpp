@@ -21,10 +21,6 @@ void StyleBoxFlat::set_content_margin_all(float margin) {
     std::fill(std::begin(_content), std::end(_content), margin);
 }
 
-Vector2 StyleBoxFlat::get_minimum_size() const {
-    return {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
-}
-
 Rect2 StyleBoxFlat::content_rect(Rect2 rect) const {
     return rect.grow_individual(-get_margin(LEFT), -get_margin(TOP), -get_margin(RIGHT), -get_margin(BOTTOM));
 }

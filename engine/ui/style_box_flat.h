@@ -48,7 +48,9 @@ public:
     /// The margin content keeps from a side.
     float get_margin(Side side) const { return _content[side] >= 0.0f ? _content[side] : _border[side]; }
     /// Width and height the margins take together.
-    Vector2 get_minimum_size() const;
+    Vector2 get_minimum_size() const {
+        return {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
+    }
     /// The area left for content inside `rect`.
     Rect2 content_rect(Rect2 rect) const;
     /// Whether the box draws anything.
