@@ -191,6 +191,21 @@ bool Tween::step_middle(double rem) {
     return true;
 }
 
+bool Tween::step_frame(const SceneTree& tree, double delta, double real_delta) {
+    if (_is_bound && !_bound.get()) {
+        kill();
+        return false;
+    }
+    if (!can_step(tree)) return true;
+    const double own = _ignore_time_scale ? real_delta : delta;
+    // The middle of a started run, as `advance` steps it, without its call and its checks.
+    if (_running && _started) {
+        const double rem = own * _speed_scale;
+        if (rem > 0 && step_middle(rem)) return !_dead;
+    }
+    return advance(own);
+}
+
 bool Tween::advance(double delta, double* leftover) {
     if (_dead) return false;
     if (!_running) return true;

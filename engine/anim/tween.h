@@ -164,6 +164,9 @@ private:
     void place(std::unique_ptr<Tweener> tweener);
     // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
     bool advance(double delta, double* leftover = nullptr);
+    // The service's stepping of a live tween of the frame's mode: what `can_step` allows of `advance`, by
+    // `delta` or by `real_delta` when it ignores the time scale. Returns false once the service may let go.
+    bool step_frame(const SceneTree& tree, double delta, double real_delta);
     // Steps `rem` of the tween's time when its step is one eased tweener that stays inside its run (the
     // frame of most tweens: no virtual call, no step bookkeeping); returns false, changing nothing, when
     // the frame is not such a one.

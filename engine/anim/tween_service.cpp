@@ -58,13 +58,7 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             saw_physics = true;
             continue;
         }
-        if (tween->_is_bound && !tween->_bound.get()) {
-            tween->kill();
-            _any_gone = true;
-            continue;
-        }
-        if (!tween->can_step(_tree)) continue;
-        if (!tween->advance(tween->_ignore_time_scale ? real_delta : delta)) _any_gone = true;
+        if (!tween->step_frame(_tree, delta, real_delta)) _any_gone = true;
     }
     if (looks_for_physics) _physics_tweens = saw_physics || _physics_noted;
     if (--_runs > 0 || !_any_gone) return;

@@ -163,14 +163,16 @@ void SceneTree::step_frames(int count, double delta) {
 // (entries struck out, modes set), so its storage is read once; the next nodes are fetched ahead, as the
 // calls between leave the processor nothing else to do.
 template <class Update>
-void SceneTree::walk(const ProcessList& list, const bool& paused, Update update) {
+void SceneTree::walk(ProcessList& list, const bool& paused, Update update) {
     Node* const* nodes = list.nodes.data();
     const Node::ProcessMode* modes = list.modes.data();
     const std::size_t count = list.nodes.size();
+    ++list.walks;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kFetchAhead < count) __builtin_prefetch(nodes[i + kFetchAhead]);
         if (runs(modes[i], paused)) update(nodes[i]);
     }
+    --list.walks;
 }
 
 void SceneTree::physics_step(double step_length) {
@@ -178,7 +180,7 @@ void SceneTree::physics_step(double step_length) {
     ++_physics_frames;
     physics_frame.emit();
     resume_waiters(physics_waiters());
-    if (_physics_list.dirty) rebuild(_physics_list, &Node::_physics_slot, wants_physics);
+    refresh(_physics_list, &Node::_physics_slot, wants_physics);
     walk(_physics_list, _paused, [step_length](Node* n) { n->_physics_process(step_length); });
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->physics_step(step_length);
     const double real = _time_scale > 0 ? step_length / _time_scale : step_length;
@@ -187,7 +189,7 @@ void SceneTree::physics_step(double step_length) {
 }
 
 void SceneTree::process_nodes(double delta) {
-    if (_process_list.dirty) rebuild(_process_list, &Node::_process_slot, wants_process);
+    refresh(_process_list, &Node::_process_slot, wants_process);
     walk(_process_list, _paused, [delta](Node* n) { n->_process(delta); });
 }
 
@@ -258,7 +260,32 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
         }
         for (std::size_t i = n->_children.size(); i-- > 0;) stack.push_back(n->_children[i].get());
     }
+    list.struck = 0;
     list.dirty = false;
+}
+
+void SceneTree::refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&)) {
+    if (list.dirty) {
+        rebuild(list, slot, wanted);
+        return;
+    }
+    // Walks read the list's storage in place, and nodes that stop processing once (those that do not
+    // override a handler) would otherwise leave every later walk stepping over their gaps.
+    if (list.walks > 0 || list.struck * 2 <= list.nodes.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.nodes.size(); ++i) {
+        Node* n = list.nodes[i];
+        if (!n) continue;
+        n->*slot = static_cast<int>(kept);
+        list.nodes[kept] = n;
+        list.modes[kept] = list.modes[i];
+        list.viewports[kept] = list.viewports[i];
+        ++kept;
+    }
+    list.nodes.resize(kept);
+    list.modes.resize(kept);
+    list.viewports.resize(kept);
+    list.struck = 0;
 }
 
 void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
@@ -266,6 +293,7 @@ void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
     list.nodes[static_cast<std::size_t>(node.*slot)] = nullptr;
     list.modes[static_cast<std::size_t>(node.*slot)] = Node::ProcessMode::Disabled;
     node.*slot = -1;
+    ++list.struck;
 }
 
 void SceneTree::update_listed_mode(const Node& node) {

@@ -168,11 +168,14 @@ private:
     // The nodes that want one kind of processing in tree order, beside their process modes and viewports,
     // so that the frame tests pause (and input dispatch its viewport) without reading a node. A node that
     // leaves or stops processing is struck out in place through its slot (no node, mode Disabled);
-    // entering, moving and starting to process rebuild it.
+    // entering, moving and starting to process rebuild it. Once most entries are struck out, the frame
+    // closes the gaps before a walk, unless one is under way (a node's handler that steps the tree).
     struct ProcessList {
         std::vector<Node*> nodes;
         std::vector<Node::ProcessMode> modes;
         std::vector<const Viewport*> viewports;
+        std::size_t struck = 0;  ///< entries struck out since the list was last built or closed up
+        int walks = 0;           ///< walks of the list on the stack
         bool dirty = true;
     };
     // One input dispatch under way (a sub-viewport's runs inside the root's). Its passes read the input
@@ -196,8 +199,10 @@ private:
     void advance_timers(bool physics, double scaled, double real);
     void resume_waiters(FrameWaitList& list);
     void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
+    // Rebuilds a dirty list, or closes the gaps of one that is mostly struck out and not being walked.
+    void refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
     template <class Update>
-    static void walk(const ProcessList& list, const bool& paused, Update update);
+    static void walk(ProcessList& list, const bool& paused, Update update);
     static void unlist(Node& node, ProcessList& list, int Node::*slot);
     void update_listed_mode(const Node& node);
     void dispatch_input(const InputEvent& event, Viewport* only);

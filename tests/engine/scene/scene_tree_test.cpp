@@ -241,6 +241,26 @@ TEST(SceneTree, NodesThatDoNotOverrideProcessingAreNotCalled) {
     EXPECT_FALSE(quiet->is_physics_processing());
 }
 
+// Quiet nodes strike themselves out of the lists in their first frame; once they are most of a list, it
+// closes up before the next walk, and the nodes left answer to their new places: stopping B stops B alone.
+TEST(SceneTree, StoppingANodeAfterItsListsClosedUpStopsThatNodeAlone) {
+    SceneTree tree;
+    std::vector<std::string> log;
+    tree.get_root()->add_new<Quiet>();
+    tree.get_root()->add_child(std::make_unique<Recorder>("A", &log));
+    auto* b = tree.get_root()->add_child(std::make_unique<Recorder>("B", &log));
+    tree.get_root()->add_child(std::make_unique<Recorder>("C", &log));
+    tree.get_root()->add_child(std::make_unique<Recorder>("D", &log));
+    for (int i = 0; i < 6; ++i) tree.get_root()->add_new<Quiet>();
+    tree.step_frames(2, kFrame);
+    b->set_process(false);
+    b->set_physics_process(false);
+    log.clear();
+    tree.step(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics A", "physics C", "physics D", "process A", "process C",
+                                             "process D"}));
+}
+
 TEST(SceneTree, TimersHonourPauseTimeScaleAndPhysicsFlags) {
     struct Case {
         const char* name;
