@@ -170,7 +170,8 @@ void Tween::start_current_step() {
     for (Tweener* t = _step_head; t; t = t->_next_in_step) t->start();
 }
 
-bool Tween::step_middle(double rem) {
+// Inline, as the service steps most frames of most tweens through it.
+[[gnu::always_inline]] inline bool Tween::step_middle(double rem) {
     Tweener* t = _step_head;
     if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return false;
     const double elapsed = t->_elapsed + rem;
