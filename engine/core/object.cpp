@@ -32,8 +32,8 @@ Object::~Object() {
     if (_life->handles == 0) detail::free_life_block(_life);
 }
 
-detail::LifeBlock* Object::life_block() const {
-    if (!_life) _life = new detail::LifeBlock{const_cast<Object*>(this), 0};
+detail::LifeBlock* Object::make_life_block() const {
+    _life = new detail::LifeBlock{const_cast<Object*>(this), 0};
     return _life;
 }
 

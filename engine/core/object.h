@@ -67,7 +67,9 @@ public:
 private:
     template <class T>
     friend class Weak;
-    detail::LifeBlock* life_block() const;
+    // Inline, as every handle made asks for it and mostly finds it made.
+    detail::LifeBlock* life_block() const { return _life ? _life : make_life_block(); }
+    detail::LifeBlock* make_life_block() const;
 
     ObjectId _id;
     mutable detail::LifeBlock* _life = nullptr;

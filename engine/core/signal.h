@@ -226,7 +226,10 @@ public:
 
     /// Calls every handler connected when the emission starts. Small plain values reach every handler as
     /// emitted, even where a handler changes the emitter's variables; larger ones are passed by reference.
-    void emit(const Args&... args) { emit_passed(args...); }
+    void emit(const Args&... args) {
+        // Inline, as most signals have nobody connected.
+        if (!_slots.empty()) emit_passed(args...);
+    }
 
     /// Registers a one-shot waiter; the waiter learns if the signal dies first.
     std::uint64_t add_waiter(SignalWaiter* waiter, Handler handler) {

@@ -91,9 +91,16 @@ inline float pingpong(float value, float length) {
     return std::abs((t - std::floor(t)) * length * 2.0f - length);
 }
 
-/// Nearest integer value, halves rounded away from zero: 2.5 gives 3, -2.5 gives -3.
+/// Nearest integer value, halves rounded away from zero: 2.5 gives 3, -2.5 gives -3. Worked out inline, as
+/// std::round is a library call on the base instruction set and layout rounds every edge it places.
 inline float round_half_away(float value) {
-    return std::round(value);
+    const float magnitude = std::fabs(value);
+    // From 2^23 up every float is whole; NaN fails the test too and comes back as it is.
+    if (!(magnitude < 8388608.0f)) return value;
+    // Below 2^23 the whole part converts exactly and the fraction subtracts exactly.
+    float whole = float(int(magnitude));
+    if (magnitude - whole >= 0.5f) whole += 1.0f;
+    return std::copysign(whole, value);
 }
 
 /// `value` rounded to the nearest multiple of `step`; unchanged when `step` is 0.

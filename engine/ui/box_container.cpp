@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/math_funcs.h"
+
 namespace eng {
 
 namespace {
@@ -49,25 +51,32 @@ Vector2 BoxContainer::_get_minimum_size() const {
 // Every child starts at its minimum; expanding children then share what is left by their ratios. A child
 // whose share would be below its minimum keeps the minimum and leaves the sharing, and the rest share again.
 void BoxContainer::_sort_children() {
-    const int axis = _vertical ? 1 : 0;
     const SortableChildren children = get_sortable_children();
     if (children.empty()) return;
+    if (_entries.size() < children.size()) _entries.resize(children.size());
+    if (_vertical)
+        place_line<1>(children, _entries.data());
+    else
+        place_line<0>(children, _entries.data());
+}
+
+// The axis is a template argument, so that each line's loops pick their fields without a branch.
+template <int Axis>
+void BoxContainer::place_line(const SortableChildren& children, Entry* entries) {
+    const std::size_t count = children.size();
     const Vector2 size = get_current_size();
     const float separation = this->separation();
-    const float gaps = separation * float(children.size() - 1);
-    std::vector<Entry>& entries = _entries;
-    entries.clear();
-    float used = gaps;
+    const float gaps = separation * float(count - 1);
     // What the expanding children share: the line less the gaps and the others' minimums.
-    float room = size[axis] - gaps;
+    float room = size[Axis] - gaps;
     float expand_ratio = 0.0f;
-    for (Control* c : children) {
-        const int flags = axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Control* c = children[i];
+        const int flags = Axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
         const bool expand = (flags & Control::SIZE_EXPAND) != 0;
-        const float min = c->get_combined_minimum_size()[axis];
+        const float min = c->get_combined_minimum_size()[Axis];
         const float ratio = c->get_stretch_ratio();
-        entries.push_back({min, min, expand, ratio});
-        used += min;
+        entries[i] = {min, min, expand, ratio};
         if (expand)
             expand_ratio += ratio;
         else
@@ -77,7 +86,8 @@ void BoxContainer::_sort_children() {
     if (any_expand) {
         for (bool refit = true; refit;) {
             refit = false;
-            for (Entry& e : entries) {
+            for (std::size_t i = 0; i < count; ++i) {
+                Entry& e = entries[i];
                 if (!e.expand) continue;
                 const float share = expand_ratio > 0.0f ? room * e.ratio / expand_ratio : 0.0f;
                 if (share < e.min) {
@@ -91,27 +101,27 @@ void BoxContainer::_sort_children() {
             }
         }
         any_expand = false;
-        used = gaps;
-        for (Entry& e : entries) {
-            if (!e.expand) e.final = e.min;
-            any_expand = any_expand || e.expand;
-            used += e.final;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!entries[i].expand) entries[i].final = entries[i].min;
+            any_expand = any_expand || entries[i].expand;
         }
     }
     float at = 0.0f;
-    if (!any_expand) {
-        const float spare = size[axis] - used;
-        if (_alignment == Alignment::Center) at = std::floor(spare * 0.5f);
-        if (_alignment == Alignment::End) at = spare;
+    // Only a line that nothing stretches can fall short of the container and need its length.
+    if (!any_expand && _alignment != Alignment::Begin) {
+        float used = gaps;
+        for (std::size_t i = 0; i < count; ++i) used += entries[i].final;
+        const float spare = size[Axis] - used;
+        at = _alignment == Alignment::Center ? std::floor(spare * 0.5f) : spare;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         // Whole pixels: the rounding error of one child moves into the next.
-        const float begin = std::round(at);
-        const float end = std::round(at + entries[i].final);
+        const float begin = round_half_away(at);
+        const float end = round_half_away(at + entries[i].final);
         Vector2 pos;
         Vector2 extent = size;
-        pos[axis] = begin;
-        extent[axis] = end - begin;
+        pos[Axis] = begin;
+        extent[Axis] = end - begin;
         fit_child_in_rect(*children[i], Rect2(pos, extent));
         at += entries[i].final + separation;
     }

@@ -42,6 +42,9 @@ private:
         float ratio;
     };
 
+    // Lines the children up along one axis (0 for a row, 1 for a column).
+    template <int Axis>
+    void place_line(const SortableChildren& children, Entry* entries);
     // The theme's "separation", looked up again only after the look changed (see get_theme_serial).
     float separation() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -62,5 +63,34 @@ private:
     // Kept between sorts: a layout pass reads it for every container's size and placement.
     mutable std::shared_ptr<const std::vector<Control*>> _sortable;
 };
+
+// Inline, as every sort places each of its children through it.
+inline void Container::fit_child_in_rect(Control& child, Rect2 rect) {
+    const Vector2 min = child.get_combined_minimum_size();
+    Rect2 r = rect;
+    const int h = child.get_h_size_flags();
+    const int v = child.get_v_size_flags();
+    if (!(h & SIZE_FILL)) {
+        r.size.x = min.x;
+        if (h & SIZE_SHRINK_END) {
+            r.position.x += rect.size.x - min.x;
+        } else if (h & SIZE_SHRINK_CENTER) {
+            r.position.x += std::floor((rect.size.x - min.x) * 0.5f);
+        }
+    }
+    if (!(v & SIZE_FILL)) {
+        r.size.y = min.y;
+        if (v & SIZE_SHRINK_END) {
+            r.position.y += rect.size.y - min.y;
+        } else if (v & SIZE_SHRINK_CENTER) {
+            r.position.y += std::floor((rect.size.y - min.y) * 0.5f);
+        }
+    }
+    r.size = r.size.max(min);
+    // The anchors of the children placed here refer to this container's rectangle.
+    child.compute_offsets(r.position, r.size,
+                          child._parent_control == this ? get_current_size() : child.parent_rect().size);
+    child.apply_rect(r.position, r.size);
+}
 
 }  // namespace eng

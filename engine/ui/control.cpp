@@ -144,6 +144,8 @@ void Control::children_changed() {
 }
 
 void Control::on_enter_tree() {
+    _depth = 0;
+    for (const Node* n = this; n; n = n->get_parent()) ++_depth;
     _gui = &get_tree()->service<Gui>();
     _gui->control_entered(this);
     if (!_parent_control) {
@@ -383,8 +385,7 @@ void Control::set_custom_minimum_size(Vector2 size) {
     update_minimum_size();
 }
 
-Vector2 Control::get_combined_minimum_size() const {
-    if (_min_valid) return _min_cache;
+Vector2 Control::measure_combined_minimum_size() const {
     // The measure is returned as it is, not read back from the cache just written.
     const Vector2 measured = _get_minimum_size().max(_custom_min);
     _min_cache = measured;

@@ -155,7 +155,11 @@ public:
     /// The minimum size the control's content needs.
     Vector2 get_minimum_size() const { return _get_minimum_size(); }
     /// The larger of the content's and the custom minimum size, per axis.
-    Vector2 get_combined_minimum_size() const;
+    Vector2 get_combined_minimum_size() const {
+        // Inline, as a layout pass asks every child it places and mostly finds the size kept.
+        if (_min_valid) return _min_cache;
+        return measure_combined_minimum_size();
+    }
     /// Tells the layout that the content's minimum size may have changed.
     void update_minimum_size();
     /// Container flags of each axis (`SizeFlags`).
@@ -365,6 +369,8 @@ private:
         return _child_controls;
     }
     void find_child_controls() const;
+    // Measures the combined minimum size and keeps it until the next update_minimum_size.
+    Vector2 measure_combined_minimum_size() const;
     // What `get_transform` gives, without finishing pending layout (for walks that have just done so).
     CanvasTransform placed_transform() const {
         if (_rotation == 0.0f && _scale == Vector2(1, 1)) return CanvasTransform::translation(_pos);
@@ -423,6 +429,9 @@ private:
     Control* _parent_control = nullptr;
     Container* _parent_container = nullptr;
     Gui* _gui = nullptr;
+    // The number of nodes from the root down to this one, found on entering the tree, where it stays
+    // until the control leaves: a layout pass orders its controls by it.
+    int _depth = 0;
     // Set by Container, so that layout can tell containers without a dynamic_cast.
     bool _container = false;
     bool _layout_pending = false;

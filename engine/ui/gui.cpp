@@ -23,12 +23,6 @@ constexpr int kMouseCapture = -1;
 // Layout that keeps queuing more layout after this many passes is a loop between controls.
 constexpr int kMaxLayoutPasses = 64;
 
-int depth_of(const Node* node) {
-    int depth = 0;
-    for (const Node* n = node; n; n = n->get_parent()) ++depth;
-    return depth;
-}
-
 Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     Rect2 box(t.xform(Vector2()), Vector2());
     return box.expand(t.xform(Vector2(size.x, 0))).expand(t.xform(Vector2(0, size.y))).expand(t.xform(size));
@@ -78,7 +72,7 @@ void Gui::flush_layout() {
             Control* c = w.get();
             if (!c) continue;
             c->_layout_pending = false;
-            if (c->is_inside_tree()) _batch.push_back({depth_of(c), int(_batch.size()), c});
+            if (c->is_inside_tree()) _batch.push_back({c->_depth, int(_batch.size()), c});
         }
         _held.clear();
         // Queue order breaks ties between controls of one depth. A pass often comes in order already

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace eng {
 namespace {
 
@@ -55,6 +60,37 @@ TEST(MathFuncs, RoundHalfAwayFromZeroAndSnapped) {
     EXPECT_FLOAT_EQ(snapped(7.3f, 2.5f), 7.5f);
     EXPECT_FLOAT_EQ(snapped(-1.2f, 0.5f), -1.0f);
     EXPECT_FLOAT_EQ(snapped(1.234f, 0.0f), 1.234f);
+}
+
+// Layout places edges with it, so it must give std::round's value exactly, sign of zero included.
+TEST(MathFuncs, RoundHalfAwayMatchesTheLibraryBitForBit) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float edges[] = {0.49999997f,
+                           -0.49999997f,
+                           0.5f,
+                           1.5f,
+                           -1.5f,
+                           8388607.5f,
+                           -8388607.5f,
+                           8388608.0f,
+                           1e30f,
+                           -0.0f,
+                           0.0f,
+                           1e-45f,
+                           -1e-45f,
+                           2147483648.0f,
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+    for (float f : edges) EXPECT_EQ(bits(round_half_away(f)), bits(std::round(f))) << f;
+    // A stride through every bit pattern, NaNs aside, reaches all exponents and both signs.
+    for (std::uint64_t b = 0; b < (1ull << 32); b += 40503) {
+        const float f = std::bit_cast<float>(std::uint32_t(b));
+        if (std::isnan(f)) {
+            EXPECT_TRUE(std::isnan(round_half_away(f)));
+            continue;
+        }
+        ASSERT_EQ(bits(round_half_away(f)), bits(std::round(f))) << f;
+    }
 }
 
 TEST(MathFuncs, WrapStaysInsideTheHalfOpenRange) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/events/input_event.h"
 #include "engine/render/render_service.h"
 #include "engine/scene/scene_tree.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/control.h"
+#include "engine/ui/vbox_container.h"
 
 using namespace eng;
 
@@ -204,4 +208,24 @@ TEST(Gui, AGuiInputHandlerConnectedWhileTheEventIsDeliveredGetsItInTheControlsSp
     listener->set_rect(Rect2(40, 40, 100, 100));
     f.tap({50, 60});
     EXPECT_EQ(listener->heard, (std::vector<Vector2>{{10, 20}, {10, 20}}));
+}
+
+// A pass orders its containers by their depth in the tree, kept from when each entered it: one moved under
+// another must count from its new place, or it sorts before its parent and again after the parent resized it.
+TEST(Gui, AContainerMovedUnderAnotherSortsOnceAfterItsNewParent) {
+    SceneTree tree;
+    auto* outer = tree.get_root()->add_new<VBoxContainer>();
+    auto* inner = tree.get_root()->add_new<VBoxContainer>();
+    Gui& gui = Gui::of(tree);
+    gui.flush_layout();
+    inner->reparent(outer);
+    gui.flush_layout();
+    std::vector<std::string> sorts;
+    outer->sort_children.connect([&] { sorts.push_back("outer"); });
+    inner->sort_children.connect([&] { sorts.push_back("inner"); });
+    inner->queue_sort();
+    outer->set_size({200, 300});
+    gui.flush_layout();
+    EXPECT_EQ(sorts, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_EQ(inner->get_size().x, 200);
 }
