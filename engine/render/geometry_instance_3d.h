@@ -61,11 +61,8 @@ protected:
                      const std::vector<RenderInstance>* instances = nullptr) const;
 
 private:
-    void add_chain(const DrawContext& context, const std::shared_ptr<const MeshSurface>& surface,
-                   const Material* material, const Transform3D& transform, Color color,
-                   const std::vector<RenderInstance>* instances, std::optional<Color> flat) const;
     // The colour of the nearest colour scope, looked up again only when scopes come or go or it moves.
-    std::optional<Color> scope_color(const RenderScenario* scenario) const;
+    const std::optional<Color>& scope_color(const RenderScenario* scenario) const;
 
     std::shared_ptr<Material> _override;
     std::shared_ptr<Material> _overlay;

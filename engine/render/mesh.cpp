@@ -11,16 +11,12 @@ const std::shared_ptr<Material> kNoMaterial;
 
 }  // namespace
 
-const std::shared_ptr<const MeshSurface>& Mesh::get_surface(int index) const {
-    const auto& all = surfaces();
-    if (index < 0 || index >= static_cast<int>(all.size())) return kNoSurface;
-    return all[index].surface;
+const std::shared_ptr<const MeshSurface>& Mesh::no_surface() {
+    return kNoSurface;
 }
 
-const std::shared_ptr<Material>& Mesh::surface_get_material(int index) const {
-    const auto& all = surfaces();
-    if (index < 0 || index >= static_cast<int>(all.size())) return kNoMaterial;
-    return all[index].material;
+const std::shared_ptr<Material>& Mesh::no_material() {
+    return kNoMaterial;
 }
 
 void Mesh::surface_set_material(int index, std::shared_ptr<Material> material) {
@@ -32,7 +28,7 @@ void Mesh::surface_set_material(int index, std::shared_ptr<Material> material) {
     _surfaces[index].material = std::move(material);
 }
 
-AABB Mesh::get_aabb() const {
+AABB Mesh::merged_aabb() const {
     const auto& all = surfaces();
     if (all.empty()) return {};
     AABB box = all[0].surface->get_aabb();

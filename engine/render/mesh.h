@@ -17,14 +17,23 @@ class Mesh : public Resource {
 public:
     /// Number of surfaces.
     int get_surface_count() const { return static_cast<int>(surfaces().size()); }
-    /// A surface (null out of range).
-    const std::shared_ptr<const MeshSurface>& get_surface(int index) const;
+    /// A surface (null out of range). Inline, as are the two below: every frame asks them of every mesh.
+    const std::shared_ptr<const MeshSurface>& get_surface(int index) const {
+        const auto& all = surfaces();
+        return std::size_t(index) < all.size() ? all[std::size_t(index)].surface : no_surface();
+    }
     /// The material a surface is drawn with unless an instance overrides it (null for the default).
-    const std::shared_ptr<Material>& surface_get_material(int index) const;
+    const std::shared_ptr<Material>& surface_get_material(int index) const {
+        const auto& all = surfaces();
+        return std::size_t(index) < all.size() ? all[std::size_t(index)].material : no_material();
+    }
     /// Sets the material of a surface.
     void surface_set_material(int index, std::shared_ptr<Material> material);
     /// The box around every surface.
-    AABB get_aabb() const;
+    AABB get_aabb() const {
+        const auto& all = surfaces();
+        return all.size() == 1 ? all[0].surface->get_aabb() : merged_aabb();
+    }
 
     /// Names of the blend shapes (morph targets) every surface carries.
     const std::vector<std::string>& get_blend_shape_names() const { return _blend_shape_names; }
@@ -55,6 +64,12 @@ protected:
     /// Whether `_surfaces` must be built before they are read.
     mutable bool _stale = false;
     std::vector<std::string> _blend_shape_names;
+
+private:
+    static const std::shared_ptr<const MeshSurface>& no_surface();
+    static const std::shared_ptr<Material>& no_material();
+    // The box of no surface or of several (one surface's is its own).
+    AABB merged_aabb() const;
 };
 
 }  // namespace eng

@@ -40,6 +40,12 @@ CanvasTransform stretch_transform(Rect2 shown, Rect2 stretch) {
            CanvasTransform::translation(-shown.position);
 }
 
+// Bits of `depth` that order as the number does (minus zero as zero).
+std::uint32_t ordered_bits(float depth) {
+    const auto bits = std::bit_cast<std::uint32_t>(depth == 0.0f ? 0.0f : depth);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
 }  // namespace
 
 // Where an item goes in draw order. Opaque items are grouped by material and geometry so they batch, front
@@ -64,28 +70,17 @@ struct RenderService::DrawKey {
     std::uint32_t index() const { return std::uint32_t(depth_index); }
 
     // Made in its place in the list of keys: one made apart and copied in stalls on the copy's reads.
-    DrawKey(const DrawItem& item, std::uint32_t index);
+    // Inline, as one is made for every item.
+    DrawKey(const DrawItem& item, std::uint32_t index) {
+        const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
+        const bool opaque = item.pass == DrawPass::Opaque;
+        pass_priority = (std::uint64_t(item.pass) << 32) | priority;
+        material = opaque ? reinterpret_cast<std::uintptr_t>(item.material) : 0;
+        surface = opaque ? item.surface->get_id() : 0;
+        params = opaque ? reinterpret_cast<std::uintptr_t>(item.instance_params) : 0;
+        depth_index = (std::uint64_t(ordered_bits(opaque ? item.depth : -item.depth)) << 32) | index;
+    }
 };
-
-namespace {
-
-// Bits of `depth` that order as the number does (minus zero as zero).
-std::uint32_t ordered_bits(float depth) {
-    const auto bits = std::bit_cast<std::uint32_t>(depth == 0.0f ? 0.0f : depth);
-    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-}
-
-}  // namespace
-
-RenderService::DrawKey::DrawKey(const DrawItem& item, std::uint32_t index) {
-    const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
-    const bool opaque = item.pass == DrawPass::Opaque;
-    pass_priority = (std::uint64_t(item.pass) << 32) | priority;
-    material = opaque ? reinterpret_cast<std::uintptr_t>(item.material) : 0;
-    surface = opaque ? item.surface->get_id() : 0;
-    params = opaque ? reinterpret_cast<std::uintptr_t>(item.instance_params) : 0;
-    depth_index = (std::uint64_t(ordered_bits(opaque ? item.depth : -item.depth)) << 32) | index;
-}
 
 namespace {
 
@@ -111,7 +106,8 @@ void RenderService::Ordering::add(Item&& item, std::vector<DrawItem>& items) {
         items.push_back(std::forward<Item>(item));
 }
 
-const DrawItem& RenderService::Ordering::key_added(const std::vector<DrawItem>& items, std::uint32_t place) {
+inline const DrawItem& RenderService::Ordering::key_added(const std::vector<DrawItem>& items,
+                                                          std::uint32_t place) {
     const DrawItem& item = items[place < slots.size() ? slots[place] : place];
     keys.emplace_back(item, place);
     return item;

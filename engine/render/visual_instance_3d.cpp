@@ -27,12 +27,6 @@ const std::shared_ptr<const MeshSurface>& DrawContext::detail_of(
     return detail ? detail->surface : surface;
 }
 
-DrawItem& DrawContext::add_item() const {
-    const std::uint32_t place = added++;
-    if (slots && place < slots->size()) return (*items)[(*slots)[place]];
-    return items->emplace_back();
-}
-
 void VisualInstance3D::set_layer_mask_value(int layer, bool on) {
     assert(layer >= 1 && layer <= 20 && "render layers are 1..20");
     const std::uint32_t bit = 1u << (layer - 1);

@@ -29,8 +29,12 @@ struct DrawContext {
     const std::vector<std::uint32_t>* slots = nullptr;
     mutable std::uint32_t added = 0;  ///< How many items were added.
 
-    /// The item to write the next one over.
-    DrawItem& add_item() const;
+    /// The item to write the next one over (inline: every item drawn passes here).
+    DrawItem& add_item() const {
+        const std::uint32_t place = added++;
+        if (slots && place < slots->size()) return (*items)[(*slots)[place]];
+        return items->emplace_back();
+    }
 
     /// What to draw for `surface` placed by `transform`, its middle at `depth`: its coarsest copy that
     /// strays from the shape by no more than the tolerance where the shape comes nearest, or itself.
