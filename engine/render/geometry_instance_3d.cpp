@@ -57,8 +57,10 @@ void GeometryInstance3D::add_surface(const DrawContext& context,
     const std::shared_ptr<const MeshSurface>& drawn =
         instances ? surface : context.detail_of(surface, transform, depth);
     const bool casts = _shadows == ShadowCasting::On;
-    // The material and its next passes; the overlay's chain shares the surface, depth and detail.
-    const auto add_chain = [&](const Material* first) {
+    // The material's chain of passes, then the overlay's (null: none); both share the surface, depth and
+    // detail. One loop over both, so that it stays inline.
+    const Material* const chains[] = {base, _overlay.get()};
+    for (const Material* first : chains) {
         // A pass chain that loops back on itself stops after a few rounds.
         int guard = 0;
         for (const Material* m = first; m && guard < 8; m = m->get_next_pass().get(), ++guard) {
@@ -80,9 +82,7 @@ void GeometryInstance3D::add_surface(const DrawContext& context,
                                    .cast_shadow = casts,
                                    .owner = get_instance_id()};
         }
-    };
-    add_chain(base);
-    if (_overlay) add_chain(_overlay.get());
+    }
 }
 
 }  // namespace eng

@@ -70,8 +70,8 @@ struct RenderService::DrawKey {
     std::uint32_t index() const { return std::uint32_t(depth_index); }
 
     // Made in its place in the list of keys: one made apart and copied in stalls on the copy's reads.
-    // Inline, as one is made for every item.
-    DrawKey(const DrawItem& item, std::uint32_t index) {
+    // Forced inline, as one is made for every item (the compiler leaves it a call in the long gather).
+    [[gnu::always_inline]] DrawKey(const DrawItem& item, std::uint32_t index) {
         const std::uint64_t priority = std::uint32_t(item.priority) ^ 0x80000000u;
         const bool opaque = item.pass == DrawPass::Opaque;
         pass_priority = (std::uint64_t(item.pass) << 32) | priority;
