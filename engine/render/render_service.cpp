@@ -167,22 +167,50 @@ bool casts_shadow(const DrawItem& item) {
 // How far toward the light, past the view, a caster can stand and still darken it (world units).
 constexpr float kCasterReach = 50.0f;
 
+// Planes readied for testing many boxes: a box lies beyond a plane when its corner deepest inside (its
+// support against the normal, as AABB::get_support picks it) does, and which corner that is depends on
+// the normal alone, so it is picked once for the view rather than once for every box and plane.
+class BoxSides {
+public:
+    // Adds a plane whose normal points out.
+    void add(const Plane& plane) {
+        const Vector3 inward = -plane.normal;
+        _sides[_count++] = {plane, inward.x > 0.0f, inward.y > 0.0f, inward.z > 0.0f};
+    }
+    // Whether `box` lies beyond none of the planes (Camera3D::is_aabb_in_frustum for a view's six).
+    bool holds(const AABB& box) const {
+        const Vector3 e = box.end();
+        for (std::size_t i = 0; i < _count; ++i) {
+            const Side& s = _sides[i];
+            const Vector3 support(s.far_x ? e.x : box.position.x, s.far_y ? e.y : box.position.y,
+                                  s.far_z ? e.z : box.position.z);
+            if (s.plane.distance_to(support) > 0.0f) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Side {
+        Plane plane;
+        bool far_x = false, far_y = false, far_z = false;  ///< Whether the support takes the box's far end.
+    };
+    std::array<Side, 6> _sides{};
+    std::size_t _count = 0;
+};
+
 // Where a directional light's shadow map looks from (the light's space and the box of it that the map
-// covers) and the part of the view that shows shadows (the camera's frustum cut at the shadow distance).
+// covers) and the sides of the part of the view that shows shadows (the camera's frustum cut at the
+// shadow distance) that the light leaves it by.
 struct ShadowVolume {
     Transform3D world_to_light;
     AABB box;
-    Vector3 direction;
-    std::array<Plane, 6> shown;
+    BoxSides exits;
 };
 
 // Whether a box can darken the part of the view that shows shadows: it lies in the map, and its shadow,
 // cast along the light, can reach that part (it is not beyond a side of it that the light leaves by).
 bool can_shadow(const ShadowVolume& v, const AABB& box) {
-    if (!xform_aabb(v.world_to_light, box).intersects(v.box)) return false;
-    return std::none_of(v.shown.begin(), v.shown.end(), [&](const Plane& p) {
-        return p.normal.dot(v.direction) >= 0.0f && p.distance_to(box.get_support(-p.normal)) > 0.0f;
-    });
+    return xform_aabb(v.world_to_light, box).intersects(v.box) && v.exits.holds(box);
 }
 
 // Fits the map around a sphere holding the camera's view up to `distance` (a sphere, so the map keeps its
@@ -227,9 +255,11 @@ ShadowVolume fit_shadow(const ViewPass& pass, const std::array<Plane, 6>& frustu
     std::array<Plane, 6> shown = frustum;
     const Vector3 forward = (-pass.camera_transform.basis.z_axis()).normalized();
     shown[1] = Plane(forward, pass.camera_transform.origin + forward * distance);
+    BoxSides exits;
+    for (const Plane& p : shown)
+        if (p.normal.dot(direction) >= 0.0f) exits.add(p);
     return {world_to_light,
-            AABB(Vector3(-radius, -radius, -radius), Vector3(2 * radius, 2 * radius, radius + reach)),
-            direction, shown};
+            AABB(Vector3(-radius, -radius, -radius), Vector3(2 * radius, 2 * radius, radius + reach)), exits};
 }
 
 }  // namespace
@@ -358,10 +388,12 @@ void RenderService::gather_world(const Viewport& viewport, ViewPass& pass) {
     _items.start(pass.items);
     _casters.start(map.casters);
     const std::uint32_t mask = camera->get_cull_mask();
+    BoxSides view;
+    for (const Plane& p : frustum) view.add(p);
     for (const VisualInstance3D* instance : scenario->instances) {
         if (!(instance->get_layer_mask() & mask) || !instance->is_visible_in_tree()) continue;
         const AABB box = xform_aabb(instance->get_global_transform(), instance->get_aabb());
-        const bool seen = Camera3D::is_aabb_in_frustum(frustum, box);
+        const bool seen = view.holds(box);
         const bool casts = shadow && can_shadow(*shadow, box);
         if (seen) {
             const std::uint32_t first = context.added;
