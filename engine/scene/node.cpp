@@ -212,6 +212,7 @@ void Node::move_child(Node* child, int to_index) {
     reindex_children(static_cast<std::size_t>(std::min(from, to_index)));
     if (_tree) {
         mark_processing_dirty();
+        ++_tree->_moves_serial;
         _tree->groups_reordered(child);
     }
     child_order_changed.emit();

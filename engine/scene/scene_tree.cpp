@@ -288,6 +288,23 @@ void SceneTree::refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const
     list.struck = 0;
 }
 
+void SceneTree::link_viewports(ProcessList& list) {
+    list.before.assign(list.nodes.size(), -1);
+    list.last.clear();
+    for (std::size_t i = 0; i < list.nodes.size(); ++i) {
+        const Viewport* viewport = list.viewports[i];
+        auto it = std::find_if(list.last.begin(), list.last.end(),
+                               [viewport](const auto& entry) { return entry.first == viewport; });
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (it == list.last.end()) {
+            list.last.emplace_back(viewport, at);
+        } else {
+            list.before[i] = it->second;
+            it->second = at;
+        }
+    }
+}
+
 void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
     if (node.*slot < 0) return;
     list.nodes[static_cast<std::size_t>(node.*slot)] = nullptr;
@@ -414,8 +431,14 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     _input_handled = false;
     if (_input_list.dirty || _unhandled_list.dirty) {
         keep_input_walks();
-        if (_input_list.dirty) rebuild(_input_list, &Node::_input_slot, wants_input);
-        if (_unhandled_list.dirty) rebuild(_unhandled_list, &Node::_unhandled_slot, wants_unhandled);
+        if (_input_list.dirty) {
+            rebuild(_input_list, &Node::_input_slot, wants_input);
+            link_viewports(_input_list);
+        }
+        if (_unhandled_list.dirty) {
+            rebuild(_unhandled_list, &Node::_unhandled_slot, wants_unhandled);
+            link_viewports(_unhandled_list);
+        }
     }
     if (_input_walks.size() == _input_depth) _input_walks.emplace_back();
     InputWalk& walk = _input_walks[_input_depth];
@@ -449,18 +472,29 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
-    for (std::size_t i = walk.at; i-- > 0;) {
+    // Reading the lists in place, a walk of one viewport steps from one of its entries to the one before.
+    const auto chained = [&walk] { return walk.only && !walk.kept; };
+    const auto end = static_cast<std::ptrdiff_t>(walk.at);
+    std::ptrdiff_t i = end - 1;
+    if (chained()) {
+        auto last = std::find_if(list.last.begin(), list.last.end(),
+                                 [&walk](const auto& entry) { return entry.first == walk.only; });
+        i = last == list.last.end() ? -1 : last->second;
+        while (i >= end) i = list.before[static_cast<std::size_t>(i)];
+    }
+    for (; i >= 0; i = chained() ? list.before[static_cast<std::size_t>(i)] : i - 1) {
+        const auto at = static_cast<std::size_t>(i);
         Node* n = nullptr;
         if (walk.kept) {
-            n = (unhandled ? walk.unhandled_nodes : walk.input)[i].get();
+            n = (unhandled ? walk.unhandled_nodes : walk.input)[at].get();
             if (!n || !n->can_process()) continue;
         } else {
-            n = list.nodes[i];
-            if (!n || (walk.only && list.viewports[i] != walk.only) || !runs(list.modes[i], _paused))
+            n = list.nodes[at];
+            if (!n || (walk.only && list.viewports[at] != walk.only) || !runs(list.modes[at], _paused))
                 continue;
         }
         if (!(unhandled ? NodeFlags::unhandled(*n) : NodeFlags::input(*n))) continue;
-        walk.at = i;
+        walk.at = at;
         if (unhandled)
             n->_unhandled_input(event);
         else

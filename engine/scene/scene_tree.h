@@ -149,6 +149,10 @@ public:
         _gui_input = std::move(handler);
     }
 
+    /// Changes whenever a node of the tree moves among its siblings, so that what is kept in tree order
+    /// knows to order itself again.
+    std::uint64_t get_moves_serial() const { return _moves_serial; }
+
     /// Sends a notification to every node in the tree.
     void propagate_notification(int what);
 
@@ -176,6 +180,10 @@ private:
         std::vector<const Viewport*> viewports;
         std::size_t struck = 0;  ///< entries struck out since the list was last built or closed up
         int walks = 0;           ///< walks of the list on the stack
+        // The input lists only: each entry's previous entry of the same viewport (-1 for none), and the last
+        // entry of each viewport, so that a dispatch to one viewport passes over the others' nodes.
+        std::vector<std::ptrdiff_t> before;
+        std::vector<std::pair<const Viewport*, std::ptrdiff_t>> last;
         bool dirty = true;
     };
     // One input dispatch under way (a sub-viewport's runs inside the root's). Its passes read the input
@@ -201,6 +209,7 @@ private:
     void rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
     // Rebuilds a dirty list, or closes the gaps of one that is mostly struck out and not being walked.
     void refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&));
+    static void link_viewports(ProcessList& list);
     template <class Update>
     static void walk(ProcessList& list, const bool& paused, Update update);
     static void unlist(Node& node, ProcessList& list, int Node::*slot);
@@ -248,6 +257,7 @@ private:
     int _max_physics_steps = 8;
     std::uint64_t _process_frames = 0;
     std::uint64_t _physics_frames = 0;
+    std::uint64_t _moves_serial = 0;
     int _timer_walks[2] = {0, 0};  ///< walks of the process and physics timed waits on the stack
 };
 

@@ -15,7 +15,7 @@ public:
 
     /// The layer number.
     int get_layer() const { return _layer; }
-    void set_layer(int layer) { _layer = layer; }
+    void set_layer(int layer);
     /// Whether the controls of the layer show and take input.
     bool is_visible() const { return _visible; }
     void set_visible(bool visible);
@@ -24,6 +24,9 @@ public:
     Signal<> visibility_changed;
 
 private:
+    // The order of the layers decides which control is under a point.
+    void picks_changed() const;
+
     int _layer = 1;
     bool _visible = true;
 };

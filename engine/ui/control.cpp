@@ -140,6 +140,7 @@ void Control::find_child_controls() const {
 
 void Control::children_changed() {
     _child_controls_valid = false;
+    picks_changed();
     if (_container) static_cast<Container*>(this)->forget_sortable_children();
 }
 
@@ -223,7 +224,16 @@ void Control::set_v_grow_direction(GrowDirection direction) {
     size_changed();
 }
 
+void Control::tell_moved() {
+    picks_changed();
+}
+
+void Control::picks_changed() {
+    if (_gui) _gui->picks_changed();
+}
+
 void Control::tell_resized() {
+    picks_changed();
     _resized();
     resized.emit();
     if (_container) {
@@ -345,10 +355,12 @@ Rect2 Control::get_global_rect() const {
 
 void Control::set_scale(Vector2 scale) {
     _scale = scale;
+    picks_changed();
 }
 
 void Control::set_rotation(float radians) {
     _rotation = radians;
+    picks_changed();
 }
 
 float Control::get_rotation_degrees() const {
@@ -357,10 +369,12 @@ float Control::get_rotation_degrees() const {
 
 void Control::set_rotation_degrees(float degrees) {
     _rotation = deg_to_rad(degrees);
+    picks_changed();
 }
 
 void Control::set_pivot_offset(Vector2 pivot) {
     _pivot = pivot;
+    picks_changed();
 }
 
 CanvasTransform Control::get_transform() const {
@@ -439,6 +453,7 @@ void Control::set_stretch_ratio(float ratio) {
 void Control::set_visible(bool visible) {
     if (_visible == visible) return;
     _visible = visible;
+    picks_changed();
     if (_parent_container) _parent_container->forget_sortable_children();
     if (_gui && !visible) _gui->control_hidden(this);
     propagate_visibility_changed();
@@ -479,6 +494,17 @@ void Control::set_self_modulate(Color color) {
 
 void Control::set_z_index(int z) {
     _z_index = z;
+    picks_changed();
+}
+
+void Control::set_z_as_relative(bool relative) {
+    _z_relative = relative;
+    picks_changed();
+}
+
+void Control::set_clip_contents(bool clip) {
+    _clip_contents = clip;
+    picks_changed();
 }
 
 int Control::get_effective_z_index() const {
@@ -489,6 +515,11 @@ int Control::get_effective_z_index() const {
 }
 
 // ------------------------------------------------------------------ input
+
+void Control::set_mouse_filter(MouseFilter filter) {
+    _mouse_filter = filter;
+    picks_changed();
+}
 
 void Control::set_focus_mode(FocusMode mode) {
     _focus_mode = mode;

@@ -144,8 +144,9 @@ public:
     CanvasTransform get_transform() const;
     /// From the control's own space to the canvas.
     CanvasTransform get_global_transform() const;
-    /// Whether a point in the control's own space lies inside it.
-    virtual bool has_point(Vector2 local_point) const;
+    /// Whether a point in the control's own space lies inside it (its rectangle: searches for the control
+    /// under a point test the rectangles they keep).
+    bool has_point(Vector2 local_point) const;
 
     // ---------------------------------------------------------------- sizing
 
@@ -191,12 +192,12 @@ public:
     void set_z_index(int z);
     /// Whether the z index adds to the parent control's.
     bool is_z_relative() const { return _z_relative; }
-    void set_z_as_relative(bool relative) { _z_relative = relative; }
+    void set_z_as_relative(bool relative);
     /// The z index after adding the parents' where relative.
     int get_effective_z_index() const;
     /// Whether children are cut to the control's rectangle when drawn (and picked).
     bool is_clipping_contents() const { return _clip_contents; }
-    void set_clip_contents(bool clip) { _clip_contents = clip; }
+    void set_clip_contents(bool clip);
     /// How the control's own drawing (not its children's) mixes with what lies below: Add for flashes.
     BlendMode get_blend_mode() const { return _blend; }
     void set_blend_mode(BlendMode mode) { _blend = mode; }
@@ -204,7 +205,7 @@ public:
     // ---------------------------------------------------------------- input
 
     MouseFilter get_mouse_filter() const { return _mouse_filter; }
-    void set_mouse_filter(MouseFilter filter) { _mouse_filter = filter; }
+    void set_mouse_filter(MouseFilter filter);
     FocusMode get_focus_mode() const { return _focus_mode; }
     void set_focus_mode(FocusMode mode);
     /// Takes the keyboard focus (when the focus mode allows it and the control is in the tree).
@@ -385,15 +386,23 @@ private:
     // Places the control from anchors and offsets (growing to its minimum size).
     void size_changed();
     // Moves and resizes to `rect` (parent space); tells children and containers. Inline, as containers
-    // move most of their children without resizing them.
+    // place most of their children where they were.
     void apply_rect(Vector2 position, Vector2 size) {
         const bool resized_now = size != _size;
+        const bool moved_now = position != _pos;
         _pos = position;
         _size = size;
-        if (resized_now) tell_resized();
+        if (resized_now)
+            tell_resized();
+        else if (moved_now)
+            tell_moved();
     }
-    // After the size changed.
+    // After the size changed (and maybe the position).
     void tell_resized();
+    // After the position alone changed.
+    void tell_moved();
+    // The control's place, look or filter changed in a way that may change which control is under a point.
+    void picks_changed();
     // The offsets that put the control at `position` and `size` inside a parent area of `area`.
     void compute_offsets(Vector2 position, Vector2 size, Vector2 area) {
         _offset[SIDE_LEFT] = position.x - _anchor[SIDE_LEFT] * area.x;

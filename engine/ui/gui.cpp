@@ -28,6 +28,27 @@ Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     return box.expand(t.xform(Vector2(size.x, 0))).expand(t.xform(Vector2(0, size.y))).expand(t.xform(size));
 }
 
+template <class List>
+auto find_finger(List& list, int finger) {
+    return std::find_if(list.begin(), list.end(),
+                        [finger](const auto& entry) { return entry.first == finger; });
+}
+
+template <class List, class Value>
+void set_finger(List& list, int finger, Value value) {
+    auto it = find_finger(list, finger);
+    if (it == list.end())
+        list.emplace_back(finger, std::move(value));
+    else
+        it->second = std::move(value);
+}
+
+template <class List>
+void erase_finger(List& list, int finger) {
+    auto it = find_finger(list, finger);
+    if (it != list.end()) list.erase(it);
+}
+
 }  // namespace
 
 Gui::Gui(SceneTree& tree) : _tree(tree) {
@@ -103,13 +124,16 @@ void Gui::process(double, double real_delta) {
 // ------------------------------------------------------------------ tracking
 
 void Gui::control_entered(Control* control) {
+    picks_changed();
     if (!control->_parent_control) _roots.push_back({control, control->find_parent_of_type<CanvasLayer>()});
 }
 
 void Gui::control_exited(Control* control) {
+    picks_changed();
     std::erase_if(_roots, [control](const Root& r) { return r.control == control; });
     if (_focus.get() == control) set_focus(nullptr);
-    for (auto& [viewport, pointers] : _pointers) {
+    for (const auto& input : _inputs) {
+        Pointers& pointers = input->pointers;
         if (pointers.hover.get() == control) pointers.hover = nullptr;
         std::erase_if(pointers.captures,
                       [control](const auto& entry) { return entry.second.get() == control; });
@@ -122,7 +146,8 @@ void Gui::control_hidden(Control* control) {
     // The handlers run after the records are settled, since they may route more input.
     std::vector<Weak<Control>> unhovered;
     std::vector<Weak<Control>> cancelled;
-    for (auto& [viewport, pointers] : _pointers) {
+    for (const auto& input : _inputs) {
+        Pointers& pointers = input->pointers;
         if (inside(pointers.hover.get())) unhovered.push_back(std::exchange(pointers.hover, nullptr));
         for (auto it = pointers.captures.begin(); it != pointers.captures.end();) {
             if (inside(it->second.get())) {
@@ -141,25 +166,37 @@ void Gui::control_hidden(Control* control) {
         if (Control* c = w.get()) c->_pointer_cancelled();
 }
 
+Gui::ViewportInput* Gui::find_input(const Viewport* viewport) const {
+    for (const auto& input : _inputs)
+        if (input->viewport == viewport) return input.get();
+    return nullptr;
+}
+
 // A sub-viewport's record goes when it leaves the tree, so a later viewport never inherits it.
-Gui::Pointers& Gui::pointers_of(Viewport& viewport) {
-    auto [it, made] = _pointers.try_emplace(&viewport);
-    if (made && &viewport != _tree.get_root()) {
+Gui::ViewportInput& Gui::input_of(const Viewport& viewport) {
+    if (ViewportInput* found = find_input(&viewport)) return *found;
+    _inputs.push_back(std::make_unique<ViewportInput>());
+    _inputs.back()->viewport = &viewport;
+    if (&viewport != _tree.get_root()) {
         const Viewport* key = &viewport;
-        viewport.tree_exiting.connect(
-            this, [this, key] { _pointers.erase(key); }, ConnectFlags::OneShot);
+        // Listening changes nothing the viewport shows.
+        const_cast<Viewport&>(viewport).tree_exiting.connect(
+            this,
+            [this, key] {
+                std::erase_if(_inputs, [key](const auto& input) { return input->viewport == key; });
+            },
+            ConnectFlags::OneShot);
     }
-    return it->second;
+    return *_inputs.back();
 }
 
 Control* Gui::get_hovered(const Viewport* viewport) const {
-    auto it = _pointers.find(viewport ? viewport : _tree.get_root());
-    return it == _pointers.end() ? nullptr : it->second.hover.get();
+    const ViewportInput* input = find_input(viewport ? viewport : _tree.get_root());
+    return input ? input->pointers.hover.get() : nullptr;
 }
 
 void Gui::clear_hover(Viewport& viewport) {
-    auto it = _pointers.find(&viewport);
-    if (it != _pointers.end()) set_hover(it->second, nullptr);
+    if (ViewportInput* input = find_input(&viewport)) set_hover(input->pointers, nullptr);
 }
 
 void Gui::set_focus(Control* control) {
@@ -194,9 +231,9 @@ bool Gui::set_hover(Pointers& pointers, Control* control) {
 void Gui::take_over_pointer(int finger, Control* taker) {
     if (!taker->get_viewport()) return;
     Pointers& pointers = pointers_of(*taker->get_viewport());
-    auto it = pointers.captures.find(finger);
+    auto it = find_finger(pointers.captures, finger);
     Control* old = it == pointers.captures.end() ? nullptr : it->second.get();
-    pointers.captures[finger] = taker;
+    set_finger(pointers.captures, finger, Weak<Control>(taker));
     if (old && old != taker) old->_pointer_cancelled();
 }
 
@@ -269,51 +306,69 @@ void Gui::submit_drawing() {
 
 // ------------------------------------------------------------------ input
 
-// The answer is the last control of drawing order under the point, found without making that order: within
-// one root, a higher z or, at the same z, a later control in the walk is on top; between roots, a higher
-// layer, then a higher z, then the later root in tree order.
+// The answer is the last control of drawing order under the point that takes the pointer.
 Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
     flush_layout();
     const Viewport* in = viewport ? viewport : _tree.get_root();
-    Pick top;
-    int top_layer = 0;
-    const Control* top_root = nullptr;
-    for (const Root& r : _roots) {
-        if (r.control->get_viewport() != in || (r.layer && !r.layer->is_visible())) continue;
-        Pick best;
-        pick(r.control, point, CanvasTransform(), 0, nullptr, best);
-        if (!best.control) continue;
-        const int layer = r.layer ? r.layer->get_layer() : 0;
-        const bool above = !top.control || layer > top_layer ||
-                           (layer == top_layer &&
-                            (best.z > top.z || (best.z == top.z && r.control->is_greater_than(top_root))));
-        if (!above) continue;
-        top = best;
-        top_layer = layer;
-        top_root = r.control;
-    }
-    return top.control;
+    // Only the tree's viewports hold its controls.
+    if (in->get_tree() != &_tree) return nullptr;
+    return pick_in(input_of(*in), point);
 }
 
-// Visits the controls as `collect` does, with the same transforms, z indices and clipping. The clip comes
-// by address: a rectangle passed by value in two registers is stored in halves and read back whole, which
-// stalls every call.
-void Gui::pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z,
-               const Rect2* clip, Pick& best) {
+Control* Gui::pick_in(ViewportInput& input, Vector2 point) {
+    if (input.picks_serial != _picks_serial || input.moves_serial != _tree.get_moves_serial())
+        build_picks(input);
+    for (const Pickable& p : input.picks) {
+        if (p.clipped && !p.clip.has_point(point)) continue;
+        if (Rect2(Vector2(), p.size).has_point(p.transform.affine_inverse_xform(point))) return p.control;
+    }
+    return nullptr;
+}
+
+// Drawing order as `collect_canvas_items` makes it (roots by layer, then tree order; then a stable sort by
+// layer and z index), reversed.
+void Gui::build_picks(ViewportInput& input) {
+    struct Placed {
+        Control* control;
+        int layer;
+    };
+    std::vector<Placed> roots;
+    for (const Root& r : _roots) {
+        if (r.control->get_viewport() != input.viewport || (r.layer && !r.layer->is_visible())) continue;
+        roots.push_back({r.control, r.layer ? r.layer->get_layer() : 0});
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return b.control->is_greater_than(a.control);
+    });
+    _pick_scratch.clear();
+    for (const Placed& r : roots) collect_picks(r.control, r.layer, CanvasTransform(), 0, {}, false);
+    std::stable_sort(_pick_scratch.begin(), _pick_scratch.end(),
+                     [](const LayeredPick& a, const LayeredPick& b) {
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         return a.z < b.z;
+                     });
+    input.picks.clear();
+    for (auto it = _pick_scratch.rbegin(); it != _pick_scratch.rend(); ++it) input.picks.push_back(it->pick);
+    input.picks_serial = _picks_serial;
+    input.moves_serial = _tree.get_moves_serial();
+}
+
+// Visits the controls as `collect` does, with the same transforms, z indices and clipping.
+void Gui::collect_picks(Control* control, int layer, const CanvasTransform& parent, int parent_z, Rect2 clip,
+                        bool clipped) {
     if (!control->_visible) return;
     const CanvasTransform t = parent * control->placed_transform();
     const int z = control->_z_index + (control->_z_relative ? parent_z : 0);
-    if (control->_mouse_filter != Control::MouseFilter::Ignore && (!best.control || z >= best.z) &&
-        (!clip || clip->has_point(point)) && control->has_point(t.affine_inverse_xform(point)))
-        best = {control, z};
-    Rect2 inner;
+    if (control->_mouse_filter != Control::MouseFilter::Ignore)
+        _pick_scratch.push_back({layer, z, {t, control->_size, clip, clipped, control}});
     if (control->_clip_contents) {
         const Rect2 own = bounds_on_canvas(t, control->_size);
-        inner = clip ? clip->intersection(own) : own;
-        clip = &inner;
+        clip = clipped ? clip.intersection(own) : own;
+        clipped = true;
     }
     for (std::size_t i = 0; i < control->child_controls().size(); ++i)
-        pick(control->child_controls()[i], point, t, z, clip, best);
+        collect_picks(control->child_controls()[i], layer, t, z, clip, clipped);
 }
 
 std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const CanvasTransform& transform) {
@@ -335,27 +390,31 @@ bool Gui::deliver(Control* target, const InputEvent& event) {
     return std::exchange(_accepted, outer);
 }
 
-bool Gui::route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
-                        bool release, std::optional<Control*> under) {
-    Pointers& pointers = pointers_of(viewport);
+bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
+                        bool press, bool release, std::optional<Control*> under) {
+    Pointers& pointers = input.pointers;
     Control* target = nullptr;
-    auto captured = pointers.captures.find(finger);
-    if (!press && captured != pointers.captures.end()) target = captured->second.get();
-    if (!target) target = under ? *under : find_control_at(position, &viewport);
-    if (!press && !release && target && captured != pointers.captures.end())
-        target = claim_drag(pointers, finger, target, position);
+    const auto captured = find_finger(pointers.captures, finger);
+    const bool held = captured != pointers.captures.end();
+    if (!press && held) target = captured->second.get();
+    if (!target && under) target = *under;
+    if (!target && !under) {
+        flush_layout();
+        target = pick_in(input, position);
+    }
+    if (!press && !release && target && held) target = claim_drag(pointers, finger, target, position);
     if (press) {
-        pointers.press_positions[finger] = position;
+        set_finger(pointers.press_positions, finger, position);
         if (target) {
-            pointers.captures[finger] = target;
+            set_finger(pointers.captures, finger, Weak<Control>(target));
         } else {
-            pointers.captures.erase(finger);
+            erase_finger(pointers.captures, finger);
         }
         if (target && target->get_focus_mode() != Control::FocusMode::None) target->grab_focus();
     }
     if (release) {
-        pointers.captures.erase(finger);
-        pointers.press_positions.erase(finger);
+        erase_finger(pointers.captures, finger);
+        erase_finger(pointers.press_positions, finger);
     }
     Weak<Control> at = target;
     while (Control* c = at.get()) {
@@ -372,10 +431,11 @@ bool Gui::route_pointer(const InputEvent& event, Viewport& viewport, Vector2 pos
 // A drag of a held finger may be taken over by an ancestor of its holder (a scroll container once the
 // finger has moved far enough); the holder forgets its press.
 Control* Gui::claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position) {
-    auto press = pointers.press_positions.find(finger);
+    const auto press = find_finger(pointers.press_positions, finger);
     if (press == pointers.press_positions.end()) return holder;
+    const Vector2 pressed_at = press->second;
     for (Control* c = holder->_parent_control; c; c = c->_parent_control) {
-        if (c->_claims_drag(finger, press->second, position)) {
+        if (c->_claims_drag(finger, pressed_at, position)) {
             take_over_pointer(finger, c);
             return c;
         }
@@ -383,36 +443,47 @@ Control* Gui::claim_drag(Pointers& pointers, int finger, Control* holder, Vector
     return holder;
 }
 
+// A pointer's record is looked up after the layout is done, since layout handlers may change the
+// viewports; the same goes after hover handlers have run.
 bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
     if (const auto* touch = event.as<InputEventScreenTouch>()) {
         // The touch may take its own viewport out of the tree.
         Weak<const Viewport> alive = &viewport;
-        const bool taken =
-            route_pointer(event, viewport, touch->position, touch->index, touch->pressed, !touch->pressed);
-        if (alive.get() && viewport.is_inside_tree())
-            set_hover(pointers_of(viewport),
-                      touch->pressed ? find_control_at(touch->position, &viewport) : nullptr);
+        flush_layout();
+        const bool taken = route_pointer(event, input_of(viewport), touch->position, touch->index,
+                                         touch->pressed, !touch->pressed);
+        if (alive.get() && viewport.is_inside_tree()) {
+            flush_layout();
+            ViewportInput& input = input_of(viewport);
+            set_hover(input.pointers, touch->pressed ? pick_in(input, touch->position) : nullptr);
+        }
         return taken;
     }
     // Where the hover stays, no handler has run since the search, so routing takes its answer.
-    if (const auto* drag = event.as<InputEventScreenDrag>()) {
-        Control* under = find_control_at(drag->position, &viewport);
-        const bool moved = set_hover(pointers_of(viewport), under);
-        return route_pointer(event, viewport, drag->position, drag->index, false, false,
-                             moved ? std::nullopt : std::optional(under));
-    }
+    if (const auto* drag = event.as<InputEventScreenDrag>())
+        return route_motion(event, viewport, drag->position, drag->index);
     if (const auto* button = event.as<InputEventMouseButton>()) {
         const bool left = button->button_index == MouseButton::Left;
-        return route_pointer(event, viewport, button->position, kMouseCapture, left && button->pressed,
-                             left && !button->pressed);
+        flush_layout();
+        return route_pointer(event, input_of(viewport), button->position, kMouseCapture,
+                             left && button->pressed, left && !button->pressed);
     }
-    if (const auto* motion = event.as<InputEventMouseMotion>()) {
-        Control* under = find_control_at(motion->position, &viewport);
-        const bool moved = set_hover(pointers_of(viewport), under);
-        return route_pointer(event, viewport, motion->position, kMouseCapture, false, false,
-                             moved ? std::nullopt : std::optional(under));
-    }
+    if (const auto* motion = event.as<InputEventMouseMotion>())
+        return route_motion(event, viewport, motion->position, kMouseCapture);
     return route_focus(event);
+}
+
+bool Gui::route_motion(const InputEvent& event, Viewport& viewport, Vector2 position, int finger) {
+    flush_layout();
+    ViewportInput* input = &input_of(viewport);
+    Control* under = pick_in(*input, position);
+    const bool moved = set_hover(input->pointers, under);
+    if (moved) {
+        flush_layout();
+        input = &input_of(viewport);
+    }
+    return route_pointer(event, *input, position, finger, false, false,
+                         moved ? std::nullopt : std::optional(under));
 }
 
 bool Gui::route_focus(const InputEvent& event) {

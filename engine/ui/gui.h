@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -90,6 +91,7 @@ public:
     void process(double delta, double real_delta) override;
 
 private:
+    friend class CanvasLayer;
     friend class Control;
     friend class Container;
 
@@ -99,35 +101,58 @@ private:
         Control* control;
         const CanvasLayer* layer;
     };
-    // The topmost control under a point found so far, and its effective z index.
-    struct Pick {
-        Control* control = nullptr;
-        int z = 0;
-    };
-
-    // What the fingers and the mouse hold and hover in one viewport.
+    // What the fingers and the mouse hold and hover in one viewport. A few fingers at most, so short lists
+    // searched in order, by finger.
     struct Pointers {
-        std::unordered_map<int, Weak<Control>> captures;
-        std::unordered_map<int, Vector2> press_positions;
+        std::vector<std::pair<int, Weak<Control>>> captures;
+        std::vector<std::pair<int, Vector2>> press_positions;
         Weak<Control> hover;
     };
+    // A control of one viewport that takes the pointer, as a search for the control under a point reads it.
+    struct Pickable {
+        CanvasTransform transform;  // from its own space to the canvas
+        Vector2 size;
+        Rect2 clip;  // of its ancestors, on the canvas, where `clipped`
+        bool clipped;
+        Control* control;
+    };
+    // One viewport's pointers, and its controls that take the pointer, topmost first: the first one under a
+    // point is the answer. The list stays while no control of the tree moves, resizes, shows or hides,
+    // changes its z index, clipping or filter, and no node moves among its siblings.
+    struct ViewportInput {
+        const Viewport* viewport;
+        Pointers pointers;
+        std::vector<Pickable> picks;
+        std::uint64_t picks_serial = 0;  // `_picks_serial` when built (0: never)
+        std::uint64_t moves_serial = 0;  // the tree's `get_moves_serial` when built
+    };
 
+    // A control changed in a way that may change what a search finds.
+    void picks_changed() { ++_picks_serial; }
     void queue_layout(Control* control);
     void control_entered(Control* control);
     void control_exited(Control* control);
     void control_hidden(Control* control);
     void set_focus(Control* control);
-    Pointers& pointers_of(Viewport& viewport);
+    ViewportInput& input_of(const Viewport& viewport);
+    Pointers& pointers_of(Viewport& viewport) { return input_of(viewport).pointers; }
+    ViewportInput* find_input(const Viewport* viewport) const;
+    // The topmost control of the record's viewport under `point`, the pick list made again where stale
+    // (the layout must be done).
+    Control* pick_in(ViewportInput& input, Vector2 point);
+    void build_picks(ViewportInput& input);
     // True when the hovered control changed (its handlers have run).
     bool set_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
     // `under`, when given, is the control under `position` as just found.
-    bool route_pointer(const InputEvent& event, Viewport& viewport, Vector2 position, int finger, bool press,
-                       bool release, std::optional<Control*> under = std::nullopt);
-    // `clip`, when not null, is the clipping rectangle of the ancestors on the canvas.
-    void pick(Control* control, Vector2 point, const CanvasTransform& parent, int parent_z, const Rect2* clip,
-              Pick& best);
+    bool route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
+                       bool press, bool release, std::optional<Control*> under = std::nullopt);
+    // Adds the controls of one root that take the pointer to `_pick_scratch`, in drawing order.
+    void collect_picks(Control* control, int layer, const CanvasTransform& parent, int parent_z, Rect2 clip,
+                       bool clipped);
+    // A drag or mouse motion: the hover follows it before it is routed.
+    bool route_motion(const InputEvent& event, Viewport& viewport, Vector2 position, int finger);
     bool route_focus(const InputEvent& event);
     Control* claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);
@@ -147,7 +172,16 @@ private:
     std::vector<Weak<Control>> _held;
     std::vector<Queued> _batch;
     std::vector<Root> _roots;
-    std::unordered_map<const Viewport*, Pointers> _pointers;
+    // By address, so that a record stays where it is while the list grows; a handful of viewports.
+    std::vector<std::unique_ptr<ViewportInput>> _inputs;
+    // A pick list being made, before its sort by layer and z index; kept so that making one allocates little.
+    struct LayeredPick {
+        int layer;
+        int z;
+        Pickable pick;
+    };
+    std::vector<LayeredPick> _pick_scratch;
+    std::uint64_t _picks_serial = 1;
     Weak<Control> _focus;
     bool _accepted = false;
     bool _flushing = false;

@@ -13,6 +13,23 @@ namespace eng {
 
 SubViewportContainer::SubViewportContainer() {
     set_mouse_filter(MouseFilter::Pass);
+    child_order_changed.connect(this, [this] { _sub_viewports_valid = false; });
+}
+
+SubViewportContainer::SubViewportContainer(const SubViewportContainer& other)
+    : Clones(other), _stretch(other._stretch) {
+    child_order_changed.connect(this, [this] { _sub_viewports_valid = false; });
+}
+
+const std::vector<Weak<SubViewport>>& SubViewportContainer::sub_viewports() {
+    if (!_sub_viewports_valid) {
+        _sub_viewports.clear();
+        for (int i = 0, n = get_child_count(); i < n; ++i)
+            if (auto* viewport = dynamic_cast<SubViewport*>(get_child(i)))
+                _sub_viewports.emplace_back(viewport);
+        _sub_viewports_valid = true;
+    }
+    return _sub_viewports;
 }
 
 void SubViewportContainer::set_stretch(bool stretch) {
@@ -41,18 +58,13 @@ void SubViewportContainer::_draw() {
 void SubViewportContainer::_gui_input(const InputEvent& event) {
     const Vector2 size = get_current_size();
     if (!event.is_pointer() || size.x <= 0 || size.y <= 0) return;
-    // A handler may free a sub-viewport or the container itself. The first sub-viewport, most often the
-    // only one, is held apart, so that an event allocates nothing.
-    Weak<SubViewport> first;
-    std::vector<Weak<SubViewport>> others;
-    for (int i = 0, n = get_child_count(); i < n; ++i) {
-        auto* viewport = dynamic_cast<SubViewport*>(get_child(i));
-        if (!viewport) continue;
-        if (first.is_null())
-            first = viewport;
-        else
-            others.emplace_back(viewport);
-    }
+    // A handler may free a sub-viewport or the container itself, or change its children: the event goes to
+    // the sub-viewports there were when it came. The first, most often the only one, is held apart, so that
+    // an event allocates nothing.
+    const std::vector<Weak<SubViewport>>& found = sub_viewports();
+    if (found.empty()) return;
+    const Weak<SubViewport> first = found.front();
+    const std::vector<Weak<SubViewport>> others(found.begin() + 1, found.end());
     bool handled = false;
     auto push = [&](const Weak<SubViewport>& w) {
         SubViewport* viewport = w.get();

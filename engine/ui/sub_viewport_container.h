@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/control.h"
 
 namespace eng {
@@ -18,6 +20,8 @@ class SubViewportContainer : public Clones<SubViewportContainer, Control> {
 public:
     /// A container that lets pointer events pass.
     SubViewportContainer();
+    /// Copies the stretch setting.
+    SubViewportContainer(const SubViewportContainer& other);
 
     /// Whether the sub-viewports take the container's size (off by default).
     bool is_stretch_enabled() const { return _stretch; }
@@ -38,8 +42,12 @@ protected:
 
 private:
     void fit_sub_viewports();
+    // The SubViewport children in child order, found again after the children change.
+    const std::vector<Weak<SubViewport>>& sub_viewports();
 
     bool _stretch = false;
+    std::vector<Weak<SubViewport>> _sub_viewports;
+    bool _sub_viewports_valid = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/canvas_layer.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/control.h"
+#include "engine/ui/hbox_container.h"
 #include "engine/ui/vbox_container.h"
 
 using namespace eng;
@@ -228,4 +231,97 @@ TEST(Gui, AContainerMovedUnderAnotherSortsOnceAfterItsNewParent) {
     gui.flush_layout();
     EXPECT_EQ(sorts, (std::vector<std::string>{"outer", "inner"}));
     EXPECT_EQ(inner->get_size().x, 200);
+}
+
+// The controls a search tests are kept between events; whatever changes between two searches, the second
+// finds what a fresh look at the tree would, through a drag's route as well.
+TEST(Gui, TheControlUnderAPointFollowsEveryChangeMadeBetweenTwoSearches) {
+    struct Scene {
+        static Control* placed(Node* parent, const char* name, Rect2 rect) {
+            auto* c = parent->add_new<Control>(name);
+            c->set_rect(rect);
+            return c;
+        }
+        SceneTree tree;
+        Node* root = tree.get_root();
+        Control* under = placed(root, "under", Rect2(0, 0, 100, 100));
+        Node* holder = root->add_new<Node>();
+        Control* frame = placed(holder, "frame", Rect2(0, 0, 40, 40));
+        Control* top = placed(frame, "top", Rect2(0, 0, 100, 100));
+        CanvasLayer* layer = root->add_child(std::make_unique<CanvasLayer>(-1));
+        Control* low = placed(layer, "low", Rect2(0, 0, 100, 100));
+        HBoxContainer* row = root->add_new<HBoxContainer>();
+        Control* first = row->add_new<Control>("first");
+        Control* second = row->add_new<Control>("second");
+        std::unique_ptr<Node> taken;
+
+        Scene() {
+            frame->set_mouse_filter(Control::MouseFilter::Ignore);
+            row->set_position({200, 0});
+            first->set_custom_minimum_size({50, 50});
+            second->set_custom_minimum_size({50, 50});
+        }
+    };
+    struct Case {
+        const char* name;
+        Vector2 at;
+        std::function<void(Scene&)> change;
+        const char* found;  // empty for none
+    };
+    const Vector2 square(50, 50);
+    const Vector2 in_row(280, 10);
+    const Case cases[] = {
+        {"nothing", square, [](Scene&) {}, "top"},
+        {"top moves away", square,
+         [](Scene& s) {
+             s.top->set_position({200, 200});
+         },
+         "under"},
+        {"top shrinks", square,
+         [](Scene& s) {
+             s.top->set_size({10, 10});
+         },
+         "under"},
+        {"top hides", square, [](Scene& s) { s.top->hide(); }, "under"},
+        {"top ignores the pointer", square,
+         [](Scene& s) { s.top->set_mouse_filter(Control::MouseFilter::Ignore); }, "under"},
+        {"top scales down", square,
+         [](Scene& s) {
+             s.top->set_scale({0.1f, 0.1f});
+         },
+         "under"},
+        {"top turns away", square, [](Scene& s) { s.top->set_rotation(std::numbers::pi_v<float>); }, "under"},
+        {"its frame clips it", square, [](Scene& s) { s.frame->set_clip_contents(true); }, "under"},
+        {"its frame sinks", square, [](Scene& s) { s.frame->set_z_index(-1); }, "under"},
+        {"under rises", square, [](Scene& s) { s.under->set_z_index(1); }, "under"},
+        {"the node above its frame moves first", square, [](Scene& s) { s.root->move_child(s.holder, 0); },
+         "under"},
+        {"the layer below rises", square, [](Scene& s) { s.layer->set_layer(1); }, "low"},
+        {"a control comes on top", square,
+         [](Scene& s) { Scene::placed(s.root, "new", Rect2(40, 40, 20, 20)); }, "new"},
+        {"top leaves", square, [](Scene& s) { s.taken = s.frame->remove_child(s.top); }, "under"},
+        {"everything leaves", square,
+         [](Scene& s) {
+             s.taken = s.root->remove_child(s.under);
+             s.root->remove_child(s.holder).reset();
+             s.root->remove_child(s.layer).reset();
+         },
+         ""},
+        {"the row stays", in_row, [](Scene&) {}, "second"},
+        {"the row lays itself out again", in_row,
+         [](Scene& s) {
+             s.first->set_custom_minimum_size({100, 50});
+         },
+         "first"},
+    };
+    const auto name_of = [](const Control* c) { return c ? c->get_name() : std::string(); };
+    for (const Case& c : cases) {
+        Scene s;
+        Gui& gui = Gui::of(s.tree);
+        gui.find_control_at(c.at);
+        c.change(s);
+        EXPECT_EQ(name_of(gui.find_control_at(c.at)), c.found) << c.name;
+        s.tree.push_input(InputEventScreenDrag(0, c.at, {}));
+        EXPECT_EQ(name_of(gui.get_hovered()), c.found) << c.name;
+    }
 }
