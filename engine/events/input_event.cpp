@@ -4,10 +4,6 @@
 
 namespace eng {
 
-const InputEvent* InputEvent::of_kind(Kind kind) const {
-    return _kind == kind ? this : nullptr;
-}
-
 bool InputEvent::is_action(std::string_view action) const {
     return InputMap::event_is_action(*this, action);
 }

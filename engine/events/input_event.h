@@ -47,7 +47,7 @@ public:
         // Every node that reads input asks this of every event, so a class's own tag answers where it can;
         // a class derived from an event class shares its tag and is told apart by the cast.
         if constexpr (tagged<T>()) {
-            return static_cast<const T*>(of_kind(T::kKind));
+            return _kind == T::kKind ? static_cast<const T*>(unseen(this)) : nullptr;
         } else {
             return dynamic_cast<const T*>(this);
         }
@@ -58,9 +58,12 @@ protected:
     Kind _kind = Kind::None;
 
 private:
-    // This event when it carries `kind`, else null. Out of line: where the compiler sees the event's own
-    // class it would otherwise warn of the other classes' fields on paths it cannot rule out.
-    const InputEvent* of_kind(Kind kind) const;
+    // `event`, where the optimiser cannot tell which object it is: where it sees the event's own class it
+    // would otherwise warn of the other classes' fields on paths that the tag rules out. Costs nothing.
+    static const InputEvent* unseen(const InputEvent* event) {
+        __asm__("" : "+r"(event));
+        return event;
+    }
     template <class T>
     static constexpr bool tagged() {
         if constexpr (requires { typename T::TaggedAs; }) return std::is_same_v<typename T::TaggedAs, T>;

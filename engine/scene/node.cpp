@@ -471,6 +471,7 @@ void Node::mark_processing_dirty() const {
     _tree->_physics_list.dirty = true;
     _tree->_input_list.dirty = true;
     _tree->_unhandled_list.dirty = true;
+    _tree->update_listed_mode(*this);
 }
 
 void Node::set_process(bool enabled) {

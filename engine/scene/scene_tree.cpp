@@ -313,11 +313,18 @@ void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
     ++list.struck;
 }
 
+// An input list lists a node that has stopped reading its input as disabled, so that a walk of the list
+// tells without reading the node.
 void SceneTree::update_listed_mode(const Node& node) {
     for (auto [list, slot] :
-         {std::pair{&_process_list, node._process_slot}, std::pair{&_physics_list, node._physics_slot},
-          std::pair{&_input_list, node._input_slot}, std::pair{&_unhandled_list, node._unhandled_slot}})
+         {std::pair{&_process_list, node._process_slot}, std::pair{&_physics_list, node._physics_slot}})
         if (slot >= 0) list->modes[static_cast<std::size_t>(slot)] = node._effective_mode;
+    if (node._input_slot >= 0)
+        _input_list.modes[static_cast<std::size_t>(node._input_slot)] =
+            NodeFlags::input(node) ? node._effective_mode : Node::ProcessMode::Disabled;
+    if (node._unhandled_slot >= 0)
+        _unhandled_list.modes[static_cast<std::size_t>(node._unhandled_slot)] =
+            NodeFlags::unhandled(node) ? node._effective_mode : Node::ProcessMode::Disabled;
 }
 
 void SceneTree::flush_deletions() {
@@ -467,7 +474,8 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
 }
 
 // Visits the nodes of the walk's pass, last in tree order first. A listed node is in the tree (it is struck
-// out as it leaves), and its listed mode is its own; a copied one may have left or changed since. The place
+// out as it leaves), and its listed mode is its own, disabled once it stops reading the list's input; a
+// copied one may have left or changed since. The place
 // in the walk is written only before a call, the one time the lists may be copied.
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     const bool unhandled = walk.unhandled;
@@ -487,13 +495,13 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
         Node* n = nullptr;
         if (walk.kept) {
             n = (unhandled ? walk.unhandled_nodes : walk.input)[at].get();
-            if (!n || !n->can_process()) continue;
-        } else {
-            n = list.nodes[at];
-            if (!n || (walk.only && list.viewports[at] != walk.only) || !runs(list.modes[at], _paused))
+            if (!n || !n->can_process() || !(unhandled ? NodeFlags::unhandled(*n) : NodeFlags::input(*n)))
                 continue;
+        } else {
+            // A walk of one viewport reads only its entries here.
+            n = list.nodes[at];
+            if (!n || !runs(list.modes[at], _paused)) continue;
         }
-        if (!(unhandled ? NodeFlags::unhandled(*n) : NodeFlags::input(*n))) continue;
         walk.at = at;
         if (unhandled)
             n->_unhandled_input(event);

@@ -318,10 +318,8 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
 Control* Gui::pick_in(ViewportInput& input, Vector2 point) {
     if (input.picks_serial != _picks_serial || input.moves_serial != _tree.get_moves_serial())
         build_picks(input);
-    for (const Pickable& p : input.picks) {
-        if (p.clipped && !p.clip.has_point(point)) continue;
-        if (Rect2(Vector2(), p.size).has_point(p.transform.affine_inverse_xform(point))) return p.control;
-    }
+    for (const Pickable& p : input.picks)
+        if (p.has_point(point)) return p.control;
     return nullptr;
 }
 
@@ -361,7 +359,11 @@ void Gui::collect_picks(Control* control, int layer, const CanvasTransform& pare
     const CanvasTransform t = parent * control->placed_transform();
     const int z = control->_z_index + (control->_z_relative ? parent_z : 0);
     if (control->_mouse_filter != Control::MouseFilter::Ignore)
-        _pick_scratch.push_back({layer, z, {t, control->_size, clip, clipped, control}});
+        _pick_scratch.push_back(
+            {layer,
+             z,
+             {t.origin, t.affine_inverse(), t.x_axis == Vector2(1, 0) && t.y_axis == Vector2(0, 1),
+              control->_size, clip, clipped, control}});
     if (control->_clip_contents) {
         const Rect2 own = bounds_on_canvas(t, control->_size);
         clip = clipped ? clip.intersection(own) : own;

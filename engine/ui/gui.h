@@ -108,13 +108,26 @@ private:
         std::vector<std::pair<int, Vector2>> press_positions;
         Weak<Control> hover;
     };
-    // A control of one viewport that takes the pointer, as a search for the control under a point reads it.
+    // A control of one viewport that takes the pointer, as a search for the control under a point reads it:
+    // a point is brought into its own space as `CanvasTransform::affine_inverse_xform` does, to the bit.
     struct Pickable {
-        CanvasTransform transform;  // from its own space to the canvas
+        Vector2 origin;            // its corner on the canvas, where it only moves
+        CanvasTransform to_local;  // from the canvas to its own space, where it turns, scales or shears
+        bool moves_only;
         Vector2 size;
         Rect2 clip;  // of its ancestors, on the canvas, where `clipped`
         bool clipped;
         Control* control;
+
+        bool has_point(Vector2 point) const {
+            const Vector2 local = moves_only ? point - origin : to_local.xform(point);
+            // Tested whole, without a branch per side: most tests miss, on sides that vary.
+            const bool in_clip = (point.x >= clip.position.x) & (point.y >= clip.position.y) &
+                                 (point.x < clip.position.x + clip.size.x) &
+                                 (point.y < clip.position.y + clip.size.y);
+            return (in_clip | !clipped) & (local.x >= 0.0f) & (local.y >= 0.0f) & (local.x < size.x) &
+                   (local.y < size.y);
+        }
     };
     // One viewport's pointers, and its controls that take the pointer, topmost first: the first one under a
     // point is the answer. The list stays while no control of the tree moves, resizes, shows or hides,

@@ -232,6 +232,58 @@ TEST(SceneTree, InputReachesTheNodesReadingItWhenItCameWhateverEarlierHandlersCh
     }
 }
 
+// A pointer event goes through one viewport: it reaches that viewport's nodes, last in tree order first,
+// and none of a viewport below or above it, however their nodes lie between its own in tree order.
+TEST(SceneTree, APointerEventReachesTheNodesOfItsOwnViewportAlone) {
+    struct Case {
+        const char* name;
+        int viewport;  // 0: the root, 1: the inner viewport, 2: the one inside that
+        bool key;      // a key instead: every node
+        std::vector<std::string> first;
+        std::vector<std::string> second;  // the next event, after D's handler has moved A into the inner one
+    };
+    const Case cases[] = {
+        {"root", 0, false, {"D", "A"}, {"D"}},
+        {"inner", 1, false, {"C", "B"}, {"A", "C", "B"}},
+        {"deep", 2, false, {"E"}, {"E"}},
+        {"key", 0, true, {"D", "C", "E", "B", "A"}, {"D", "A", "C", "E", "B"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        SceneTree tree;
+        auto add = [&log](Node* parent, const char* name) {
+            return parent->add_child(std::make_unique<Reader>(name, &log));
+        };
+        Node* root = tree.get_root();
+        Reader* a = add(root, "A");
+        auto* inner = root->add_new<Viewport>();
+        add(inner, "B");
+        auto* deep = inner->add_new<Viewport>();
+        add(deep, "E");
+        add(inner, "C");
+        Reader* d = add(root, "D");
+        Viewport* const viewports[] = {tree.get_root(), inner, deep};
+        auto send = [&] {
+            if (c.key)
+                tree.push_input(InputEventKey(Key::Space, true));
+            else if (c.viewport == 0)
+                tree.push_input(InputEventScreenDrag(0, {1, 1}, {1, 0}));
+            else
+                tree.push_viewport_input(*viewports[c.viewport], InputEventScreenDrag(0, {1, 1}, {1, 0}));
+        };
+        bool moved = false;
+        d->on_input = [&] {
+            if (!std::exchange(moved, true)) a->reparent(inner);
+        };
+        send();
+        EXPECT_EQ(log, c.first) << c.name;
+        log.clear();
+        a->reparent(inner);
+        send();
+        EXPECT_EQ(log, c.second) << c.name;
+    }
+}
+
 TEST(SceneTree, NodesThatDoNotOverrideProcessingAreNotCalled) {
     SceneTree tree;
     auto* quiet = tree.get_root()->add_new<Quiet>();
