@@ -120,13 +120,8 @@ private:
         Control* control;
 
         bool has_point(Vector2 point) const {
-            const Vector2 local = moves_only ? point - origin : to_local.xform(point);
-            // Tested whole, without a branch per side: most tests miss, on sides that vary.
-            const bool in_clip = (point.x >= clip.position.x) & (point.y >= clip.position.y) &
-                                 (point.x < clip.position.x + clip.size.x) &
-                                 (point.y < clip.position.y + clip.size.y);
-            return (in_clip | !clipped) & (local.x >= 0.0f) & (local.y >= 0.0f) & (local.x < size.x) &
-                   (local.y < size.y);
+            if (clipped && !clip.has_point(point)) return false;
+            return Rect2(Vector2(), size).has_point(moves_only ? point - origin : to_local.xform(point));
         }
     };
     // One viewport's pointers, and its controls that take the pointer, topmost first: the first one under a
