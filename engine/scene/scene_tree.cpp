@@ -475,22 +475,37 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
 
 // Visits the nodes of the walk's pass, last in tree order first. A listed node is in the tree (it is struck
 // out as it leaves), and its listed mode is its own, disabled once it stops reading the list's input; a
-// copied one may have left or changed since. The place
-// in the walk is written only before a call, the one time the lists may be copied.
+// copied one may have left or changed since. The place in the walk is written only before a call, the one
+// time the lists may be copied.
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
-    // Reading the lists in place, a walk of one viewport steps from one of its entries to the one before.
-    const auto chained = [&walk] { return walk.only && !walk.kept; };
-    const auto end = static_cast<std::ptrdiff_t>(walk.at);
-    std::ptrdiff_t i = end - 1;
-    if (chained()) {
+    std::ptrdiff_t i = static_cast<std::ptrdiff_t>(walk.at) - 1;
+    // Reading the lists in place, a walk of one viewport steps from one of its entries to the one before,
+    // until a handler has the lists copied.
+    if (walk.only && !walk.kept) {
+        const auto end = static_cast<std::ptrdiff_t>(walk.at);
         auto last = std::find_if(list.last.begin(), list.last.end(),
                                  [&walk](const auto& entry) { return entry.first == walk.only; });
         i = last == list.last.end() ? -1 : last->second;
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
+        for (; i >= 0; i = list.before[static_cast<std::size_t>(i)]) {
+            const auto at = static_cast<std::size_t>(i);
+            Node* n = list.nodes[at];
+            if (!n || !runs(list.modes[at], _paused)) continue;
+            walk.at = at;
+            if (unhandled)
+                n->_unhandled_input(event);
+            else
+                n->_input(event);
+            if (_input_handled) return true;
+            if (walk.kept) {
+                --i;
+                break;
+            }
+        }
     }
-    for (; i >= 0; i = chained() ? list.before[static_cast<std::size_t>(i)] : i - 1) {
+    for (; i >= 0; --i) {
         const auto at = static_cast<std::size_t>(i);
         Node* n = nullptr;
         if (walk.kept) {
@@ -498,7 +513,6 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
             if (!n || !n->can_process() || !(unhandled ? NodeFlags::unhandled(*n) : NodeFlags::input(*n)))
                 continue;
         } else {
-            // A walk of one viewport reads only its entries here.
             n = list.nodes[at];
             if (!n || !runs(list.modes[at], _paused)) continue;
         }
