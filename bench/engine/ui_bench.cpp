@@ -267,15 +267,23 @@ protected:
 
 }  // namespace
 
-namespace {
+// Named: in an anonymous namespace the compiler sees every override and calls none through the table.
+namespace ui_bench {
 
-// The baseline's touch reader: a heap object told of each drag through a virtual call.
+// The baseline's touch reader: a heap object told of each drag through a virtual call. Not inlined: the
+// compiler would guess the one type there is and inline the body, which no call into game classes can do.
 class PlainReader {
 public:
     virtual ~PlainReader() = default;
-    virtual void dragged(Vector2 position) { sum += position.x; }
+    [[gnu::noinline]] virtual void dragged(Vector2 position) { sum += position.x; }
     float sum = 0;
 };
+
+}  // namespace ui_bench
+
+namespace {
+
+using ui_bench::PlainReader;
 
 // The baseline's drag: the window's buttons are tried, then the level's in the sub-viewport's pixels, and
 // the level's readers are told, as plain code would route a touch.
