@@ -78,10 +78,6 @@ constexpr char32_t kFlatKerningFirst = U' ';
 constexpr char32_t kFlatKerningEnd = 128;
 constexpr std::size_t kFlatKerningRow = kFlatKerningEnd - kFlatKerningFirst;
 
-// The printable ASCII characters, which the lock-free tables hold.
-constexpr char32_t kAsciiFirst = U' ';
-constexpr std::size_t kAsciiCount = U'~' + 1 - kAsciiFirst;
-
 bool in_flat_kerning(char32_t c) {
     return c >= kFlatKerningFirst && c < kFlatKerningEnd;
 }
@@ -194,14 +190,6 @@ struct Font::SizeCache {
     std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs;
     bool ascii_tried = false;
-};
-
-struct Font::AsciiTable {
-    // Row of the left character, column of the right one; the last row, all zeros, is the one before the
-    // first character of a line, so the sum needs no test for it. First, so that a row starts at its
-    // character's multiple of the row's size.
-    std::array<float, (kAsciiCount + 1) * kAsciiCount> kerning;
-    std::array<float, kAsciiCount> advance;
 };
 
 Font::Font(std::string path) {
@@ -433,11 +421,6 @@ bool Font::lines_from_tables(const SizeCache& cache, std::string_view text, bool
     return true;
 }
 
-const Font::AsciiTable* Font::ascii_table(int size) const {
-    size = size < 1 ? 1 : size;
-    return size < kAsciiSizes ? _ascii[std::size_t(size)].load(std::memory_order_acquire) : nullptr;
-}
-
 void Font::publish_ascii_table(SizeCache& cache) const {
     cache.ascii_tried = true;
     if (cache.size >= kAsciiSizes || ascii_table(cache.size)) return;
@@ -455,34 +438,6 @@ void Font::publish_ascii_table(SizeCache& cache) const {
     _ascii_tables.push_back(std::move(table));
 }
 
-inline bool Font::lines_from_ascii(const AsciiTable& table, std::string_view text, LinesWidth& out) {
-    float widest = 0.0f;
-    float sum = 0.0f;
-    std::size_t lines = 1;
-    // The kerning row of the character before, zeros at the start of a line.
-    const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
-    const float* row = line_start;
-    for (const char byte : text) {
-        const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
-        // One test keeps both the line break and the bytes without a table out of the common path.
-        if (c >= kAsciiCount) [[unlikely]] {
-            // The line break's index, wrapped as the byte's was.
-            if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
-            widest = std::max(widest, sum);
-            sum = 0.0f;
-            row = line_start;
-            ++lines;
-            continue;
-        }
-        // Adding a zero leaves the sum, which is never -0, as it was.
-        sum += row[c];
-        sum += table.advance[c];
-        row = &table.kerning[c * kAsciiCount];
-    }
-    out = {std::max(widest, sum), lines};
-    return true;
-}
-
 float Font::get_string_width(std::string_view text, int size) const {
     LinesWidth one;
     if (const AsciiTable* table = ascii_table(size);
@@ -497,11 +452,7 @@ float Font::get_string_width(std::string_view text, int size) const {
     return width_filling_tables(cache, text, kerns);
 }
 
-LinesWidth Font::get_lines_width(std::string_view text, int size) const {
-    // Apart from the slow path's result, whose address is taken, so that this one stays in registers.
-    if (LinesWidth fast; const AsciiTable* table = ascii_table(size)) {
-        if (lines_from_ascii(*table, text, fast)) return fast;
-    }
+LinesWidth Font::lines_width_locked(std::string_view text, int size) const {
     LinesWidth out;
     std::lock_guard lock(_mutex);
     SizeCache& cache = size_cache(size < 1 ? 1 : size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -100,7 +101,13 @@ public:
     /// Size of text broken at '\n': the widest line by the number of lines times the line height.
     Vector2 get_multiline_string_size(std::string_view text, int size) const;
     /// The widest line of text broken at '\n' (each measured as by `get_string_width`) and the line count.
-    LinesWidth get_lines_width(std::string_view text, int size) const;
+    LinesWidth get_lines_width(std::string_view text, int size) const {
+        // Interface text is printable ASCII measured from its size's table, here without a call.
+        if (LinesWidth fast; const AsciiTable* table = ascii_table(size)) {
+            if (lines_from_ascii(*table, text, fast)) return fast;
+        }
+        return lines_width_locked(text, size);
+    }
     /// The rasterised glyph of a character at a size (cached; valid while the font lives).
     const Glyph& get_glyph(char32_t c, int size) const;
     /// The glyphs of one line of text with their pen positions, kerning included.
@@ -109,17 +116,58 @@ public:
 private:
     struct SizeCache;
     struct Resolved;
-    struct AsciiTable;
     // Sizes below this may have an ASCII table.
     static constexpr int kAsciiSizes = 256;
+    // The printable ASCII characters, which the lock-free tables hold.
+    static constexpr char32_t kAsciiFirst = U' ';
+    static constexpr std::size_t kAsciiCount = U'~' + 1 - kAsciiFirst;
+
+    struct AsciiTable {
+        // Row of the left character, column of the right one; the last row, all zeros, is the one before
+        // the first character of a line, so the sum needs no test for it. First, so that a row starts at
+        // its character's multiple of the row's size.
+        std::array<float, (kAsciiCount + 1) * kAsciiCount> kerning;
+        std::array<float, kAsciiCount> advance;
+    };
 
     // The size's ASCII table, or null when it has none yet; takes no lock.
-    const AsciiTable* ascii_table(int size) const;
+    const AsciiTable* ascii_table(int size) const {
+        size = size < 1 ? 1 : size;
+        return size < kAsciiSizes ? _ascii[std::size_t(size)].load(std::memory_order_acquire) : nullptr;
+    }
     // Makes the size's ASCII table if this face has every printable ASCII character (the fallbacks then
     // play no part, so adding one leaves the table true).
     void publish_ascii_table(SizeCache& cache) const;
     [[gnu::always_inline]] static bool lines_from_ascii(const AsciiTable& table, std::string_view text,
-                                                        LinesWidth& out);
+                                                        LinesWidth& out) {
+        float widest = 0.0f;
+        float sum = 0.0f;
+        std::size_t lines = 1;
+        // The kerning row of the character before, zeros at the start of a line.
+        const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
+        const float* row = line_start;
+        for (const char byte : text) {
+            const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
+            // One test keeps both the line break and the bytes without a table out of the common path.
+            if (c >= kAsciiCount) [[unlikely]] {
+                // The line break's index, wrapped as the byte's was.
+                if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
+                widest = std::max(widest, sum);
+                sum = 0.0f;
+                row = line_start;
+                ++lines;
+                continue;
+            }
+            // Adding a zero leaves the sum, which is never -0, as it was.
+            sum += row[c];
+            sum += table.advance[c];
+            row = &table.kerning[c * kAsciiCount];
+        }
+        out = {std::max(widest, sum), lines};
+        return true;
+    }
+    // get_lines_width for a text or size the ASCII tables cannot measure.
+    LinesWidth lines_width_locked(std::string_view text, int size) const;
 
     SizeCache& size_cache(int size) const;
     // The cache of a size other than the last one asked for, made when new.

@@ -407,12 +407,10 @@ Vector2 Control::measure_combined_minimum_size() const {
     return measured;
 }
 
-void Control::update_minimum_size() {
+void Control::tell_minimum_size() {
     const bool had = _min_valid;
     const Vector2 old = _min_cache;
     _min_valid = false;
-    // With nobody to tell, the size is measured when it is next asked for.
-    if (!_gui && !_parent_container && !minimum_size_changed.has_connections()) return;
     if (had && get_combined_minimum_size() == old) return;
     if (_gui) _gui->queue_layout(this);
     minimum_size_changed.emit();

@@ -162,7 +162,14 @@ public:
         return measure_combined_minimum_size();
     }
     /// Tells the layout that the content's minimum size may have changed.
-    void update_minimum_size();
+    void update_minimum_size() {
+        // With nobody to tell, the size is measured when it is next asked for.
+        if (!_gui && !_parent_container && !minimum_size_changed.has_connections()) {
+            _min_valid = false;
+            return;
+        }
+        tell_minimum_size();
+    }
     /// Container flags of each axis (`SizeFlags`).
     int get_h_size_flags() const { return _size_flags[0]; }
     void set_h_size_flags(int flags);
@@ -382,6 +389,8 @@ private:
     void children_changed();
     // Re-checks the minimum size in the next layout pass (a child that is leaving still counts now).
     void recheck_minimum_size();
+    // update_minimum_size with someone to tell: measures again and tells them if the size changed.
+    void tell_minimum_size();
     Rect2 parent_rect() const;
     // Places the control from anchors and offsets (growing to its minimum size).
     void size_changed();

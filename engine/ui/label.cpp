@@ -79,6 +79,7 @@ const Label::Look& Label::look_up() const {
     _look.box = get_theme_stylebox("normal");
     _look.font_size = get_theme_font_size("font_size");
     _look.font_height = _look.font->get_height(_look.font_size);
+    _look.one_line_height = ceil_size(_look.font_height);
     _look.line_spacing = float(get_theme_constant("line_spacing"));
     _look_valid = true;
     return _look;
@@ -119,9 +120,9 @@ Vector2 Label::_get_minimum_size() const {
         count = lines_for(l).size();
     }
     // One line adds no spacing, and is the common case.
+    if (count == 1) return Vector2(ceil_size(width), l.one_line_height) + l.box->get_minimum_size();
     const auto lines = static_cast<float>(count);
-    const float height =
-        count == 1 ? l.font_height : lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
+    const float height = lines * l.font_height + std::max(0.0f, lines - 1) * l.line_spacing;
     return Vector2(ceil_size(width), ceil_size(height)) + l.box->get_minimum_size();
 }
 

@@ -64,6 +64,8 @@ private:
         std::shared_ptr<StyleBoxFlat> box;
         int font_size = 0;
         float font_height = 0.0f;
+        // The height of one line rounded up, which nearly every label measures to.
+        float one_line_height = 0.0f;
         float line_spacing = 0.0f;
     };
 

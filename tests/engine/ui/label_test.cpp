@@ -200,3 +200,36 @@ TEST(Label, ALabelWithNobodyToTellMeasuresWhenAskedAndAListenerHearsOnlyChanges)
     label.set_text("Quit");
     EXPECT_EQ(told, 2);
 }
+
+TEST(Label, AOneLineLabelOutsideATreeMeasuresTheHeightOfItsNewLook) {
+    struct Case {
+        const char* change;
+        std::function<void(Label&, Theme&)> apply;
+        int font_size;
+    };
+    const Case cases[] = {
+        {"font size override", [](Label& l, Theme&) { l.add_theme_font_size_override("font_size", 30); }, 30},
+        {"item of its theme", [](Label&, Theme& t) { t.set_font_size("font_size", "Label", 26); }, 26},
+        {"theme swapped",
+         [](Label& l, Theme&) {
+             auto other = std::make_shared<Theme>();
+             other->set_font_size("font_size", "Label", 22);
+             l.set_theme(other);
+         },
+         22},
+        {"theme taken away", [](Label& l, Theme&) { l.set_theme(nullptr); }, 16},
+    };
+    const std::shared_ptr<Font> font = Font::get_default();
+    for (const Case& k : cases) {
+        auto theme = std::make_shared<Theme>();
+        theme->set_font_size("font_size", "Label", 12);
+        Label label("Settings");
+        label.set_theme(theme);
+        EXPECT_EQ(label.get_combined_minimum_size().y, std::ceil(font->get_height(12))) << k.change;
+        k.apply(label, *theme);
+        label.set_text("Play");
+        const Vector2 expected(std::ceil(font->get_string_width("Play", k.font_size)),
+                               std::ceil(font->get_height(k.font_size)));
+        EXPECT_EQ(label.get_combined_minimum_size(), expected) << k.change;
+    }
+}
