@@ -78,6 +78,32 @@ constexpr char32_t kFlatKerningFirst = U' ';
 constexpr char32_t kFlatKerningEnd = 128;
 constexpr std::size_t kFlatKerningRow = kFlatKerningEnd - kFlatKerningFirst;
 
+// The most bytes of a text whose sums of these kerning and advance values, in any order, are all exact
+// (0 when the values share no power of two): with every value a multiple of 2^-q, a sum below 2^(24-q)
+// in size needs no rounding.
+template <std::size_t K, std::size_t A>
+std::size_t exact_sum_length(const std::array<float, K>& kerning, const std::array<float, A>& advance) {
+    float step = 0.0f;
+    int q = 0;
+    const auto fits = [&q](float v) {
+        while (q < 24 && std::ldexp(v, q) != std::trunc(std::ldexp(v, q))) ++q;
+        return q < 24 && std::fabs(std::ldexp(v, q)) < 0x1p24f;
+    };
+    float widest_kerning = 0.0f;
+    for (const float k : kerning) {
+        if (!fits(k)) return 0;
+        widest_kerning = std::max(widest_kerning, std::fabs(k));
+    }
+    for (const float a : advance) {
+        if (!fits(a)) return 0;
+        step = std::max(step, std::fabs(a) + widest_kerning);
+    }
+    // Each byte adds at most one kerning and one advance; one byte is spared for the bound's own rounding.
+    if (step == 0.0f) return 0;
+    const double length = std::floor(std::ldexp(1.0, 24 - q) / double(step)) - 1.0;
+    return length > 0.0 ? std::size_t(length) : 0;
+}
+
 bool in_flat_kerning(char32_t c) {
     return c >= kFlatKerningFirst && c < kFlatKerningEnd;
 }
@@ -434,6 +460,11 @@ void Font::publish_ascii_table(SizeCache& cache) const {
         for (std::size_t right = 0; right < kAsciiCount; ++right)
             table->kerning[left * kAsciiCount + right] =
                 kerning_locked(cache, kAsciiFirst + char32_t(left), kAsciiFirst + char32_t(right));
+    table->exact_length = exact_sum_length(table->kerning, table->advance);
+    for (std::size_t left = 0; left <= kAsciiCount; ++left)
+        for (std::size_t right = 0; right < kAsciiCount; ++right)
+            table->pair[left * kAsciiCount + right] =
+                table->kerning[left * kAsciiCount + right] + table->advance[right];
     _ascii[std::size_t(cache.size)].store(table.get(), std::memory_order_release);
     _ascii_tables.push_back(std::move(table));
 }

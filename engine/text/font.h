@@ -128,6 +128,12 @@ private:
         // its character's multiple of the row's size.
         std::array<float, (kAsciiCount + 1) * kAsciiCount> kerning;
         std::array<float, kAsciiCount> advance;
+        // Kerning and the right character's advance together, laid out as `kerning`, for texts of at most
+        // `exact_length` bytes (none when 0): the tables' values are all multiples of one power of two,
+        // and every sum of so few of them is exact, so one addition per character gives the same sum as
+        // two. Halves the chain of dependent additions that measuring a text waits on.
+        std::array<float, (kAsciiCount + 1) * kAsciiCount> pair;
+        std::size_t exact_length = 0;
     };
 
     // The size's ASCII table, or null when it has none yet; takes no lock.
@@ -143,6 +149,25 @@ private:
         float widest = 0.0f;
         float sum = 0.0f;
         std::size_t lines = 1;
+        if (text.size() <= table.exact_length) {
+            const float* const line_start = &table.pair[kAsciiCount * kAsciiCount];
+            const float* row = line_start;
+            for (const char byte : text) {
+                const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
+                if (c >= kAsciiCount) [[unlikely]] {
+                    if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
+                    widest = std::max(widest, sum);
+                    sum = 0.0f;
+                    row = line_start;
+                    ++lines;
+                    continue;
+                }
+                sum += row[c];
+                row = &table.pair[c * kAsciiCount];
+            }
+            out = {std::max(widest, sum), lines};
+            return true;
+        }
         // The kerning row of the character before, zeros at the start of a line.
         const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
         const float* row = line_start;

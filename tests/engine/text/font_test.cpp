@@ -131,6 +131,28 @@ TEST(Font, WidthsFromTheFlatTablesMatchTheCharacterByCharacterSum) {
               font->get_char_advance(U'A', size) + font->get_char_advance(U'V', size));
 }
 
+TEST(Font, AsciiWidthsOfShortAndVeryLongTextsAreTheInOrderSumOfKerningAndAdvances) {
+    auto font = Font::get_default();
+    // Long enough that its sums are rounded, so that adding in another order would change them.
+    std::string long_text;
+    for (int i = 0; i < 4000; ++i) long_text += "AVAT Wo, y.";
+    const std::string texts[] = {"Settings 42", "AVAWAY~", long_text};
+    for (const int size : {16, 29}) {
+        for (const std::string& text : texts) {
+            float sum = 0.0f;
+            char previous = 0;
+            for (const char c : text) {
+                if (previous) sum += font->get_kerning(char32_t(previous), char32_t(c), size);
+                sum += font->get_char_advance(char32_t(c), size);
+                previous = c;
+            }
+            font->get_string_width(text, size);
+            EXPECT_EQ(font->get_string_width(text, size), sum) << size << " " << text.size();
+            EXPECT_EQ(font->get_lines_width(text, size).widest, sum) << size << " " << text.size();
+        }
+    }
+}
+
 TEST(Font, LinesWidthIsTheWidestLineAsTheStringWidthMeasuresIt) {
     auto font = Font::get_default();
     const int size = 23;
