@@ -150,22 +150,31 @@ private:
         float sum = 0.0f;
         std::size_t lines = 1;
         if (text.size() <= table.exact_length) {
+            // Exact sums may be grouped at will: the characters alternate between two sums, so that
+            // neither addition waits on the other.
             const float* const line_start = &table.pair[kAsciiCount * kAsciiCount];
             const float* row = line_start;
-            for (const char byte : text) {
+            float odd = 0.0f;
+            const auto add = [&](char byte, float& into) {
                 const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
                 if (c >= kAsciiCount) [[unlikely]] {
                     if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
-                    widest = std::max(widest, sum);
+                    widest = std::max(widest, sum + odd);
                     sum = 0.0f;
+                    odd = 0.0f;
                     row = line_start;
                     ++lines;
-                    continue;
+                    return true;
                 }
-                sum += row[c];
+                into += row[c];
                 row = &table.pair[c * kAsciiCount];
-            }
-            out = {std::max(widest, sum), lines};
+                return true;
+            };
+            std::size_t i = 0;
+            for (; i + 1 < text.size(); i += 2)
+                if (!add(text[i], sum) || !add(text[i + 1], odd)) return false;
+            if (i < text.size() && !add(text[i], sum)) return false;
+            out = {std::max(widest, sum + odd), lines};
             return true;
         }
         // The kerning row of the character before, zeros at the start of a line.
