@@ -481,6 +481,15 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
     std::ptrdiff_t i = static_cast<std::ptrdiff_t>(walk.at) - 1;
+    // Calls the node at `at` of the pass; true once the event is handled.
+    const auto call = [&](Node* n, std::size_t at) {
+        walk.at = at;
+        if (unhandled)
+            n->_unhandled_input(event);
+        else
+            n->_input(event);
+        return _input_handled;
+    };
     // Reading the lists in place, a walk of one viewport steps from one of its entries to the one before,
     // until a handler has the lists copied.
     if (walk.only && !walk.kept) {
@@ -493,12 +502,7 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
             const auto at = static_cast<std::size_t>(i);
             Node* n = list.nodes[at];
             if (!n || !runs(list.modes[at], _paused)) continue;
-            walk.at = at;
-            if (unhandled)
-                n->_unhandled_input(event);
-            else
-                n->_input(event);
-            if (_input_handled) return true;
+            if (call(n, at)) return true;
             if (walk.kept) {
                 --i;
                 break;
@@ -516,12 +520,7 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
             n = list.nodes[at];
             if (!n || !runs(list.modes[at], _paused)) continue;
         }
-        walk.at = at;
-        if (unhandled)
-            n->_unhandled_input(event);
-        else
-            n->_input(event);
-        if (_input_handled) return true;
+        if (call(n, at)) return true;
     }
     walk.at = 0;
     return false;
