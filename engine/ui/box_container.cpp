@@ -8,6 +8,13 @@ namespace eng {
 
 namespace {
 constexpr std::string_view kThemeTypes[] = {"BoxContainer", "Control"};
+// From 2^23 up every float is whole.
+constexpr float kWholeFrom = 8388608.0f;
+
+// Whether a magnitude below 2^23 is whole: adding 2^23 rounds any fraction away.
+bool is_whole(float magnitude) {
+    return (magnitude + kWholeFrom) - kWholeFrom == magnitude;
+}
 }  // namespace
 
 std::span<const std::string_view> BoxContainer::_theme_types() const {
@@ -64,23 +71,29 @@ void BoxContainer::_sort_children() {
 template <int Axis>
 void BoxContainer::place_line(const SortableChildren& children, Entry* entries) {
     const std::size_t count = children.size();
+    // Read through a local iterator, so that placing a child does not make every later read go through
+    // the shared list again.
+    const auto line = children.begin();
     const Vector2 size = get_current_size();
     const float separation = this->separation();
     const float gaps = separation * float(count - 1);
     // What the expanding children share: the line less the gaps and the others' minimums.
     float room = size[Axis] - gaps;
     float expand_ratio = 0.0f;
+    std::size_t expanding = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const Control* c = children[i];
+        const Control* c = line[i];
         const int flags = Axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
         const bool expand = (flags & Control::SIZE_EXPAND) != 0;
         const float min = c->get_combined_minimum_size()[Axis];
         const float ratio = c->get_stretch_ratio();
         entries[i] = {min, min, expand, ratio};
-        if (expand)
+        if (expand) {
             expand_ratio += ratio;
-        else
+            ++expanding;
+        } else {
             room -= min;
+        }
     }
     bool any_expand = expand_ratio > 0.0f;
     if (any_expand) {
@@ -92,6 +105,8 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
                 const float share = expand_ratio > 0.0f ? room * e.ratio / expand_ratio : 0.0f;
                 if (share < e.min) {
                     e.expand = false;
+                    e.final = e.min;
+                    --expanding;
                     expand_ratio -= e.ratio;
                     room -= e.min;
                     refit = true;
@@ -100,11 +115,7 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
                 e.final = share;
             }
         }
-        any_expand = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!entries[i].expand) entries[i].final = entries[i].min;
-            any_expand = any_expand || entries[i].expand;
-        }
+        any_expand = expanding > 0;
     }
     float at = 0.0f;
     // Only a line that nothing stretches can fall short of the container and need its length.
@@ -114,15 +125,25 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         const float spare = size[Axis] - used;
         at = _alignment == Alignment::Center ? std::floor(spare * 0.5f) : spare;
     }
+    // A whole start, gaps and extents summing below 2^23 add up exactly, so every edge is whole already and
+    // rounding it would give it back unchanged.
+    float span = std::fabs(at) + std::fabs(separation) * float(count);
+    bool whole = is_whole(std::fabs(at)) & is_whole(std::fabs(separation));
+    for (std::size_t i = 0; i < count; ++i) {
+        const float extent = std::fabs(entries[i].final);
+        span += extent;
+        whole &= is_whole(extent);
+    }
+    whole &= span < kWholeFrom;
     for (std::size_t i = 0; i < count; ++i) {
         // Whole pixels: the rounding error of one child moves into the next.
-        const float begin = round_half_away(at);
-        const float end = round_half_away(at + entries[i].final);
+        const float begin = whole ? at : round_half_away(at);
+        const float end = whole ? at + entries[i].final : round_half_away(at + entries[i].final);
         Vector2 pos;
         Vector2 extent = size;
         pos[Axis] = begin;
         extent[Axis] = end - begin;
-        fit_child_in_rect(*children[i], Rect2(pos, extent));
+        fit_child_in_rect(*line[i], Rect2(pos, extent));
         at += entries[i].final + separation;
     }
 }

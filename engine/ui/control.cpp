@@ -224,14 +224,6 @@ void Control::set_v_grow_direction(GrowDirection direction) {
     size_changed();
 }
 
-void Control::tell_moved() {
-    picks_changed();
-}
-
-void Control::picks_changed() {
-    if (_gui) _gui->picks_changed();
-}
-
 void Control::tell_resized() {
     picks_changed();
     _resized();

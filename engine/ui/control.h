@@ -20,6 +20,7 @@
 #include "engine/render/canvas_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/property_names.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 
 namespace eng {
@@ -408,10 +409,12 @@ private:
     }
     // After the size changed (and maybe the position).
     void tell_resized();
-    // After the position alone changed.
-    void tell_moved();
+    // After the position alone changed. Inline, as a resized container moves most of its children.
+    void tell_moved() { picks_changed(); }
     // The control's place, look or filter changed in a way that may change which control is under a point.
-    void picks_changed();
+    void picks_changed() {
+        if (_gui) _gui->picks_changed();
+    }
     // The offsets that put the control at `position` and `size` inside a parent area of `area`.
     void compute_offsets(Vector2 position, Vector2 size, Vector2 area) {
         _offset[SIDE_LEFT] = position.x - _anchor[SIDE_LEFT] * area.x;

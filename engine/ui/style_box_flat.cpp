@@ -21,10 +21,6 @@ void StyleBoxFlat::set_content_margin_all(float margin) {
     std::fill(std::begin(_content), std::end(_content), margin);
 }
 
-Rect2 StyleBoxFlat::content_rect(Rect2 rect) const {
-    return rect.grow_individual(-get_margin(LEFT), -get_margin(TOP), -get_margin(RIGHT), -get_margin(BOTTOM));
-}
-
 bool StyleBoxFlat::is_visible_box() const {
     const bool has_border =
         std::any_of(std::begin(_border), std::end(_border), [](float w) { return w > 0.0f; });

@@ -52,7 +52,10 @@ public:
         return {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
     }
     /// The area left for content inside `rect`.
-    Rect2 content_rect(Rect2 rect) const;
+    Rect2 content_rect(Rect2 rect) const {
+        return rect.grow_individual(-get_margin(LEFT), -get_margin(TOP), -get_margin(RIGHT),
+                                    -get_margin(BOTTOM));
+    }
     /// Whether the box draws anything.
     bool is_visible_box() const;
 

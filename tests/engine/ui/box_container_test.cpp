@@ -64,6 +64,39 @@ TEST(BoxContainer, ExpandingChildrenShareTheRoomByRatioAboveTheirMinimum) {
     EXPECT_EQ(big->get_rect().end().x, 500);
 }
 
+// A line whose start, gaps and extents are whole lands on whole pixels as it adds up; one with fractions has
+// its edges rounded, each child's error moving into the next.
+TEST(BoxContainer, EdgesFallOnWholePixelsWhetherOrNotTheExtentsAreWhole) {
+    struct Case {
+        const char* line;
+        float width;  // of each of three children
+        int separation;
+        BoxContainer::Alignment alignment;
+        float x[3];
+        float w[3];
+    };
+    const Case cases[] = {
+        {"fractional", 10.5f, 0, BoxContainer::Alignment::Begin, {0, 11, 21}, {11, 10.5f, 11}},
+        {"whole, centred", 10, 4, BoxContainer::Alignment::Center, {31, 45, 59}, {10, 10, 10}},
+        {"fractional, centred", 10.5f, 4, BoxContainer::Alignment::Center, {30, 45, 59}, {11, 10.5f, 11}},
+        {"fractional, at the end", 10.5f, 4, BoxContainer::Alignment::End, {61, 75, 90}, {10.5f, 11, 10.5f}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        SceneTree tree;
+        auto* box = tree.get_root()->add_new<HBoxContainer>();
+        box->add_theme_constant_override("separation", k.separation);
+        box->set_alignment(k.alignment);
+        Control* children[3];
+        for (Control*& c : children) c = sized(box, {k.width, 10});
+        box->set_rect(Rect2(0, 0, 100, 20));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(children[i]->get_position().x, k.x[i]) << i;
+            EXPECT_EQ(children[i]->get_size().x, k.w[i]) << i;
+        }
+    }
+}
+
 TEST(BoxContainer, HiddenChildrenTakeNoRoomAndMinimumFollowsChanges) {
     SceneTree tree;
     auto* box = tree.get_root()->add_new<VBoxContainer>();
