@@ -1,6 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -59,9 +60,21 @@ constexpr unsigned kRunWhileRunning = mode_bit(Node::ProcessMode::Always) |
                                       mode_bit(Node::ProcessMode::Pausable) |
                                       mode_bit(Node::ProcessMode::Inherit);
 
+// Disabled is the last of the modes.
+constexpr unsigned kModes = unsigned(Node::ProcessMode::Disabled) + 1;
+// Whether each mode runs, while running and while paused: one read where a walk tests every node.
+constexpr auto kRuns = [] {
+    std::array<std::array<bool, kModes>, 2> runs{};
+    for (unsigned mode = 0; mode < kModes; ++mode) {
+        runs[0][mode] = (kRunWhileRunning & (1u << mode)) != 0;
+        runs[1][mode] = (kRunWhilePaused & (1u << mode)) != 0;
+    }
+    return runs;
+}();
+
 // Node::can_process for a listed node, from the mode its list keeps (Disabled where it was struck out).
 bool runs(Node::ProcessMode effective_mode, bool paused) {
-    return ((paused ? kRunWhilePaused : kRunWhileRunning) & mode_bit(effective_mode)) != 0;
+    return kRuns[paused][static_cast<std::size_t>(effective_mode)];
 }
 }  // namespace
 
@@ -500,9 +513,9 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
         for (; i >= 0; i = list.before[static_cast<std::size_t>(i)]) {
             const auto at = static_cast<std::size_t>(i);
-            Node* n = list.nodes[at];
-            if (!n || !runs(list.modes[at], _paused)) continue;
-            if (call(n, at)) return true;
+            // A struck-out entry is listed as disabled, so its missing node is never read.
+            if (!runs(list.modes[at], _paused)) continue;
+            if (call(list.nodes[at], at)) return true;
             if (walk.kept) {
                 --i;
                 break;

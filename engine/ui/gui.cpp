@@ -1,6 +1,7 @@
 #include "engine/ui/gui.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMouseCapture = -1;
 // Layout that keeps queuing more layout after this many passes is a loop between controls.
 constexpr int kMaxLayoutPasses = 64;
+// Picks to a run: few enough that a run's box leaves out most of the screen.
+constexpr std::size_t kPickRun = 8;
 
 Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     Rect2 box(t.xform(Vector2()), Vector2());
@@ -75,7 +78,7 @@ void Gui::queue_layout(Control* control) {
 
 // Shallow controls go first in every pass, so a container places its children before they place theirs;
 // work queued during a pass runs in the next one.
-void Gui::flush_layout() {
+void Gui::flush_pending() {
     if (_flushing) return;
     _flushing = true;
     for (int pass = 0; !_pending.empty(); ++pass) {
@@ -318,8 +321,15 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
 Control* Gui::pick_in(ViewportInput& input, Vector2 point) {
     if (input.picks_serial != _picks_serial || input.moves_serial != _tree.get_moves_serial())
         build_picks(input);
-    for (const Pickable& p : input.picks)
-        if (p.has_point(point)) return p.control;
+    std::size_t at = 0;
+    for (const PickRun& run : input.runs) {
+        if (!run.may_hold(point)) {
+            at = run.end;
+            continue;
+        }
+        for (; at < run.end; ++at)
+            if (input.picks[at].has_point(point)) return input.picks[at].control;
+    }
     return nullptr;
 }
 
@@ -348,6 +358,21 @@ void Gui::build_picks(ViewportInput& input) {
                      });
     input.picks.clear();
     for (auto it = _pick_scratch.rbegin(); it != _pick_scratch.rend(); ++it) input.picks.push_back(it->pick);
+    input.runs.clear();
+    for (std::size_t begin = 0; begin < input.picks.size(); begin += kPickRun) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        PickRun run{Vector2(inf, inf), Vector2(-inf, -inf), true,
+                    std::min(begin + kPickRun, input.picks.size())};
+        for (std::size_t i = begin; i < run.end; ++i) {
+            const Pickable& p = input.picks[i];
+            run.bounded = run.bounded && p.moves_only;
+            // A corner that is not a number takes no point, and std::min and std::max pass over it.
+            const Vector2 end = p.origin + p.size;
+            run.low = Vector2(std::min(run.low.x, p.origin.x), std::min(run.low.y, p.origin.y));
+            run.high = Vector2(std::max(run.high.x, end.x), std::max(run.high.y, end.y));
+        }
+        input.runs.push_back(run);
+    }
     input.picks_serial = _picks_serial;
     input.moves_serial = _tree.get_moves_serial();
 }
@@ -385,15 +410,26 @@ std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const Canv
 bool Gui::deliver(Control* target, const InputEvent& event) {
     const bool outer = std::exchange(_accepted, false);
     Weak<Control> alive = target;
-    const CanvasTransform to_local = target->get_global_transform().affine_inverse();
-    with_transformed(event, to_local, [target](const InputEvent& local) { target->_gui_input(local); });
+    flush_layout();
+    // A copy: a handler may deliver to another control.
+    const CanvasTransform local_space = to_local(*target);
+    with_transformed(event, local_space, [target](const InputEvent& local) { target->_gui_input(local); });
     if (Control* still = alive.get(); still && still->gui_input.has_connections())
-        still->gui_input.emit(transformed(event, to_local));
+        still->gui_input.emit(transformed(event, local_space));
     return std::exchange(_accepted, outer);
 }
 
+const CanvasTransform& Gui::to_local(const Control& control) {
+    LocalSpace& kept = _local_space;
+    if (kept.control != &control || kept.picks_serial != _picks_serial ||
+        kept.moves_serial != _tree.get_moves_serial())
+        kept = {&control, _picks_serial, _tree.get_moves_serial(),
+                control.get_global_transform().affine_inverse()};
+    return kept.to_local;
+}
+
 bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
-                        bool press, bool release, std::optional<Control*> under) {
+                        bool press, bool release, Control* const* under) {
     Pointers& pointers = input.pointers;
     Control* target = nullptr;
     const auto captured = find_finger(pointers.captures, finger);
@@ -484,8 +520,7 @@ bool Gui::route_motion(const InputEvent& event, Viewport& viewport, Vector2 posi
         flush_layout();
         input = &input_of(viewport);
     }
-    return route_pointer(event, *input, position, finger, false, false,
-                         moved ? std::nullopt : std::optional(under));
+    return route_pointer(event, *input, position, finger, false, false, moved ? nullptr : &under);
 }
 
 bool Gui::route_focus(const InputEvent& event) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +56,10 @@ public:
     static Gui& of(SceneTree& tree);
 
     /// Runs every pending minimum-size update and container sort.
-    void flush_layout();
+    void flush_layout() {
+        // Inline, as every pointer event asks and mostly finds nothing waiting.
+        if (!_pending.empty()) flush_pending();
+    }
     /// Whether layout work is waiting.
     bool has_pending_layout() const { return !_pending.empty(); }
 
@@ -124,6 +127,21 @@ private:
             return Rect2(Vector2(), size).has_point(moves_only ? point - origin : to_local.xform(point));
         }
     };
+    // A run of consecutive picks with a box on the canvas around every point that one of them takes, so
+    // that a search passes over the run with one test; unbounded where one of them turns, scales or shears.
+    // A pick takes a point only where `point - origin` falls in [0, size), which (rounding being
+    // monotonic) puts the point in [origin, origin + size] as floats add them: the box stays exact.
+    struct PickRun {
+        Vector2 low;
+        Vector2 high;
+        bool bounded;
+        std::size_t end;  // one past its last pick
+
+        bool may_hold(Vector2 point) const {
+            return !bounded ||
+                   (point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y);
+        }
+    };
     // One viewport's pointers, and its controls that take the pointer, topmost first: the first one under a
     // point is the answer. The list stays while no control of the tree moves, resizes, shows or hides,
     // changes its z index, clipping or filter, and no node moves among its siblings.
@@ -131,12 +149,14 @@ private:
         const Viewport* viewport;
         Pointers pointers;
         std::vector<Pickable> picks;
+        std::vector<PickRun> runs;
         std::uint64_t picks_serial = 0;  // `_picks_serial` when built (0: never)
         std::uint64_t moves_serial = 0;  // the tree's `get_moves_serial` when built
     };
 
     // A control changed in a way that may change what a search finds.
     void picks_changed() { ++_picks_serial; }
+    void flush_pending();
     void queue_layout(Control* control);
     void control_entered(Control* control);
     void control_exited(Control* control);
@@ -153,9 +173,11 @@ private:
     bool set_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
-    // `under`, when given, is the control under `position` as just found.
+    // From the canvas to the space of `control`, which is in the tree (the layout must be done).
+    const CanvasTransform& to_local(const Control& control);
+    // `under`, when given, points at the control under `position` as just found (null for none).
     bool route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
-                       bool press, bool release, std::optional<Control*> under = std::nullopt);
+                       bool press, bool release, Control* const* under = nullptr);
     // Adds the controls of one root that take the pointer to `_pick_scratch`, in drawing order.
     void collect_picks(Control* control, int layer, const CanvasTransform& parent, int parent_z, Rect2 clip,
                        bool clipped);
@@ -190,6 +212,15 @@ private:
     };
     std::vector<LayeredPick> _pick_scratch;
     std::uint64_t _picks_serial = 1;
+    // The last control an event was delivered to, and the inverse of its global transform, which stays
+    // while the pick lists would: a dragging finger goes to the same control at every step.
+    struct LocalSpace {
+        const Control* control = nullptr;
+        std::uint64_t picks_serial = 0;
+        std::uint64_t moves_serial = 0;
+        CanvasTransform to_local;
+    };
+    LocalSpace _local_space;
     Weak<Control> _focus;
     bool _accepted = false;
     bool _flushing = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -186,6 +188,59 @@ TEST(Gui, TheControlFoundUnderAPointIsTheTopmostOfDrawingOrderThatTakesThePointe
             EXPECT_EQ(gui.find_control_at(p), expected) << "at " << x << ", " << y;
         }
     }
+}
+
+// A search passes over runs of controls by a box around them: at the very edges of each control, and at the
+// nearest floats past them, it finds what testing every control in turn finds. Inside a parent at a
+// fractional place, a corner and the size add up to an edge that rounds down, and that edge takes the point.
+TEST(Gui, TheControlUnderAPointAtTheEdgesOfManyOverlappingControlsIsTheTopmost) {
+    Fixture f;
+    Control* column = f.add(f.tree.get_root(), "column", Rect2(0.3f, 0.3f, 3, 40));
+    for (int i = 0; i < 20; ++i)
+        f.add(column, "c" + std::to_string(i), Rect2(0, 1.3f * float(i), 1, 1.9f + 0.1f * float(i % 3)));
+    Gui& gui = Gui::of(f.tree);
+    const std::vector<Gui::CanvasItem> items = gui.collect_canvas_items();
+    const auto topmost = [&items](Vector2 p) -> Control* {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->control->has_point(it->transform.affine_inverse().xform(p))) return it->control;
+        return nullptr;
+    };
+    const auto around = [](float edge) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        return std::vector<float>{std::nextafter(edge, -inf), edge, std::nextafter(edge, inf)};
+    };
+    for (const Gui::CanvasItem& item : items) {
+        const Vector2 low = item.transform.origin;
+        const Vector2 high = low + item.control->get_size();
+        for (float x : {low.x, high.x})
+            for (float y : {low.y, high.y})
+                for (float px : around(x))
+                    for (float py : around(y))
+                        EXPECT_EQ(gui.find_control_at({px, py}), topmost({px, py}))
+                            << "at " << px << ", " << py;
+    }
+}
+
+// The space an event is mapped into is kept between deliveries: a held finger's drags follow the control
+// that has it however it or its parent moves in between.
+TEST(Gui, AHeldFingersDragsArriveInTheSpaceTheControlHasNow) {
+    Fixture f;
+    Control* parent = f.add(f.tree.get_root(), "parent", Rect2(0, 0, 200, 200));
+    Control* held = f.add(parent, "held", Rect2(10, 10, 50, 50));
+    std::vector<Vector2> local;
+    held->gui_input.connect([&local](std::shared_ptr<const InputEvent> e) {
+        if (const auto* drag = e->as<InputEventScreenDrag>()) local.push_back(drag->position);
+    });
+    const auto drag = [&f] { f.tree.push_input(InputEventScreenDrag(0, {30, 30}, {})); };
+    f.tree.push_input(InputEventScreenTouch(0, {20, 20}, true));
+    drag();
+    held->set_position({20, 10});
+    drag();
+    parent->set_position({0, 5});
+    drag();
+    held->set_scale({2, 2});
+    drag();
+    EXPECT_EQ(local, (std::vector<Vector2>{{20, 20}, {10, 20}, {10, 15}, {5, 7.5f}}));
 }
 
 TEST(Gui, ADragWhoseHoverHandlerHidesTheControlUnderItGoesToTheOneBeneath) {
