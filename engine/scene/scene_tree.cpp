@@ -491,6 +491,8 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
 // copied one may have left or changed since. The place in the walk is written only before a call, the one
 // time the lists may be copied.
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
+    // Often nothing is listed at all: few nodes read `_input`.
+    if (walk.at == 0) return false;
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
     std::ptrdiff_t i = static_cast<std::ptrdiff_t>(walk.at) - 1;
