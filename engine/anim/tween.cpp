@@ -14,9 +14,9 @@ Tween::~Tween() = default;
 // ------------------------------------------------------------------ building
 
 void Tween::place(std::unique_ptr<Tweener> tweener) {
-    if (_started || _dead) {
-        push_error(_dead ? "Tween: cannot add to a tween that is no longer valid."
-                         : "Tween: cannot add to a tween that has started; stop() it first.");
+    if (_state.started || _state.dead) {
+        push_error(_state.dead ? "Tween: cannot add to a tween that is no longer valid."
+                               : "Tween: cannot add to a tween that has started; stop() it first.");
         _refused.push_back(std::move(tweener));
         return;
     }
@@ -36,7 +36,7 @@ SubtweenTweener& Tween::tween_subtween(std::shared_ptr<Tween> subtween) {
         _refused.push_back(std::make_unique<SubtweenTweener>(std::make_shared<Tween>()));
         return static_cast<SubtweenTweener&>(*_refused.back());
     }
-    subtween->_in_service = false;
+    subtween->_state.in_service = false;
     return append<SubtweenTweener>(std::move(subtween));
 }
 
@@ -78,24 +78,24 @@ Tween& Tween::set_ease(Ease ease) {
 
 Tween& Tween::set_process_mode(ProcessMode mode) {
     _process_mode = mode;
-    if (mode == ProcessMode::Physics && _in_service)
+    if (mode == ProcessMode::Physics && _state.in_service)
         if (SceneTree* tree = _tree.get()) tree->service<TweenService>().note_physics_tween();
     return *this;
 }
 
 Tween& Tween::set_pause_mode(PauseMode mode) {
-    _pause_mode = mode;
+    _state.pause_mode = mode;
     return *this;
 }
 
 Tween& Tween::set_ignore_time_scale(bool ignore) {
-    _ignore_time_scale = ignore;
+    _state.ignore_time_scale = ignore;
     return *this;
 }
 
 Tween& Tween::bind_node(Node* node) {
     _bound = node;
-    _is_bound = node != nullptr;
+    _state.is_bound = node != nullptr;
     return *this;
 }
 
@@ -107,22 +107,22 @@ void Tween::register_in(SceneTree& tree) {
 // ------------------------------------------------------------------ control
 
 void Tween::pause() {
-    _running = false;
+    _state.running = false;
 }
 
 void Tween::play() {
-    if (!_dead) _running = true;
+    if (!_state.dead) _state.running = true;
 }
 
 void Tween::stop() {
     if (_killed) return;
-    _running = false;
-    _dead = false;
+    _state.running = false;
+    _state.dead = false;
     rewind();
 }
 
 void Tween::rewind() {
-    _started = false;
+    _state.started = false;
     _current_step = 0;
     _loops_done = 0;
     _total_time = 0;
@@ -130,30 +130,30 @@ void Tween::rewind() {
 }
 
 void Tween::kill() {
-    _running = false;
-    _dead = true;
+    _state.running = false;
+    _state.dead = true;
     _killed = true;
 }
 
 bool Tween::custom_step(double delta) {
-    if (_in_step) {
+    if (_state.in_step) {
         push_error("Tween: custom_step() cannot run inside the tween's own step.");
         return true;
     }
-    const bool was_running = _running;
-    _running = true;
+    const bool was_running = _state.running;
+    _state.running = true;
     const bool more = advance(delta);
     // Finishing clears the flag; otherwise the tween goes back to the state it had.
-    _running = _running && was_running;
+    _state.running = _state.running && was_running;
     return more;
 }
 
 bool Tween::can_step(const SceneTree& tree) const {
-    if (_is_bound && _pause_mode == PauseMode::Bound) {
+    if (_state.is_bound && _state.pause_mode == PauseMode::Bound) {
         const Node* node = _bound.get();
         return node && node->can_process();
     }
-    if (_pause_mode == PauseMode::Process) return true;
+    if (_state.pause_mode == PauseMode::Process) return true;
     return !tree.is_paused();
 }
 
@@ -170,65 +170,43 @@ void Tween::start_current_step() {
     for (Tweener* t = _step_head; t; t = t->_next_in_step) t->start();
 }
 
-// Inline, as the service steps most frames of most tweens through it.
-[[gnu::always_inline]] inline bool Tween::step_middle(double rem) {
-    Tweener* t = _step_head;
-    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return false;
-    const double elapsed = t->_elapsed + rem;
-    const double local = elapsed - t->_delay;
-    if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return false;
-    t->_elapsed = elapsed;
-    _in_step = true;
-    const bool wrote = t->_write(*t, t->weight(local));
-    _in_step = false;
-    if (!wrote) {
-        kill();
-        return true;
-    }
-    if (!_dead && _started) {
-        _total_time += rem;
-        _loop_time += rem;
-    }
-    return true;
-}
-
-bool Tween::step_frame(const SceneTree& tree, double delta, double real_delta) {
-    if (_is_bound && !_bound.get()) {
+bool Tween::step_frame_general(const SceneTree& tree, double delta, double real_delta) {
+    if (_state.is_bound && !_bound.get()) {
         kill();
         return false;
     }
     if (!can_step(tree)) return true;
-    const double own = _ignore_time_scale ? real_delta : delta;
+    const double own = _state.ignore_time_scale ? real_delta : delta;
     // The middle of a started run, as `advance` steps it, without its call and its checks.
-    if (_running && _started) {
+    if (_state.running && _state.started) {
         const double rem = own * _speed_scale;
-        if (rem > 0 && step_middle(rem)) return !_dead;
+        if (rem > 0 && step_middle(rem)) return !_state.dead;
     }
     return advance(own);
 }
 
 bool Tween::advance(double delta, double* leftover) {
-    if (_dead) return false;
-    if (!_running) return true;
-    if (_is_bound && !_bound.get()) {
+    if (_state.dead) return false;
+    if (!_state.running) return true;
+    if (_state.is_bound && !_bound.get()) {
         kill();
         return false;
     }
-    if (!_started) {
+    if (!_state.started) {
         if (_step_heads.empty()) {
             push_error("Tween: started without tweeners; it is killed.");
             kill();
             return false;
         }
         rewind();
-        _started = true;
+        _state.started = true;
         start_current_step();
     }
 
     double rem = delta * _speed_scale;
-    if (rem > 0 && step_middle(rem)) return !_dead;
-    _in_step = true;
-    while (rem > 0 && _running && _started && !_dead) {
+    if (rem > 0 && step_middle(rem)) return !_state.dead;
+    _state.in_step = true;
+    while (rem > 0 && _state.running && _state.started && !_state.dead) {
         if (!current_step_valid()) {
             // A target is gone: stop here, before touching anything.
             kill();
@@ -240,9 +218,9 @@ bool Tween::advance(double delta, double* leftover) {
             double d = rem;
             active = t->step(d) || active;
             step_rem = std::min(step_rem, d);
-            if (_dead || !_started) break;
+            if (_state.dead || !_state.started) break;
         }
-        if (_dead || !_started) break;
+        if (_state.dead || !_state.started) break;
         _total_time += rem - step_rem;
         _loop_time += rem - step_rem;
         rem = step_rem;
@@ -251,30 +229,30 @@ bool Tween::advance(double delta, double* leftover) {
         const int finished_step = static_cast<int>(_current_step);
         ++_current_step;
         step_finished.emit(finished_step);
-        if (_dead || !_started) break;
+        if (_state.dead || !_state.started) break;
         if (_current_step < _step_heads.size()) {
             start_current_step();
             continue;
         }
         ++_loops_done;
         if (_loops_done == _loops) {
-            _running = false;
-            _dead = true;
+            _state.running = false;
+            _state.dead = true;
             if (leftover) *leftover = _speed_scale > 0 ? rem / _speed_scale : 0;
-            _in_step = false;
+            _state.in_step = false;
             finished.emit();
             return false;
         }
         loop_finished.emit(_loops_done);
-        if (_dead || !_started) break;
+        if (_state.dead || !_state.started) break;
         _current_step = 0;
         start_current_step();
         const bool took_no_time = _loop_time == 0;
         _loop_time = 0;
         if (took_no_time) break;
     }
-    _in_step = false;
-    return !_dead;
+    _state.in_step = false;
+    return !_state.dead;
 }
 
 // ------------------------------------------------------------------ nesting

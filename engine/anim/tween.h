@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,11 +19,11 @@
 #include "engine/core/property.h"
 #include "engine/core/signal.h"
 #include "engine/math/easing.h"
+#include "engine/scene/node.h"
 #include "engine/scene/property_names.h"
 
 namespace eng {
 
-class Node;
 class SceneTree;
 
 /// A scripted sequence of property moves, method calls, pauses and callbacks, held as
@@ -120,9 +121,9 @@ public:
     /// Which clock steps the tween.
     ProcessMode get_process_mode() const { return _process_mode; }
     /// What pause does to the tween.
-    PauseMode get_pause_mode() const { return _pause_mode; }
+    PauseMode get_pause_mode() const { return _state.pause_mode; }
     /// Whether the tween steps in real time.
-    bool is_ignoring_time_scale() const { return _ignore_time_scale; }
+    bool is_ignoring_time_scale() const { return _state.ignore_time_scale; }
     /// Loops left to run, including the current one; -1 when endless.
     int get_loops_left() const { return _loops <= 0 ? -1 : _loops - _loops_done; }
     /// Seconds the tween has run in this play, across loops (in its own, speed-scaled time).
@@ -139,9 +140,9 @@ public:
     /// Ends the tween for good, without `finished`.
     void kill();
     /// Whether the tween can still run: false once it finished or was killed.
-    bool is_valid() const { return !_dead; }
+    bool is_valid() const { return !_state.dead; }
     /// Whether it is valid and not paused or stopped.
-    bool is_running() const { return _running && !_dead; }
+    bool is_running() const { return _state.running && !_state.dead; }
     /// Advances by `delta` seconds now, also while paused or stopped; returns whether it still has work.
     bool custom_step(double delta);
 
@@ -164,9 +165,13 @@ private:
     void place(std::unique_ptr<Tweener> tweener);
     // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
     bool advance(double delta, double* leftover = nullptr);
-    // The service's stepping of a live tween of the frame's mode: what `can_step` allows of `advance`, by
-    // `delta` or by `real_delta` when it ignores the time scale. Returns false once the service may let go.
-    bool step_frame(const SceneTree& tree, double delta, double real_delta);
+    // The service's stepping of a live tween of the frame's mode in `tree`, whose pause is `paused`: what
+    // `can_step` allows of `advance`, by `delta` or by `real_delta` when it ignores the time scale.
+    // Returns false once the service may let go. Inline, as the service steps every frame of every tween
+    // through it, most of them in the middle of a run.
+    bool step_frame(const SceneTree& tree, bool paused, double delta, double real_delta);
+    // `step_frame` of a frame that is not the middle of a steady run.
+    bool step_frame_general(const SceneTree& tree, double delta, double real_delta);
     // Steps `rem` of the tween's time when its step is one eased tweener that stays inside its run (the
     // frame of most tweens: no virtual call, no step bookkeeping); returns false, changing nothing, when
     // the frame is not such a one.
@@ -176,17 +181,36 @@ private:
     void rewind();
     void register_in(SceneTree& tree);
 
+    // The flags every stepping reads, in one word, so that a frame tells the usual tween by one comparison.
+    struct State {
+        bool dead = false;
+        bool in_service = false;
+        bool running = true;
+        bool started = false;
+        bool is_bound = false;
+        bool in_step = false;
+        bool ignore_time_scale = false;
+        PauseMode pause_mode = PauseMode::Bound;
+    };
+    static_assert(sizeof(State) == sizeof(std::uint64_t));
+    // Whether the tween is the usual one of a frame: bound, started and running in a service, in scaled
+    // time, following its node's pause, and outside its own step.
+    bool is_steady() const {
+        constexpr State steady{.dead = false,
+                               .in_service = true,
+                               .running = true,
+                               .started = true,
+                               .is_bound = true,
+                               .in_step = false,
+                               .ignore_time_scale = false,
+                               .pause_mode = PauseMode::Bound};
+        return std::bit_cast<std::uint64_t>(_state) == std::bit_cast<std::uint64_t>(steady);
+    }
+
     // What every stepping reads comes first, next to the object's header, so a frame of many tweens reads
     // few cache lines of each.
-    bool _dead = false;
-    bool _in_service = false;
-    bool _running = true;
-    bool _started = false;
-    bool _is_bound = false;
-    bool _in_step = false;
-    bool _ignore_time_scale = false;
+    State _state;
     ProcessMode _process_mode = ProcessMode::Idle;
-    PauseMode _pause_mode = PauseMode::Bound;
     // The first tweener of the current step, set when the step starts; the rest are linked from it.
     Tweener* _step_head = nullptr;
     Weak<Node> _bound;
@@ -219,5 +243,38 @@ public:
     /// Emitted once when the last loop ends.
     Signal<> finished;
 };
+
+inline bool Tween::step_middle(double rem) {
+    Tweener* t = _step_head;
+    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return false;
+    const double elapsed = t->_elapsed + rem;
+    const double local = elapsed - t->_delay;
+    if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return false;
+    t->_elapsed = elapsed;
+    _state.in_step = true;
+    const bool wrote = t->_write(*t, t->weight(local));
+    _state.in_step = false;
+    if (!wrote) {
+        kill();
+        return true;
+    }
+    if (!_state.dead && _state.started) {
+        _total_time += rem;
+        _loop_time += rem;
+    }
+    return true;
+}
+
+inline bool Tween::step_frame(const SceneTree& tree, bool paused, double delta, double real_delta) {
+    if (is_steady()) {
+        const Node* node = _bound.get();
+        // A node in another tree follows that tree's pause, which the general step asks it.
+        if (node && node->get_tree() == &tree && node->can_process_while(paused)) {
+            const double rem = delta * _speed_scale;
+            if (rem > 0 && step_middle(rem)) return !_state.dead;
+        }
+    }
+    return step_frame_general(tree, delta, real_delta);
+}
 
 }  // namespace eng

@@ -20,7 +20,7 @@ void fetch_lines(const void* object) {
 }  // namespace
 
 void TweenService::add(std::shared_ptr<Tween> tween) {
-    tween->_in_service = true;
+    tween->_state.in_service = true;
     if (tween->_process_mode == Tween::ProcessMode::Physics) note_physics_tween();
     _tweens.push_back(std::move(tween));
 }
@@ -50,7 +50,7 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
         if (i + 2 * kFetchAhead < count) fetch_lines(_tweens[i + 2 * kFetchAhead].get());
         if (i + kFetchAhead < count) fetch_lines(_tweens[i + kFetchAhead]->_step_head);
         Tween* tween = _tweens[i].get();
-        if (tween->_dead || !tween->_in_service) {
+        if (tween->_state.dead || !tween->_state.in_service) {
             _any_gone = true;
             continue;
         }
@@ -58,12 +58,13 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             saw_physics = true;
             continue;
         }
-        if (!tween->step_frame(_tree, delta, real_delta)) _any_gone = true;
+        if (!tween->step_frame(_tree, _tree.is_paused(), delta, real_delta)) _any_gone = true;
     }
     if (looks_for_physics) _physics_tweens = saw_physics || _physics_noted;
     if (--_runs > 0 || !_any_gone) return;
     _any_gone = false;
-    std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return t->_dead || !t->_in_service; });
+    std::erase_if(_tweens,
+                  [](const std::shared_ptr<Tween>& t) { return t->_state.dead || !t->_state.in_service; });
 }
 
 }  // namespace eng

@@ -78,16 +78,13 @@ double ease_out(Trans trans, double t) {
 
 }  // namespace
 
-double ease_value(Trans trans, Ease ease, double t) {
+double detail::ease_shaped(Trans trans, Ease ease, double t) {
     switch (ease) {
         case Ease::In:
             return ease_in(trans, t);
         case Ease::Out:
             return ease_out(trans, t);
         case Ease::InOut:
-            // The two sine halves join into one cosine: no branch on the half, which tweens of many
-            // lengths would take at random.
-            if (trans == Trans::Sine) return (1 - std::cos(t * kPi)) / 2;
             return t < 0.5 ? ease_in(trans, 2 * t) / 2 : 0.5 + ease_out(trans, 2 * t - 1) / 2;
         case Ease::OutIn:
             return t < 0.5 ? ease_out(trans, 2 * t) / 2 : 0.5 + ease_in(trans, 2 * t - 1) / 2;

@@ -518,17 +518,7 @@ void Node::update_process_owner() {
 }
 
 bool Node::can_process() const {
-    if (!_tree) return false;
-    switch (_effective_mode) {
-        case ProcessMode::Always:
-            return true;
-        case ProcessMode::Disabled:
-            return false;
-        case ProcessMode::WhenPaused:
-            return _tree->is_paused();
-        default:
-            return !_tree->is_paused();
-    }
+    return _tree && can_process_while(_tree->is_paused());
 }
 
 void Node::propagate_notification(int what) {

@@ -251,6 +251,20 @@ public:
     ProcessMode get_process_mode() const { return _process_mode; }
     /// Whether the node would process now (inside the tree, given pause and its process mode).
     bool can_process() const;
+    /// `can_process` of a node inside a tree whose pause is `paused`: inline, for the tweens that ask it
+    /// every frame, as the tree's pause is out of this header's sight.
+    bool can_process_while(bool paused) const {
+        switch (_effective_mode) {
+            case ProcessMode::Always:
+                return true;
+            case ProcessMode::Disabled:
+                return false;
+            case ProcessMode::WhenPaused:
+                return paused;
+            default:
+                return !paused;
+        }
+    }
 
     /// Calls `_notification` on this node.
     void notification(int what) { _notification(what); }
@@ -331,6 +345,8 @@ private:
     int _internal_count = 0;       // internal children before the others
     int _internal_back_count = 0;  // internal children after the others
     int _index = -1;
+    // Beside the tree, so that asking whether the node processes reads one cache line of it.
+    ProcessMode _effective_mode = ProcessMode::Pausable;
     SceneTree* _tree = nullptr;
     WaitHost* _wait_host = nullptr;  ///< `_tree` as where coroutines wait
     Viewport* _viewport = nullptr;
@@ -339,7 +355,6 @@ private:
     std::vector<std::string> _groups;
 
     ProcessMode _process_mode = ProcessMode::Inherit;
-    ProcessMode _effective_mode = ProcessMode::Pausable;
     int _process_slot = -1;
     int _physics_slot = -1;
     int _input_slot = -1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,78 @@ TEST(Tween, PauseModeProcessRunsThroughTreePause) {
     f.tree.set_paused(true);
     f.tree.step_frames(30, kFrame);
     EXPECT_NEAR(f.node->get_position().x, 0.5f, 1e-4);
+}
+
+TEST(Tween, ANodeBoundTweenInTheMiddleOfItsRunFollowsEverySettingThatHoldsOrRedirectsIt) {
+    // Each setting changes a frame of a bound tween that is well into its run, the frame most tweens step.
+    struct Case {
+        const char* name;
+        void (*set)(SceneTree& tree, Node3D& node, Tween& tween);
+        float expected;  // after 30 more frames from 0.1
+    };
+    const Case cases[] = {
+        {"as it was", [](SceneTree&, Node3D&, Tween&) {}, 0.6f},
+        {"time scale", [](SceneTree& tree, Node3D&, Tween&) { tree.set_time_scale(0.5); }, 0.35f},
+        {"time scale ignored",
+         [](SceneTree& tree, Node3D&, Tween& tween) {
+             tree.set_time_scale(0.5);
+             tween.set_ignore_time_scale();
+         },
+         0.6f},
+        {"speed scale", [](SceneTree&, Node3D&, Tween& tween) { tween.set_speed_scale(0.5); }, 0.35f},
+        {"paused tween", [](SceneTree&, Node3D&, Tween& tween) { tween.pause(); }, 0.1f},
+        {"paused tree", [](SceneTree& tree, Node3D&, Tween&) { tree.set_paused(true); }, 0.1f},
+        {"paused tree, tween processes",
+         [](SceneTree& tree, Node3D&, Tween& tween) {
+             tree.set_paused(true);
+             tween.set_pause_mode(Tween::PauseMode::Process);
+         },
+         0.6f},
+        {"paused tree, node always processes, tween stops",
+         [](SceneTree& tree, Node3D& node, Tween& tween) {
+             tree.set_paused(true);
+             node.set_process_mode(Node::ProcessMode::Always);
+             tween.set_pause_mode(Tween::PauseMode::Stop);
+         },
+         0.1f},
+        {"paused tree, node processes when paused",
+         [](SceneTree& tree, Node3D& node, Tween&) {
+             tree.set_paused(true);
+             node.set_process_mode(Node::ProcessMode::WhenPaused);
+         },
+         0.6f},
+        {"node processes when paused, tree runs",
+         [](SceneTree&, Node3D& node, Tween&) { node.set_process_mode(Node::ProcessMode::WhenPaused); },
+         0.1f},
+        {"node disabled",
+         [](SceneTree&, Node3D& node, Tween&) { node.set_process_mode(Node::ProcessMode::Disabled); }, 0.1f},
+        {"physics clock",
+         [](SceneTree&, Node3D&, Tween& tween) { tween.set_process_mode(Tween::ProcessMode::Physics); },
+         0.6f},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        auto tween = f.node->create_tween();
+        tween->tween_property(f.node, prop::position_x, 1.0f, 1.0);
+        f.tree.step_frames(6, kFrame);
+        c.set(f.tree, *f.node, *tween);
+        f.tree.step_frames(30, kFrame);
+        EXPECT_NEAR(f.node->get_position().x, c.expected, 1e-4) << c.name;
+    }
+}
+
+TEST(Tween, ABoundTweenHoldsWhileItsNodeIsOutOfTheTreeAndGoesOnWhenItIsBack) {
+    Fixture f;
+    auto tween = f.node->create_tween();
+    tween->tween_property(f.node, prop::position_x, 1.0f, 1.0);
+    f.tree.step_frames(6, kFrame);
+    std::unique_ptr<Node> out = f.node->detach();
+    f.tree.step_frames(30, kFrame);
+    EXPECT_NEAR(f.node->get_position().x, 0.1f, 1e-4);
+    f.tree.get_root()->add_child_node(std::move(out));
+    f.tree.step_frames(30, kFrame);
+    EXPECT_NEAR(f.node->get_position().x, 0.6f, 1e-4);
+    EXPECT_TRUE(tween->is_valid());
 }
 
 TEST(Tween, CustomStepAdvancesAPausedTweenExactly) {
