@@ -469,11 +469,47 @@ void Font::publish_ascii_table(SizeCache& cache) const {
     _ascii_tables.push_back(std::move(table));
 }
 
+bool Font::lines_from_ascii(const AsciiTable& table, std::string_view text, LinesWidth& out) {
+    float widest = 0.0f;
+    float sum = 0.0f;
+    std::size_t lines = 1;
+    // The kerning row of the character before, zeros at the start of a line.
+    const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
+    const float* row = line_start;
+    for (const char byte : text) {
+        const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
+        // One test keeps both the line break and the bytes without a table out of the common path.
+        if (c >= kAsciiCount) [[unlikely]] {
+            // The line break's index, wrapped as the byte's was.
+            if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
+            widest = std::max(widest, sum);
+            sum = 0.0f;
+            row = line_start;
+            ++lines;
+            continue;
+        }
+        // Adding a zero leaves the sum, which is never -0, as it was.
+        sum += row[c];
+        sum += table.advance[c];
+        row = &table.kerning[c * kAsciiCount];
+    }
+    out = {std::max(widest, sum), lines};
+    return true;
+}
+
+LinesWidth Font::lines_width_called(std::string_view text, int size) const {
+    if (LinesWidth out; const AsciiTable* table = ascii_table(size)) {
+        if (lines_from_ascii(*table, text, out)) return out;
+    }
+    return lines_width_locked(text, size);
+}
+
 float Font::get_string_width(std::string_view text, int size) const {
     LinesWidth one;
-    if (const AsciiTable* table = ascii_table(size);
-        table && lines_from_ascii(*table, text, one) && one.lines == 1)
-        return one.widest;
+    if (const AsciiTable* table = ascii_table(size)) {
+        if (float width; line_from_pairs(*table, text, width)) return width;
+        if (lines_from_ascii(*table, text, one) && one.lines == 1) return one.widest;
+    }
     std::lock_guard lock(_mutex);
     SizeCache& cache = size_cache(size < 1 ? 1 : size);
     if (!cache.ascii_tried) publish_ascii_table(cache);

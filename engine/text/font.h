@@ -102,11 +102,12 @@ public:
     Vector2 get_multiline_string_size(std::string_view text, int size) const;
     /// The widest line of text broken at '\n' (each measured as by `get_string_width`) and the line count.
     LinesWidth get_lines_width(std::string_view text, int size) const {
-        // Interface text is printable ASCII measured from its size's table, here without a call.
-        if (LinesWidth fast; const AsciiTable* table = ascii_table(size)) {
-            if (lines_from_ascii(*table, text, fast)) return fast;
+        // Interface text is a short line of printable ASCII, measured from its size's table here without
+        // a call; any other text takes the call.
+        if (const AsciiTable* table = ascii_table(size)) {
+            if (float width; line_from_pairs(*table, text, width)) return {width, 1};
         }
-        return lines_width_locked(text, size);
+        return lines_width_called(text, size);
     }
     /// The rasterised glyph of a character at a size (cached; valid while the font lives).
     const Glyph& get_glyph(char32_t c, int size) const;
@@ -144,62 +145,35 @@ private:
     // Makes the size's ASCII table if this face has every printable ASCII character (the fallbacks then
     // play no part, so adding one leaves the table true).
     void publish_ascii_table(SizeCache& cache) const;
-    [[gnu::always_inline]] static bool lines_from_ascii(const AsciiTable& table, std::string_view text,
-                                                        LinesWidth& out) {
-        float widest = 0.0f;
-        float sum = 0.0f;
-        std::size_t lines = 1;
-        if (text.size() <= table.exact_length) {
-            // Exact sums may be grouped at will: the characters alternate between two sums, so that
-            // neither addition waits on the other.
-            const float* const line_start = &table.pair[kAsciiCount * kAsciiCount];
-            const float* row = line_start;
-            float odd = 0.0f;
-            const auto add = [&](char byte, float& into) {
-                const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
-                if (c >= kAsciiCount) [[unlikely]] {
-                    if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
-                    widest = std::max(widest, sum + odd);
-                    sum = 0.0f;
-                    odd = 0.0f;
-                    row = line_start;
-                    ++lines;
-                    return true;
-                }
-                into += row[c];
-                row = &table.pair[c * kAsciiCount];
-                return true;
-            };
-            std::size_t i = 0;
-            for (; i + 1 < text.size(); i += 2)
-                if (!add(text[i], sum) || !add(text[i + 1], odd)) return false;
-            if (i < text.size() && !add(text[i], sum)) return false;
-            out = {std::max(widest, sum + odd), lines};
-            return true;
-        }
-        // The kerning row of the character before, zeros at the start of a line.
-        const float* const line_start = &table.kerning[kAsciiCount * kAsciiCount];
-        const float* row = line_start;
-        for (const char byte : text) {
+    // The width of a short line of printable ASCII from the pair sums; false for any other text.
+    [[gnu::always_inline]] static bool line_from_pairs(const AsciiTable& table, std::string_view text,
+                                                       float& width) {
+        if (text.size() > table.exact_length) return false;
+        // Exact sums may be grouped at will: the characters alternate between two sums, so that neither
+        // addition waits on the other. The last row, of zeros, is the one before the first character.
+        const float* row = &table.pair[kAsciiCount * kAsciiCount];
+        float even = 0.0f;
+        float odd = 0.0f;
+        const auto add = [&](char byte, float& into) {
             const std::size_t c = static_cast<unsigned char>(byte) - kAsciiFirst;
-            // One test keeps both the line break and the bytes without a table out of the common path.
-            if (c >= kAsciiCount) [[unlikely]] {
-                // The line break's index, wrapped as the byte's was.
-                if (c != std::size_t(U'\n' - kAsciiFirst)) return false;
-                widest = std::max(widest, sum);
-                sum = 0.0f;
-                row = line_start;
-                ++lines;
-                continue;
-            }
-            // Adding a zero leaves the sum, which is never -0, as it was.
-            sum += row[c];
-            sum += table.advance[c];
-            row = &table.kerning[c * kAsciiCount];
-        }
-        out = {std::max(widest, sum), lines};
+            // One test keeps the line break and the bytes without a table out.
+            if (c >= kAsciiCount) return false;
+            into += row[c];
+            row = &table.pair[c * kAsciiCount];
+            return true;
+        };
+        std::size_t i = 0;
+        for (; i + 1 < text.size(); i += 2)
+            if (!add(text[i], even) || !add(text[i + 1], odd)) return false;
+        if (i < text.size() && !add(text[i], even)) return false;
+        width = even + odd;
         return true;
     }
+    // The lines of any printable ASCII text broken at '\n', kerning and advance added in order; false
+    // for a text with other bytes.
+    static bool lines_from_ascii(const AsciiTable& table, std::string_view text, LinesWidth& out);
+    // get_lines_width for a text that is not a short line of printable ASCII, or a size without a table.
+    LinesWidth lines_width_called(std::string_view text, int size) const;
     // get_lines_width for a text or size the ASCII tables cannot measure.
     LinesWidth lines_width_locked(std::string_view text, int size) const;
 

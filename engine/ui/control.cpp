@@ -72,12 +72,6 @@ Control::Control() {
 
 Control::Control(const Control& other)
     : Clones(other),
-      _custom_min(other._custom_min),
-      _stretch_ratio(other._stretch_ratio),
-      _scale(other._scale),
-      _rotation(other._rotation),
-      _pivot(other._pivot),
-      _visible(other._visible),
       _modulate(other._modulate),
       _self_modulate(other._self_modulate),
       _z_index(other._z_index),
@@ -86,11 +80,17 @@ Control::Control(const Control& other)
       _blend(other._blend),
       _mouse_filter(other._mouse_filter),
       _focus_mode(other._focus_mode),
-      _auto_translate(other._auto_translate),
       _type_variation(other._type_variation),
       _overrides(other._overrides),
       // Past the original's, so that items a copied container kept from the original count as stale.
-      _theme_serial(other._theme_serial + 1) {
+      _theme_serial(other._theme_serial + 1),
+      _stretch_ratio(other._stretch_ratio),
+      _scale(other._scale),
+      _rotation(other._rotation),
+      _pivot(other._pivot),
+      _visible(other._visible),
+      _custom_min(other._custom_min),
+      _auto_translate(other._auto_translate) {
     std::copy(std::begin(other._anchor), std::end(other._anchor), std::begin(_anchor));
     std::copy(std::begin(other._offset), std::end(other._offset), std::begin(_offset));
     std::copy(std::begin(other._size_flags), std::end(other._size_flags), std::begin(_size_flags));
@@ -389,14 +389,6 @@ void Control::set_custom_minimum_size(Vector2 size) {
     if (size == _custom_min) return;
     _custom_min = size;
     update_minimum_size();
-}
-
-Vector2 Control::measure_combined_minimum_size() const {
-    // The measure is returned as it is, not read back from the cache just written.
-    const Vector2 measured = _get_minimum_size().max(_custom_min);
-    _min_cache = measured;
-    _min_valid = true;
-    return measured;
 }
 
 void Control::tell_minimum_size() {

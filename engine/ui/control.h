@@ -158,9 +158,10 @@ public:
     Vector2 get_minimum_size() const { return _get_minimum_size(); }
     /// The larger of the content's and the custom minimum size, per axis.
     Vector2 get_combined_minimum_size() const {
-        // Inline, as a layout pass asks every child it places and mostly finds the size kept.
+        // Inline, as a layout pass asks every child it places and mostly finds the size kept; a size to
+        // measure again is asked of the control's class with no call in between.
         if (_min_valid) return _min_cache;
-        return measure_combined_minimum_size();
+        return keep_combined_minimum_size(_get_minimum_size());
     }
     /// Tells the layout that the content's minimum size may have changed.
     void update_minimum_size() {
@@ -378,8 +379,14 @@ private:
         return _child_controls;
     }
     void find_child_controls() const;
-    // Measures the combined minimum size and keeps it until the next update_minimum_size.
-    Vector2 measure_combined_minimum_size() const;
+    // Keeps the combined minimum size of a content measured so until the next update_minimum_size.
+    Vector2 keep_combined_minimum_size(Vector2 content) const {
+        // The size is returned as it is, not read back from the cache just written.
+        const Vector2 combined = content.max(_custom_min);
+        _min_cache = combined;
+        _min_valid = true;
+        return combined;
+    }
     // What `get_transform` gives, without finishing pending layout (for walks that have just done so).
     CanvasTransform placed_transform() const {
         if (_rotation == 0.0f && _scale == Vector2(1, 1)) return CanvasTransform::translation(_pos);
@@ -435,34 +442,6 @@ private:
     const T* search(std::string_view name, const std::vector<std::string_view>& types, Find find) const;
     void draw_tree(CanvasDrawList& list, const CanvasTransform& parent, Color parent_modulate);
 
-    // What a layout pass reads and writes of every control sits together here, in a few cache lines of
-    // an otherwise large object, so that placing hundreds of controls stays within the nearer caches.
-    float _anchor[4] = {0, 0, 0, 0};
-    float _offset[4] = {0, 0, 0, 0};
-    Vector2 _pos;
-    Vector2 _size;
-    Vector2 _custom_min;
-    mutable Vector2 _min_cache;
-    mutable bool _min_valid = false;
-    int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
-    GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
-    float _stretch_ratio = 1.0f;
-    Control* _parent_control = nullptr;
-    Container* _parent_container = nullptr;
-    Gui* _gui = nullptr;
-    // The number of nodes from the root down to this one, found on entering the tree, where it stays
-    // until the control leaves: a layout pass orders its controls by it.
-    int _depth = 0;
-    // Set by Container, so that layout can tell containers without a dynamic_cast.
-    bool _container = false;
-    bool _layout_pending = false;
-    bool _min_recheck = false;
-    bool _sort_pending = false;
-    Vector2 _scale{1, 1};
-    float _rotation = 0.0f;
-    Vector2 _pivot;
-
-    bool _visible = true;
     Color _modulate = Color::WHITE;
     Color _self_modulate = Color::WHITE;
     int _z_index = 0;
@@ -471,7 +450,6 @@ private:
     BlendMode _blend = BlendMode::Mix;
     MouseFilter _mouse_filter = MouseFilter::Stop;
     FocusMode _focus_mode = FocusMode::None;
-    bool _auto_translate = true;
 
     std::shared_ptr<Theme> _theme;
     std::string _type_variation;
@@ -503,6 +481,37 @@ private:
     std::uint64_t _viewport_connection = 0;
     Color _draw_modulate = Color::WHITE;
     CanvasDrawList* _draw_list = nullptr;
+
+    // What a layout pass reads and writes of every control sits together here, in a few cache lines of
+    // an otherwise large object, so that placing hundreds of controls stays within the nearer caches.
+    float _anchor[4] = {0, 0, 0, 0};
+    float _offset[4] = {0, 0, 0, 0};
+    Vector2 _pos;
+    Vector2 _size;
+    int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
+    GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
+    float _stretch_ratio = 1.0f;
+    Control* _parent_control = nullptr;
+    // The number of nodes from the root down to this one, found on entering the tree, where it stays
+    // until the control leaves: a layout pass orders its controls by it.
+    int _depth = 0;
+    // Set by Container, so that layout can tell containers without a dynamic_cast.
+    bool _container = false;
+    bool _layout_pending = false;
+    bool _min_recheck = false;
+    bool _sort_pending = false;
+    Vector2 _scale{1, 1};
+    float _rotation = 0.0f;
+    Vector2 _pivot;
+    bool _visible = true;
+    // What measuring the minimum size reads comes last, so that the fields a control's class measures
+    // with, declared first in it, share its cache lines.
+    Container* _parent_container = nullptr;
+    Gui* _gui = nullptr;
+    Vector2 _custom_min;
+    mutable Vector2 _min_cache;
+    mutable bool _min_valid = false;
+    bool _auto_translate = true;
 };
 
 /// The property handles of Control for tweens and animation tracks.

@@ -60,13 +60,13 @@ protected:
 private:
     // The theme items the label measures with, looked up once until the look changes.
     struct Look {
-        std::shared_ptr<Font> font;
-        std::shared_ptr<StyleBoxFlat> box;
         int font_size = 0;
         float font_height = 0.0f;
         // The height of one line rounded up, which nearly every label measures to.
         float one_line_height = 0.0f;
         float line_spacing = 0.0f;
+        std::shared_ptr<Font> font;
+        std::shared_ptr<StyleBoxFlat> box;
     };
 
     const Look& look() const { return _look_valid ? _look : look_up(); }
@@ -74,14 +74,15 @@ private:
     const std::vector<std::string>& lines_for(const Look& look) const;
     void text_changed();
 
-    std::string _text;
+    // What a new text and its measure read and write comes first, beside the fields Control measures with.
+    mutable bool _look_valid = false;
     AutowrapMode _autowrap = AutowrapMode::Off;
     OverrunBehavior _overrun = OverrunBehavior::NoTrimming;
     HorizontalAlignment _h_align = HorizontalAlignment::Left;
     VerticalAlignment _v_align = VerticalAlignment::Top;
-    WrappedLines _lines;
+    std::string _text;
     mutable Look _look;
-    mutable bool _look_valid = false;
+    WrappedLines _lines;
 };
 
 }  // namespace eng

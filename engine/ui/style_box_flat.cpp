@@ -15,10 +15,12 @@ std::shared_ptr<StyleBoxFlat> StyleBoxFlat::make_empty(float margin) {
 
 void StyleBoxFlat::set_border_width_all(float width) {
     std::fill(std::begin(_border), std::end(_border), width);
+    margins_changed();
 }
 
 void StyleBoxFlat::set_content_margin_all(float margin) {
     std::fill(std::begin(_content), std::end(_content), margin);
+    margins_changed();
 }
 
 bool StyleBoxFlat::is_visible_box() const {

@@ -35,22 +35,26 @@ public:
     void set_border_color(Color color) { _border_color = color; }
     /// Border width of one side, in pixels.
     float get_border_width(Side side) const { return _border[side]; }
-    void set_border_width(Side side, float width) { _border[side] = width; }
+    void set_border_width(Side side, float width) {
+        _border[side] = width;
+        margins_changed();
+    }
     /// Sets every border width.
     void set_border_width_all(float width);
     /// Radius of every corner, in pixels.
     float get_corner_radius() const { return _corner_radius; }
     void set_corner_radius(float radius) { _corner_radius = radius; }
     /// Content margin of one side; a negative value means "the border width".
-    void set_content_margin(Side side, float margin) { _content[side] = margin; }
+    void set_content_margin(Side side, float margin) {
+        _content[side] = margin;
+        margins_changed();
+    }
     /// Sets every content margin.
     void set_content_margin_all(float margin);
     /// The margin content keeps from a side.
     float get_margin(Side side) const { return _content[side] >= 0.0f ? _content[side] : _border[side]; }
     /// Width and height the margins take together.
-    Vector2 get_minimum_size() const {
-        return {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
-    }
+    Vector2 get_minimum_size() const { return _minimum; }
     /// The area left for content inside `rect`.
     Rect2 content_rect(Rect2 rect) const {
         return rect.grow_individual(-get_margin(LEFT), -get_margin(TOP), -get_margin(RIGHT),
@@ -63,10 +67,16 @@ public:
     void draw(CanvasDrawList& list, Rect2 rect, Color modulate = Color::WHITE) const;
 
 private:
+    // Keeps the margins' sums, which every control with this look reads at each measure.
+    void margins_changed() {
+        _minimum = {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
+    }
+
     Color _bg{0.6f, 0.6f, 0.6f, 1.0f};
     Color _border_color{0.8f, 0.8f, 0.8f, 1.0f};
     float _border[4] = {0, 0, 0, 0};
     float _content[4] = {-1, -1, -1, -1};
+    Vector2 _minimum;
     float _corner_radius = 0.0f;
     bool _draw_center = true;
 };

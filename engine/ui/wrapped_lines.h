@@ -29,9 +29,11 @@ public:
 private:
     void rebuild(const Font& font, int size, std::string_view text, float width, AutowrapMode mode) const;
 
-    mutable std::vector<std::string> _lines;
-    mutable float _width = -1.0f;
+    // First, so that a class that declares its lines after the fields it measures with keeps the flag
+    // that every change of its text writes beside them.
     mutable bool _valid = false;
+    mutable float _width = -1.0f;
+    mutable std::vector<std::string> _lines;
 };
 
 }  // namespace eng

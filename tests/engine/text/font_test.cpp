@@ -153,6 +153,30 @@ TEST(Font, AsciiWidthsOfShortAndVeryLongTextsAreTheInOrderSumOfKerningAndAdvance
     }
 }
 
+TEST(Font, EveryPairOfPrintableAsciiOnOneLineOrTwoIsTheInOrderSumOfKerningAndAdvances) {
+    auto font = Font::get_default();
+    // A size no other test measures, so that the first pair is measured before the size has its tables.
+    const int size = 17;
+    const auto in_order = [&](char32_t a, char32_t b) {
+        float sum = font->get_char_advance(a, size);
+        sum += font->get_kerning(a, b, size);
+        sum += font->get_char_advance(b, size);
+        return sum;
+    };
+    for (char32_t a = U' '; a <= U'~'; ++a) {
+        for (char32_t b = U' '; b <= U'~'; ++b) {
+            const std::string pair = {char(a), char(b)};
+            const std::string lines = pair + "\n" + std::string{char(b), char(a)};
+            const float width = in_order(a, b);
+            ASSERT_EQ(font->get_lines_width(pair, size).widest, width) << pair;
+            ASSERT_EQ(font->get_string_width(pair, size), width) << pair;
+            const LinesWidth two = font->get_lines_width(lines, size);
+            ASSERT_EQ(two.widest, std::max(width, in_order(b, a))) << pair;
+            ASSERT_EQ(two.lines, 2u) << pair;
+        }
+    }
+}
+
 TEST(Font, LinesWidthIsTheWidestLineAsTheStringWidthMeasuresIt) {
     auto font = Font::get_default();
     const int size = 23;
