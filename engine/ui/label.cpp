@@ -41,7 +41,14 @@ void Label::set_text(std::string_view text) {
     // A new text mostly differs in its length or first byte, found without a call to compare the rest.
     const bool same = _text.size() == text.size() && (text.empty() || (_text[0] == text[0] && _text == text));
     if (same) return;
-    _text.assign(text);
+    if (text.size() <= _text.size()) {
+        // Copied over the old text and cut to length, with none of assign's search for room; a view of the
+        // old text may overlap it, which move allows.
+        std::char_traits<char>::move(_text.data(), text.data(), text.size());
+        _text.resize(text.size());
+    } else {
+        _text.assign(text);
+    }
     text_changed();
 }
 

@@ -233,3 +233,20 @@ TEST(Label, AOneLineLabelOutsideATreeMeasuresTheHeightOfItsNewLook) {
         EXPECT_EQ(label.get_combined_minimum_size(), expected) << k.change;
     }
 }
+
+TEST(Label, ANewTextTakenFromTheOldOneIsCopiedWhole) {
+    struct Case {
+        std::size_t from;
+        std::size_t length;
+        const char* expected;
+    };
+    // Parts of "Settings 42" at its start, in its middle and at its end, and none of it.
+    const Case cases[] = {{0, 3, "Set"}, {3, 5, "tings"}, {9, 2, "42"}, {0, 0, ""}};
+    for (const Case& c : cases) {
+        Label label("Settings 42");
+        label.add_theme_font_size_override("font_size", 16);
+        label.set_text(std::string_view(label.get_text()).substr(c.from, c.length));
+        EXPECT_EQ(label.get_text(), c.expected);
+        EXPECT_EQ(label.get_combined_minimum_size().x, std::ceil(width_of(c.expected))) << c.expected;
+    }
+}
