@@ -1,5 +1,6 @@
 #include "engine/ui/box_container.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/math_funcs.h"
@@ -81,6 +82,9 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     float room = size[Axis] - gaps;
     float expand_ratio = 0.0f;
     std::size_t expanding = 0;
+    // The sharing below walks only from the first expanding child to the last.
+    std::size_t first_expanding = count;
+    std::size_t last_expanding = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Control* c = line[i];
         const int flags = Axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
@@ -91,6 +95,8 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         if (expand) {
             expand_ratio += ratio;
             ++expanding;
+            first_expanding = std::min(first_expanding, i);
+            last_expanding = i;
         } else {
             room -= min;
         }
@@ -99,7 +105,7 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     if (any_expand) {
         for (bool refit = true; refit;) {
             refit = false;
-            for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
                 Entry& e = entries[i];
                 if (!e.expand) continue;
                 const float share = expand_ratio > 0.0f ? room * e.ratio / expand_ratio : 0.0f;
@@ -135,15 +141,24 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         whole &= is_whole(extent);
     }
     whole &= span < kWholeFrom;
-    for (std::size_t i = 0; i < count; ++i) {
-        // Whole pixels: the rounding error of one child moves into the next.
-        const float begin = whole ? at : round_half_away(at);
-        const float end = whole ? at + entries[i].final : round_half_away(at + entries[i].final);
+    const auto place = [&](std::size_t i, float begin, float end) {
         Vector2 pos;
         Vector2 extent = size;
         pos[Axis] = begin;
         extent[Axis] = end - begin;
         fit_child_in_rect(*line[i], Rect2(pos, extent));
+    };
+    // A loop for each case, so that placing a child does not ask again which one it is.
+    if (whole) {
+        for (std::size_t i = 0; i < count; ++i) {
+            place(i, at, at + entries[i].final);
+            at += entries[i].final + separation;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        // Whole pixels: the rounding error of one child moves into the next.
+        place(i, round_half_away(at), round_half_away(at + entries[i].final));
         at += entries[i].final + separation;
     }
 }
