@@ -251,10 +251,9 @@ public:
     ProcessMode get_process_mode() const { return _process_mode; }
     /// Whether the node would process now (inside the tree, given pause and its process mode).
     bool can_process() const;
-    /// `can_process` of a node inside a tree whose pause is `paused`: inline, for the tweens that ask it
-    /// every frame, as the tree's pause is out of this header's sight.
-    bool can_process_while(bool paused) const {
-        switch (_effective_mode) {
+    /// Whether a node whose effective process mode is `mode` processes while its tree's pause is `paused`.
+    static constexpr bool processes_in(ProcessMode mode, bool paused) {
+        switch (mode) {
             case ProcessMode::Always:
                 return true;
             case ProcessMode::Disabled:
@@ -265,6 +264,9 @@ public:
                 return !paused;
         }
     }
+    /// `can_process` of a node inside a tree whose pause is `paused`: inline, for the tweens that ask it
+    /// every frame, as the tree's pause is out of this header's sight.
+    bool can_process_while(bool paused) const { return processes_in(_effective_mode, paused); }
 
     /// Calls `_notification` on this node.
     void notification(int what) { _notification(what); }

@@ -51,24 +51,14 @@ bool wants_unhandled(const Node& n) {
     return NodeFlags::unhandled(n);
 }
 
-constexpr unsigned mode_bit(Node::ProcessMode mode) {
-    return 1u << unsigned(mode);
-}
-constexpr unsigned kRunWhilePaused =
-    mode_bit(Node::ProcessMode::Always) | mode_bit(Node::ProcessMode::WhenPaused);
-constexpr unsigned kRunWhileRunning = mode_bit(Node::ProcessMode::Always) |
-                                      mode_bit(Node::ProcessMode::Pausable) |
-                                      mode_bit(Node::ProcessMode::Inherit);
-
 // Disabled is the last of the modes.
 constexpr unsigned kModes = unsigned(Node::ProcessMode::Disabled) + 1;
 // Whether each mode runs, while running and while paused: one read where a walk tests every node.
 constexpr auto kRuns = [] {
     std::array<std::array<bool, kModes>, 2> runs{};
-    for (unsigned mode = 0; mode < kModes; ++mode) {
-        runs[0][mode] = (kRunWhileRunning & (1u << mode)) != 0;
-        runs[1][mode] = (kRunWhilePaused & (1u << mode)) != 0;
-    }
+    for (unsigned mode = 0; mode < kModes; ++mode)
+        for (const bool paused : {false, true})
+            runs[paused][mode] = Node::processes_in(Node::ProcessMode(mode), paused);
     return runs;
 }();
 
