@@ -310,7 +310,9 @@ void GlRenderingServer::release(Target& t) {
         glDeleteFramebuffers(3, t.glow_fbos);
         glDeleteTextures(3, t.glow_textures);
     }
+    const bool sampled = t.sampled;
     t = Target();
+    t.sampled = sampled;
 }
 
 GlRenderingServer::Target& GlRenderingServer::target_for(const ViewPass& pass) {
@@ -330,6 +332,18 @@ GlRenderingServer::Target& GlRenderingServer::target_for(const ViewPass& pass) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     check_framebuffer("picture of a viewport", size);
     return t;
+}
+
+// The root draws straight into the window when its picture has the window's size and needs no glow pass:
+// a picture of its own would only be copied there at the end of the frame, a whole screen of pixels.
+GlRenderingServer::Target* GlRenderingServer::window_target(const ViewPass& pass, Vector2i window,
+                                                            bool glow) {
+    if (!pass.root || glow || pass.size != window) return nullptr;
+    Target& t = _targets[pass.viewport];
+    if (t.sampled) return nullptr;
+    if (t.fbo) release(t);
+    t.size = window;
+    return &t;
 }
 
 void GlRenderingServer::make_glow(Target& t) {
@@ -400,8 +414,14 @@ unsigned GlRenderingServer::texture_for(const Texture2D* texture, bool* flipped)
     if (const auto* view = dynamic_cast<const ViewportTexture*>(texture)) {
         auto it = _targets.find(view->get_viewport_id());
         if (it == _targets.end()) return _white;
+        Target& shown = it->second;
+        if (!shown.color) {
+            // Drawn straight into the window: it draws a picture of its own from the next frame on.
+            shown.sampled = true;
+            return _white;
+        }
         if (flipped) *flipped = true;
-        return it->second.color;
+        return shown.color;
     }
     const auto image = texture->get_image();
     if (!image || image->is_empty()) return _white;
@@ -817,15 +837,18 @@ void GlRenderingServer::draw_frame(const RenderFrame& frame) {
         _targets.erase(it);
     }
     const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    const GLenum window_buffer = GL_BACK;
+    const Vector2i window = DisplayServer::get().window_get_size();
     for (const ViewPass& pass : frame.passes) {
         const bool world = pass.has_camera && !pass.items.empty();
         if (world && pass.shadow.light >= 0) draw_shadow(pass.shadow);
-        Target& target = target_for(pass);
-        target.frame = _frame;
         const bool glow = world && pass.glow_blur;
+        Target* in_window = window_target(pass, window, glow);
+        Target& target = in_window ? *in_window : target_for(pass);
+        target.frame = _frame;
         if (glow) make_glow(target);
         glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-        glDrawBuffers(1, both);
+        glDrawBuffers(1, in_window ? &window_buffer : both);
         glViewport(0, 0, target.size.x, target.size.y);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -854,8 +877,7 @@ void GlRenderingServer::draw_frame(const RenderFrame& frame) {
         }
         glViewport(0, 0, target.size.x, target.size.y);
         draw_canvas(pass);
-        if (pass.root) {
-            const Vector2i window = DisplayServer::get().window_get_size();
+        if (pass.root && !in_window) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
             glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, window.x, window.y,
@@ -871,6 +893,7 @@ std::shared_ptr<Image> GlRenderingServer::get_viewport_image(ObjectId viewport) 
     if (it == _targets.end() || it->second.frame != _frame) return std::make_shared<Image>();
     const Target& t = it->second;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(t.size.x) * t.size.y * 4);
+    // A root drawn into the window reads the window's back buffer, which holds the frame until the swap.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, t.size.x, t.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

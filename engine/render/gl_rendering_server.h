@@ -48,6 +48,7 @@ private:
         unsigned glow_textures[3] = {};
         Vector2i size;
         std::uint64_t frame = 0;  ///< Last frame drawn into it.
+        bool sampled = false;     ///< A viewport texture showed it, so it keeps a picture of its own.
     };
     struct GpuMesh {
         std::weak_ptr<const void> alive;
@@ -66,6 +67,7 @@ private:
     };
 
     Target& target_for(const ViewPass& pass);
+    Target* window_target(const ViewPass& pass, Vector2i window, bool glow);
     void make_glow(Target& target);
     void release(Target& target);
     // What gathering a batch's copies tells of them.

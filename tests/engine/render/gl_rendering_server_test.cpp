@@ -91,6 +91,23 @@ TEST_F(GlRender, UnshadedRedBoxAtTheCentreReadsRedOverTheBackground) {
     expect_color(image->get_pixel(1, 1), Color::BLUE);
 }
 
+// The root draws into a picture of its own, or straight into the window when it has the window's size,
+// and back again; each frame reads back alike.
+TEST_F(GlRender, RootReadsBackAlikeInAPictureOfItsOwnAndInTheWindow) {
+    RenderService::of(tree).set_default_clear_color(Color::BLUE);
+    add_box(Vector3(), unshaded(Color::RED));
+    const Vector2i window = DisplayServer::get().window_get_size();
+    for (const Vector2i size : {Vector2i(64, 64), window, Vector2i(64, 64)}) {
+        SCOPED_TRACE(size.x);
+        tree.get_root()->set_size(size);
+        const auto image = draw();
+        ASSERT_EQ(image->get_size(), size);
+        expect_color(image->get_pixel(size.x / 2, size.y / 2), Color::RED);
+        expect_color(image->get_pixel(1, 1), Color::BLUE);
+        EXPECT_FLOAT_EQ(image->get_pixel(1, 1).a, 1.0f);
+    }
+}
+
 TEST_F(GlRender, TransparentQuadBlendsWithWhatLiesBehind) {
     RenderService::of(tree).set_default_clear_color(Color::BLUE);
     auto* quad = tree.get_root()->add_new<MeshInstance3D>(std::make_shared<QuadMesh>());
