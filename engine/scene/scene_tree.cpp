@@ -450,8 +450,8 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
             link_viewports(_unhandled_list);
         }
     }
-    if (_input_walks.size() == _input_depth) _input_walks.emplace_back();
-    InputWalk& walk = _input_walks[_input_depth];
+    if (_input_walks.size() == _input_depth) _input_walks.push_back(std::make_unique<InputWalk>());
+    InputWalk& walk = *_input_walks[_input_depth];
     walk.only = only;
     walk.unhandled = false;
     walk.at = _input_list.nodes.size();
@@ -460,10 +460,14 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
         InputWalk& walk;
         explicit Depth(SceneTree& t, InputWalk& w) : tree(t), walk(w) { ++tree._input_depth; }
         ~Depth() {
-            walk.kept = false;
-            walk.input.clear();
-            walk.unhandled_nodes.clear();
+            // Only a kept walk has copies.
+            if (std::exchange(walk.kept, false)) {
+                walk.input.clear();
+                walk.unhandled_nodes.clear();
+            }
             --tree._input_depth;
+            // The handled mark is this dispatch's now, and the lists may have been copied.
+            tree._input_interrupted = true;
         }
     } depth(*this, walk);
     if (input_pass(walk, event)) return;
@@ -486,31 +490,38 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
     std::ptrdiff_t i = static_cast<std::ptrdiff_t>(walk.at) - 1;
-    // Calls the node at `at` of the pass; true once the event is handled.
+    // Calls the node at `at` of the pass.
     const auto call = [&](Node* n, std::size_t at) {
         walk.at = at;
         if (unhandled)
             n->_unhandled_input(event);
         else
             n->_input(event);
-        return _input_handled;
     };
     // Reading the lists in place, a walk of one viewport steps from one of its entries to the one before,
-    // until a handler has the lists copied.
+    // until a handler has the lists copied. Until a call interrupts the walk, the pause stays.
     if (walk.only && !walk.kept) {
         const auto end = static_cast<std::ptrdiff_t>(walk.at);
         auto last = std::find_if(list.last.begin(), list.last.end(),
                                  [&walk](const auto& entry) { return entry.first == walk.only; });
         i = last == list.last.end() ? -1 : last->second;
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
+        const bool* running = kRuns[_paused].data();
+        _input_interrupted = false;
         for (; i >= 0; i = list.before[static_cast<std::size_t>(i)]) {
             const auto at = static_cast<std::size_t>(i);
             // A struck-out entry is listed as disabled, so its missing node is never read.
-            if (!runs(list.modes[at], _paused)) continue;
-            if (call(list.nodes[at], at)) return true;
-            if (walk.kept) {
-                --i;
-                break;
+            if (!running[static_cast<std::size_t>(list.modes[at])]) continue;
+            call(list.nodes[at], at);
+            // Out of the loop's straight line, which then takes no branch but the one back.
+            if (_input_interrupted) [[unlikely]] {
+                _input_interrupted = false;
+                if (_input_handled) return true;
+                if (walk.kept) {
+                    --i;
+                    break;
+                }
+                running = kRuns[_paused].data();
             }
         }
     }
@@ -525,7 +536,8 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
             n = list.nodes[at];
             if (!n || !runs(list.modes[at], _paused)) continue;
         }
-        if (call(n, at)) return true;
+        call(n, at);
+        if (_input_handled) return true;
     }
     walk.at = 0;
     return false;
@@ -547,8 +559,9 @@ void copy_listed(const std::vector<Node*>& nodes, const std::vector<const Viewpo
 
 // Called before either input list is rebuilt or has a node struck out.
 void SceneTree::keep_input_walks() {
+    _input_interrupted = true;
     for (std::size_t d = 0; d < _input_depth; ++d) {
-        InputWalk& walk = _input_walks[d];
+        InputWalk& walk = *_input_walks[d];
         if (walk.kept) continue;
         walk.kept = true;
         copy_listed(_input_list.nodes, _input_list.viewports, walk.only, walk.unhandled ? 0 : walk.at,

@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,7 +67,10 @@ public:
 
     /// Pause: pausable nodes, their timers and tweens stop.
     bool is_paused() const { return _paused; }
-    void set_paused(bool paused) { _paused = paused; }
+    void set_paused(bool paused) {
+        _paused = paused;
+        _input_interrupted = true;
+    }
     /// Multiplies process and physics time, timers and tweens (unless they ignore it).
     double get_time_scale() const { return _time_scale; }
     void set_time_scale(double scale) { _time_scale = scale < 0 ? 0 : scale; }
@@ -141,7 +143,10 @@ public:
     /// nodes, its controls, `_unhandled_input` of its nodes. True when something handled it.
     bool push_viewport_input(Viewport& viewport, const InputEvent& event);
     /// Marks the event being dispatched as handled.
-    void set_input_as_handled() { _input_handled = true; }
+    void set_input_as_handled() {
+        _input_handled = true;
+        _input_interrupted = true;
+    }
     bool is_input_handled() const { return _input_handled; }
     /// The interface's part of input dispatch for the controls of one viewport; returns true when a
     /// control took the event.
@@ -239,9 +244,9 @@ private:
     ProcessList _physics_list;
     ProcessList _input_list;
     ProcessList _unhandled_list;
-    // The dispatches under way, outermost first; kept so that dispatching allocates nothing, in a deque so
-    // that a nested dispatch leaves the outer's in place.
-    std::deque<InputWalk> _input_walks;
+    // The dispatches under way, outermost first; kept so that dispatching allocates nothing, each at its own
+    // address so that a nested dispatch leaves the outer's in place.
+    std::vector<std::unique_ptr<InputWalk>> _input_walks;
     std::size_t _input_depth = 0;
     std::function<bool(const InputEvent&, Viewport&)> _gui_input;
 
@@ -249,6 +254,9 @@ private:
     bool _in_physics = false;
     bool _in_frame = false;
     bool _input_handled = false;
+    // Set by what may end or change an input walk under way (the event handled, the pause changed, the lists
+    // copied, a nested dispatch over), so that a walk tests this alone after each call.
+    bool _input_interrupted = false;
     bool _quit = false;
     int _exit_code = 0;
     double _time_scale = 1.0;

@@ -161,10 +161,12 @@ TEST(SceneTree, ProcessingChangesDuringTheWalkReachLaterNodes) {
 
 // An event reaches the nodes that read input when it came, last in tree order first, whatever the first
 // handler (C's, of the event's first delivery only) does to them; the next event sees the tree as it is.
+// Alike for a key, which goes to every node, and a finger's drag, which walks the root viewport's alone.
 TEST(SceneTree, InputReachesTheNodesReadingItWhenItCameWhateverEarlierHandlersChange) {
     struct Nodes {
         SceneTree& tree;
         Reader *a, *b, *c;
+        void (*send)(SceneTree&);
     };
     struct Case {
         const char* name;
@@ -201,34 +203,44 @@ TEST(SceneTree, InputReachesTheNodesReadingItWhenItCameWhateverEarlierHandlersCh
         {"free A, then send an event",
          [](Nodes& n) {
              n.tree.get_root()->remove_child(n.a);
-             n.tree.push_input(InputEventKey(Key::Space, true));
+             n.send(n.tree);
          },
          {"C", "C", "B", "B"},
          {"C", "B"}},
         {"add D, then send an event",
          [&](Nodes& n) {
              add(n.tree.get_root(), "D");
-             n.tree.push_input(InputEventKey(Key::Space, true));
+             n.send(n.tree);
          },
          {"C", "D", "C", "B", "A", "B", "A"},
          {"D", "C", "B", "A"}},
     };
-    for (const Case& c : cases) {
-        SceneTree tree;
-        log.clear();
-        Nodes nodes{tree, add(tree.get_root(), "A"), add(tree.get_root(), "B"), add(tree.get_root(), "C")};
-        nodes.a->set_process_unhandled_input(c.a_reads);
-        tree.push_input(InputEventKey(Key::Space, true));
-        log.clear();
-        bool changed = false;
-        nodes.c->on_input = [&] {
-            if (!std::exchange(changed, true)) c.change(nodes);
-        };
-        tree.push_input(InputEventKey(Key::Space, true));
-        EXPECT_EQ(log, c.first) << c.name;
-        log.clear();
-        tree.push_input(InputEventKey(Key::Space, true));
-        EXPECT_EQ(log, c.second) << c.name;
+    void (*const senders[])(SceneTree&) = {
+        [](SceneTree& tree) { tree.push_input(InputEventKey(Key::Space, true)); },
+        [](SceneTree& tree) {
+            tree.push_input(InputEventScreenDrag(0, {1, 1}, {1, 0}));
+        },
+    };
+    for (auto* send : senders) {
+        SCOPED_TRACE(send == senders[0] ? "key" : "drag");
+        for (const Case& c : cases) {
+            SceneTree tree;
+            log.clear();
+            Nodes nodes{tree, add(tree.get_root(), "A"), add(tree.get_root(), "B"), add(tree.get_root(), "C"),
+                        send};
+            nodes.a->set_process_unhandled_input(c.a_reads);
+            send(tree);
+            log.clear();
+            bool changed = false;
+            nodes.c->on_input = [&] {
+                if (!std::exchange(changed, true)) c.change(nodes);
+            };
+            send(tree);
+            EXPECT_EQ(log, c.first) << c.name;
+            log.clear();
+            send(tree);
+            EXPECT_EQ(log, c.second) << c.name;
+        }
     }
 }
 
