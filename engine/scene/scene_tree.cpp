@@ -470,23 +470,23 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
             tree._input_interrupted = true;
         }
     } depth(*this, walk);
-    if (input_pass(walk, event)) return;
+    // Often nothing is listed at all: few nodes read `_input`.
+    if (walk.at > 0 && input_pass(walk, event)) return;
     if (_gui_input && _gui_input(event, only ? *only : *_root)) {
         _input_handled = true;
         return;
     }
     walk.unhandled = true;
     walk.at = walk.kept ? walk.unhandled_nodes.size() : _unhandled_list.nodes.size();
-    input_pass(walk, event);
+    if (walk.at > 0) input_pass(walk, event);
 }
 
-// Visits the nodes of the walk's pass, last in tree order first. A listed node is in the tree (it is struck
-// out as it leaves), and its listed mode is its own, disabled once it stops reading the list's input; a
-// copied one may have left or changed since. The place in the walk is written only before a call, the one
-// time the lists may be copied.
+// Visits the nodes of the walk's pass (one at least), last in tree order first. A listed node is in the tree
+// (it is struck out as it leaves), and its listed mode is its own, disabled once it stops reading the list's
+// input; a copied one may have left or changed since. The place in the walk is written only before a call,
+// the one time the lists may be copied.
 bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
-    // Often nothing is listed at all: few nodes read `_input`.
-    if (walk.at == 0) return false;
+    assert(walk.at > 0);
     const bool unhandled = walk.unhandled;
     const ProcessList& list = unhandled ? _unhandled_list : _input_list;
     std::ptrdiff_t i = static_cast<std::ptrdiff_t>(walk.at) - 1;

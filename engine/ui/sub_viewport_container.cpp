@@ -64,7 +64,8 @@ void SubViewportContainer::_gui_input(const InputEvent& event) {
     const std::vector<Weak<SubViewport>>& found = sub_viewports();
     if (found.empty()) return;
     const Weak<SubViewport> first = found.front();
-    const std::vector<Weak<SubViewport>> others(found.begin() + 1, found.end());
+    std::vector<Weak<SubViewport>> others;
+    if (found.size() > 1) others.assign(found.begin() + 1, found.end());
     bool handled = false;
     auto push = [&](const Weak<SubViewport>& w) {
         SubViewport* viewport = w.get();
