@@ -502,8 +502,9 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     // until a handler has the lists copied. Until a call interrupts the walk, the pause stays.
     if (walk.only && !walk.kept) {
         const auto end = static_cast<std::ptrdiff_t>(walk.at);
-        auto last = std::find_if(list.last.begin(), list.last.end(),
-                                 [&walk](const auto& entry) { return entry.first == walk.only; });
+        // A plain loop over a handful of viewports, where std::find_if would first work out its unrolling.
+        auto last = list.last.begin();
+        while (last != list.last.end() && last->first != walk.only) ++last;
         i = last == list.last.end() ? -1 : last->second;
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
         const bool* running = kRuns[_paused].data();

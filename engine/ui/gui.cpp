@@ -31,10 +31,12 @@ Rect2 bounds_on_canvas(const CanvasTransform& t, Vector2 size) {
     return box.expand(t.xform(Vector2(size.x, 0))).expand(t.xform(Vector2(0, size.y))).expand(t.xform(size));
 }
 
+// A plain loop: std::find_if works out how many to test four at a time first, for a list of one or two.
 template <class List>
 auto find_finger(List& list, int finger) {
-    return std::find_if(list.begin(), list.end(),
-                        [finger](const auto& entry) { return entry.first == finger; });
+    auto it = list.begin();
+    while (it != list.end() && it->first != finger) ++it;
+    return it;
 }
 
 template <class List, class Value>
@@ -169,15 +171,8 @@ void Gui::control_hidden(Control* control) {
         if (Control* c = w.get()) c->_pointer_cancelled();
 }
 
-Gui::ViewportInput* Gui::find_input(const Viewport* viewport) const {
-    for (const auto& input : _inputs)
-        if (input->viewport == viewport) return input.get();
-    return nullptr;
-}
-
 // A sub-viewport's record goes when it leaves the tree, so a later viewport never inherits it.
-Gui::ViewportInput& Gui::input_of(const Viewport& viewport) {
-    if (ViewportInput* found = find_input(&viewport)) return *found;
+Gui::ViewportInput& Gui::add_input(const Viewport& viewport) {
     _inputs.push_back(std::make_unique<ViewportInput>());
     _inputs.back()->viewport = &viewport;
     if (&viewport != _tree.get_root()) {
@@ -216,8 +211,7 @@ void Gui::set_focus(Control* control) {
     }
 }
 
-bool Gui::set_hover(Pointers& pointers, Control* control) {
-    if (pointers.hover.get() == control) return false;
+bool Gui::change_hover(Pointers& pointers, Control* control) {
     Weak<Control> old = pointers.hover;
     pointers.hover = control;
     if (Control* o = old.get()) {
@@ -440,7 +434,9 @@ bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 p
         flush_layout();
         target = pick_in(input, position);
     }
-    if (!press && !release && target && held) target = claim_drag(pointers, finger, target, position);
+    // Only an ancestor of the holder may claim its drag.
+    if (!press && !release && target && held && target->_parent_control)
+        target = claim_drag(pointers, finger, target, position);
     if (press) {
         set_finger(pointers.press_positions, finger, position);
         if (target) {

@@ -162,15 +162,28 @@ private:
     void control_exited(Control* control);
     void control_hidden(Control* control);
     void set_focus(Control* control);
-    ViewportInput& input_of(const Viewport& viewport);
+    // Inline, as every pointer event asks and finds the record made.
+    ViewportInput& input_of(const Viewport& viewport) {
+        if (ViewportInput* found = find_input(&viewport)) return *found;
+        return add_input(viewport);
+    }
+    ViewportInput& add_input(const Viewport& viewport);
     Pointers& pointers_of(Viewport& viewport) { return input_of(viewport).pointers; }
-    ViewportInput* find_input(const Viewport* viewport) const;
+    ViewportInput* find_input(const Viewport* viewport) const {
+        for (const auto& input : _inputs)
+            if (input->viewport == viewport) return input.get();
+        return nullptr;
+    }
     // The topmost control of the record's viewport under `point`, the pick list made again where stale
     // (the layout must be done).
     Control* pick_in(ViewportInput& input, Vector2 point);
     void build_picks(ViewportInput& input);
-    // True when the hovered control changed (its handlers have run).
-    bool set_hover(Pointers& pointers, Control* control);
+    // True when the hovered control changed (its handlers have run). Inline, as a moving pointer mostly stays
+    // over the same control.
+    bool set_hover(Pointers& pointers, Control* control) {
+        return pointers.hover.get() != control && change_hover(pointers, control);
+    }
+    bool change_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
     // From the canvas to the space of `control`, which is in the tree (the layout must be done).
