@@ -293,9 +293,12 @@ void SceneTree::refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const
 
 void SceneTree::link_viewports(ProcessList& list) {
     list.before.assign(list.nodes.size(), -1);
+    list.run_start.resize(list.nodes.size());
     list.last.clear();
     for (std::size_t i = 0; i < list.nodes.size(); ++i) {
         const Viewport* viewport = list.viewports[i];
+        list.run_start[i] = i > 0 && list.viewports[i - 1] == viewport ? list.run_start[i - 1]
+                                                                       : static_cast<std::ptrdiff_t>(i);
         auto it = std::find_if(list.last.begin(), list.last.end(),
                                [viewport](const auto& entry) { return entry.first == viewport; });
         const auto at = static_cast<std::ptrdiff_t>(i);
@@ -509,21 +512,26 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
         const bool* running = kRuns[_paused].data();
         _input_interrupted = false;
-        for (; i >= 0; i = list.before[static_cast<std::size_t>(i)]) {
-            const auto at = static_cast<std::size_t>(i);
-            // A struck-out entry is listed as disabled, so its missing node is never read.
-            if (!running[static_cast<std::size_t>(list.modes[at])]) continue;
-            call(list.nodes[at], at);
-            // Out of the loop's straight line, which then takes no branch but the one back.
-            if (_input_interrupted) [[unlikely]] {
-                _input_interrupted = false;
-                if (_input_handled) return true;
-                if (walk.kept) {
-                    --i;
-                    break;
+        while (i >= 0) {
+            const std::ptrdiff_t start = list.run_start[static_cast<std::size_t>(i)];
+            for (; i >= start; --i) {
+                const auto at = static_cast<std::size_t>(i);
+                // A struck-out entry is listed as disabled, so its missing node is never read.
+                if (!running[static_cast<std::size_t>(list.modes[at])]) continue;
+                call(list.nodes[at], at);
+                // Out of the loop's straight line, which then takes no branch but the one back.
+                if (_input_interrupted) [[unlikely]] {
+                    _input_interrupted = false;
+                    if (_input_handled) return true;
+                    if (walk.kept) break;
+                    running = kRuns[_paused].data();
                 }
-                running = kRuns[_paused].data();
             }
+            if (walk.kept) {
+                --i;
+                break;
+            }
+            i = list.before[static_cast<std::size_t>(start)];
         }
     }
     for (; i >= 0; --i) {

@@ -185,9 +185,11 @@ private:
         std::vector<const Viewport*> viewports;
         std::size_t struck = 0;  ///< entries struck out since the list was last built or closed up
         int walks = 0;           ///< walks of the list on the stack
-        // The input lists only: each entry's previous entry of the same viewport (-1 for none), and the last
-        // entry of each viewport, so that a dispatch to one viewport passes over the others' nodes.
+        // The input lists only: each entry's previous entry of the same viewport (-1 for none), the first of
+        // the run of that viewport's entries it lies in, and the last entry of each viewport, so that a
+        // dispatch to one viewport passes over the others' nodes and steps down a run by index.
         std::vector<std::ptrdiff_t> before;
+        std::vector<std::ptrdiff_t> run_start;
         std::vector<std::pair<const Viewport*, std::ptrdiff_t>> last;
         bool dirty = true;
     };
