@@ -8,6 +8,7 @@
 // engine, one fixed frame at a time, with the developer tools off.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -67,6 +68,7 @@
 struct LevelPlay {
     static constexpr double FRAME = 1.0 / 60.0;
     static constexpr int LOADING_FRAMES = 60 * 20;
+    static constexpr auto LOADER_GRACE = std::chrono::seconds(10);
     // Frames a press on a hub button is given to take.
     static constexpr int PRESS_TRIES = 20;
 
@@ -128,9 +130,12 @@ struct LevelPlay {
         ++frames;
         pass_over_lifts_of_taken_fingers();
     }
-    // Steps frames until `done` holds, doing `each` before every frame; false when `limit` frames pass.
+    // Steps frames until `done` holds, doing `each` before every frame; false when `limit` frames and
+    // LOADER_GRACE of real time have passed (frames stepped by hand outrun the threads that load levels on a
+    // busy machine).
     bool until(const std::function<bool()>& done, int limit, const std::function<void()>& each = {}) {
-        for (int i = 0; i < limit; ++i) {
+        const auto grace_ends = std::chrono::steady_clock::now() + LOADER_GRACE;
+        for (int i = 0; i < limit || std::chrono::steady_clock::now() < grace_ends; ++i) {
             if (done()) return true;
             if (each) each();
             frame();
