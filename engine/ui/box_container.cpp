@@ -68,13 +68,16 @@ void BoxContainer::_sort_children() {
         place_line<0>(children, _entries.data());
 }
 
-// The axis is a template argument, so that each line's loops pick their fields without a branch.
+// The axis is a template argument, so that each line's loops pick their fields without a branch. The
+// children are measured before the loop that reads them, and placed in loops that call out only to tell a
+// resized child, so that what the loops carry from child to child stays in registers.
 template <int Axis>
 void BoxContainer::place_line(const SortableChildren& children, Entry* entries) {
     const std::size_t count = children.size();
     // Read through a local iterator, so that placing a child does not make every later read go through
     // the shared list again.
     const auto line = children.begin();
+    measure_children(children);
     const Vector2 size = get_current_size();
     const float separation = this->separation();
     const float gaps = separation * float(count - 1);
@@ -85,13 +88,17 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     // The sharing below walks only from the first expanding child to the last.
     std::size_t first_expanding = count;
     std::size_t last_expanding = 0;
+    // Whether every extent is whole, and what their magnitudes sum to (see below); the children that do not
+    // expand keep their minimums, so they are counted as they are read.
+    bool whole = true;
+    float span = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const Control* c = line[i];
         const int flags = Axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
         const bool expand = (flags & Control::SIZE_EXPAND) != 0;
-        const float min = c->get_combined_minimum_size()[Axis];
+        const float min = kept_minimum_size(*c)[Axis];
         const float ratio = c->get_stretch_ratio();
-        entries[i] = {min, min, expand, ratio};
+        entries[i] = {min, min, ratio, expand, expand};
         if (expand) {
             expand_ratio += ratio;
             ++expanding;
@@ -99,6 +106,8 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
             last_expanding = i;
         } else {
             room -= min;
+            span += std::fabs(min);
+            whole &= is_whole(std::fabs(min));
         }
     }
     bool any_expand = expand_ratio > 0.0f;
@@ -123,6 +132,12 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         }
         any_expand = expanding > 0;
     }
+    for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
+        if (!entries[i].expands) continue;
+        const float extent = std::fabs(entries[i].final);
+        span += extent;
+        whole &= is_whole(extent);
+    }
     float at = 0.0f;
     // Only a line that nothing stretches can fall short of the container and need its length.
     if (!any_expand && _alignment != Alignment::Begin) {
@@ -132,21 +147,16 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         at = _alignment == Alignment::Center ? std::floor(spare * 0.5f) : spare;
     }
     // A whole start, gaps and extents summing below 2^23 add up exactly, so every edge is whole already and
-    // rounding it would give it back unchanged.
-    float span = std::fabs(at) + std::fabs(separation) * float(count);
-    bool whole = is_whole(std::fabs(at)) & is_whole(std::fabs(separation));
-    for (std::size_t i = 0; i < count; ++i) {
-        const float extent = std::fabs(entries[i].final);
-        span += extent;
-        whole &= is_whole(extent);
-    }
-    whole &= span < kWholeFrom;
+    // rounding it would give it back unchanged. Whole magnitudes below 2^23 sum exactly in any order, and a
+    // sum of them that reaches 2^23 stays there, so the order they were counted in does not change the test.
+    span += std::fabs(at) + std::fabs(separation) * float(count);
+    whole &= is_whole(std::fabs(at)) & is_whole(std::fabs(separation)) & (span < kWholeFrom);
     const auto place = [&](std::size_t i, float begin, float end) {
         Vector2 pos;
         Vector2 extent = size;
         pos[Axis] = begin;
         extent[Axis] = end - begin;
-        fit_child_in_rect(*line[i], Rect2(pos, extent));
+        place_child(*line[i], Rect2(pos, extent), size);
     };
     // A loop for each case, so that placing a child does not ask again which one it is.
     if (whole) {

@@ -38,8 +38,9 @@ private:
     struct Entry {
         float min;
         float final;
-        bool expand;
         float ratio;
+        bool expand;   // still sharing the room
+        bool expands;  // by its flags, before the sharing
     };
 
     // Lines the children up along one axis (0 for a row, 1 for a column).

@@ -1,5 +1,7 @@
 #include "engine/ui/container.h"
 
+#include <memory>
+
 #include "engine/ui/gui.h"
 
 namespace eng {
@@ -13,6 +15,10 @@ Container::Container() {
 Container::Container(const Container& other) : Clones(other) {
     _container = true;
     wire_children();
+}
+
+Container::~Container() {
+    forget_sortable_children();
 }
 
 // A child arriving, leaving or moving changes both the placement and the container's minimum size.
@@ -31,31 +37,23 @@ void Container::wire_children() {
     tree_entered.connect(this, [this] { queue_sort(); });
 }
 
-void Container::queue_sort() {
-    _sort_pending = true;
-    if (Gui* gui = get_gui()) gui->queue_layout(this);
+void Container::place_child_measured(Control& child, const Rect2& rect, Vector2 own_size) {
+    const Rect2 r =
+        fitted(rect, child.get_combined_minimum_size(), child.get_h_size_flags(), child.get_v_size_flags());
+    // The anchors of the children placed here refer to this container's rectangle.
+    child.compute_offsets(r.position, r.size,
+                          child._parent_control == this ? own_size : child.parent_rect().size);
+    child.apply_rect(r.position, r.size);
 }
 
-void Container::run_sort() {
-    if (!_sort_pending) return;
-    _sort_pending = false;
-    pre_sort_children.emit();
-    _sort_children();
-    sort_children.emit();
-}
-
-Container::SortableChildren Container::get_sortable_children() const {
-    if (!_sortable) {
-        auto out = std::make_shared<std::vector<Control*>>();
-        // Internal children at the back are laid out after the others; those at the front are the
-        // container's own parts (scroll bars, pop-ups).
-        for (Control* c : child_controls())
-            if (c->get_internal_mode() != InternalMode::Front && c->is_visible() &&
-                c->_parent_container == this)
-                out->push_back(c);
-        _sortable = std::move(out);
-    }
-    return SortableChildren(_sortable);
+void Container::find_sortable_children() const {
+    auto list = std::make_unique<SortableChildren::List>();
+    // Internal children at the back are laid out after the others; those at the front are the
+    // container's own parts (scroll bars, pop-ups).
+    for (Control* c : child_controls())
+        if (c->get_internal_mode() != InternalMode::Front && c->is_visible() && c->_parent_container == this)
+            list->controls.push_back(c);
+    _sortable = list.release();
 }
 
 }  // namespace eng

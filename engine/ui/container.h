@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -17,6 +18,7 @@ public:
     Container();
     /// Copies the container's fields (not its place in the tree or its connections).
     Container(const Container& other);
+    ~Container() override;
 
     /// Asks for the children to be placed again.
     void queue_sort();
@@ -33,43 +35,98 @@ protected:
     /// the children change under a walk over it.
     class SortableChildren {
     public:
-        explicit SortableChildren(std::shared_ptr<const std::vector<Control*>> list)
-            : _list(std::move(list)) {}
-        auto begin() const { return _list->begin(); }
-        auto end() const { return _list->end(); }
-        std::size_t size() const { return _list->size(); }
-        bool empty() const { return _list->empty(); }
-        Control* front() const { return _list->front(); }
-        Control* operator[](std::size_t i) const { return (*_list)[i]; }
+        SortableChildren(const SortableChildren&) = delete;
+        SortableChildren& operator=(const SortableChildren&) = delete;
+        ~SortableChildren() { release(_list); }
+        auto begin() const { return _list->controls.cbegin(); }
+        auto end() const { return _list->controls.cend(); }
+        std::size_t size() const { return _list->controls.size(); }
+        bool empty() const { return _list->controls.empty(); }
+        Control* front() const { return _list->controls.front(); }
+        Control* operator[](std::size_t i) const { return _list->controls[i]; }
 
     private:
-        std::shared_ptr<const std::vector<Control*>> _list;
+        friend class Container;
+        // Shared by the container and the walks over it, and freed by whichever lets go last. Counted
+        // without atomics: layout runs on one thread.
+        struct List {
+            std::vector<Control*> controls;
+            int holders = 1;
+        };
+
+        explicit SortableChildren(List* list) : _list(list) { ++list->holders; }
+        static void release(List* list) {
+            if (--list->holders == 0) delete list;
+        }
+
+        List* _list;
     };
 
     /// Places the children; the base leaves them where they are.
     virtual void _sort_children() {}
     /// The visible child controls a container lays out, in order.
-    SortableChildren get_sortable_children() const;
+    SortableChildren get_sortable_children() const {
+        // Inline, as every sort and measure asks and mostly finds the list kept.
+        if (!_sortable) find_sortable_children();
+        return SortableChildren(_sortable);
+    }
+    /// fit_child_in_rect for a child of this container, given the container's size as the caller keeps
+    /// it, so that a sort placing many children need not read it again for each.
+    void place_child(Control& child, Rect2 rect, Vector2 own_size);
+    /// Measures the children whose combined minimum sizes are not kept, so that a sort can then read them
+    /// all through kept_minimum_size, without a call.
+    static void measure_children(const SortableChildren& children) {
+        for (Control* c : children)
+            if (!c->_min_valid) c->get_combined_minimum_size();
+    }
+    /// A child's combined minimum size as kept (measure_children has run since it last changed).
+    static Vector2 kept_minimum_size(const Control& child) {
+        assert(child._min_valid && "a child read before it was measured");
+        return child._min_cache;
+    }
 
 private:
+    // What a child's size flags leave of `rect`, given its minimum size.
+    static Rect2 fitted(Rect2 rect, Vector2 min, int h, int v);
+    // place_child for a child whose minimum size must be measured, or which has left for another parent
+    // while a walk still holds it.
+    [[gnu::noinline]] void place_child_measured(Control& child, const Rect2& rect, Vector2 own_size);
     friend class Gui;
     friend class Control;
 
     void wire_children();
-    void run_sort();
+    // Places the children if a sort is pending. Inline, as a layout pass runs it for every container it
+    // takes.
+    void run_sort() {
+        if (!_sort_pending) return;
+        _sort_pending = false;
+        pre_sort_children.emit();
+        _sort_children();
+        sort_children.emit();
+    }
+    void find_sortable_children() const;
     // A child came, went, moved, or was shown or hidden.
-    void forget_sortable_children() { _sortable.reset(); }
+    void forget_sortable_children() {
+        if (_sortable) SortableChildren::release(std::exchange(_sortable, nullptr));
+    }
 
     // Kept between sorts: a layout pass reads it for every container's size and placement.
-    mutable std::shared_ptr<const std::vector<Control*>> _sortable;
+    mutable SortableChildren::List* _sortable = nullptr;
 };
+
+// Inline, as a resized container asks for its sort here, and a layout pass resizes most of its containers.
+inline void Container::queue_sort() {
+    _sort_pending = true;
+    if (Gui* gui = get_gui()) gui->queue_layout(this);
+}
 
 // Inline, as every sort places each of its children through it.
 inline void Container::fit_child_in_rect(Control& child, Rect2 rect) {
-    const Vector2 min = child.get_combined_minimum_size();
+    place_child(child, rect, get_current_size());
+}
+
+inline Rect2 Container::fitted(Rect2 rect, Vector2 min, int h, int v) {
     Rect2 r = rect;
-    const int h = child.get_h_size_flags();
-    const int v = child.get_v_size_flags();
     if (!(h & SIZE_FILL)) {
         r.size.x = min.x;
         if (h & SIZE_SHRINK_END) {
@@ -87,9 +144,19 @@ inline void Container::fit_child_in_rect(Control& child, Rect2 rect) {
         }
     }
     r.size = r.size.max(min);
+    return r;
+}
+
+// A child of this container whose minimum size is kept is placed with no call before its rectangle is
+// written, so that a sort's loop keeps what it carries from child to child in registers.
+inline void Container::place_child(Control& child, Rect2 rect, Vector2 own_size) {
+    if (child._parent_control != this || !child._min_valid) [[unlikely]] {
+        place_child_measured(child, rect, own_size);
+        return;
+    }
     // The anchors of the children placed here refer to this container's rectangle.
-    child.compute_offsets(r.position, r.size,
-                          child._parent_control == this ? get_current_size() : child.parent_rect().size);
+    const Rect2 r = fitted(rect, child._min_cache, child.get_h_size_flags(), child.get_v_size_flags());
+    child.compute_offsets(r.position, r.size, own_size);
     child.apply_rect(r.position, r.size);
 }
 

@@ -166,9 +166,11 @@ void Control::on_exit_tree() {
         if (Viewport* vp = get_viewport()) vp->size_changed.disconnect(_viewport_connection);
         _viewport_connection = 0;
     }
-    if (_gui) _gui->control_exited(this);
+    if (_gui) {
+        if (_layout_slot >= 0) _gui->forget_layout(this);
+        _gui->control_exited(this);
+    }
     _gui = nullptr;
-    _layout_pending = false;
 }
 
 // ------------------------------------------------------------------ placement

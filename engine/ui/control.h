@@ -495,9 +495,10 @@ private:
     // The number of nodes from the root down to this one, found on entering the tree, where it stays
     // until the control leaves: a layout pass orders its controls by it.
     int _depth = 0;
+    // Its place in the Gui's layout queue while it waits there, else -1.
+    int _layout_slot = -1;
     // Set by Container, so that layout can tell containers without a dynamic_cast.
     bool _container = false;
-    bool _layout_pending = false;
     bool _min_recheck = false;
     bool _sort_pending = false;
     Vector2 _scale{1, 1};
@@ -513,6 +514,13 @@ private:
     mutable bool _min_valid = false;
     bool _auto_translate = true;
 };
+
+// Inline, as a layout pass queues most of the containers it resizes for the next one.
+inline void Gui::queue_layout(Control* control) {
+    if (control->_layout_slot >= 0) return;
+    control->_layout_slot = int(_pending.size());
+    _pending.push_back({control->_depth, control->_layout_slot, control});
+}
 
 /// The property handles of Control for tweens and animation tracks.
 namespace prop::ui {

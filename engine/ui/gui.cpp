@@ -72,10 +72,9 @@ Gui& Gui::of(SceneTree& tree) {
 
 // ------------------------------------------------------------------ layout
 
-void Gui::queue_layout(Control* control) {
-    if (control->_layout_pending) return;
-    control->_layout_pending = true;
-    _pending.emplace_back(control);
+void Gui::forget_layout(Control* control) {
+    _pending[std::size_t(control->_layout_slot)].control = nullptr;
+    control->_layout_slot = -1;
 }
 
 // Shallow controls go first in every pass, so a container places its children before they place theirs;
@@ -83,33 +82,31 @@ void Gui::queue_layout(Control* control) {
 void Gui::flush_pending() {
     if (_flushing) return;
     _flushing = true;
+    const auto shallower = [](const Queued& a, const Queued& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    };
     for (int pass = 0; !_pending.empty(); ++pass) {
         if (pass == kMaxLayoutPasses) {
             push_error("[GUI] Layout did not settle; controls keep resizing each other.");
-            for (auto& w : _pending)
-                if (Control* c = w.get()) c->_layout_pending = false;
+            for (const Queued& q : _pending)
+                if (q.control) q.control->_layout_slot = -1;
             _pending.clear();
             break;
         }
-        // Both lists are kept between passes and flushes, so that a settled layout allocates nothing.
-        _held.swap(_pending);
-        _batch.clear();
-        for (auto& w : _held) {
-            Control* c = w.get();
-            if (!c) continue;
-            c->_layout_pending = false;
-            if (c->is_inside_tree()) _batch.push_back({c->_depth, int(_batch.size()), c});
+        _batch.swap(_pending);
+        _pending.clear();
+        // Every control of the pass may queue again from here on, whichever runs first. Queue order breaks
+        // ties between controls of one depth; a pass often comes in order already (the children of the
+        // containers sorted in the previous one), and the check costs less than a sort.
+        bool in_order = true;
+        for (std::size_t i = 0; i < _batch.size(); ++i) {
+            if (Control* c = _batch[i].control) c->_layout_slot = -1;
+            if (i > 0 && shallower(_batch[i], _batch[i - 1])) in_order = false;
         }
-        _held.clear();
-        // Queue order breaks ties between controls of one depth. A pass often comes in order already
-        // (the children of the containers sorted in the previous one), and the check costs less than a sort.
-        const auto shallower = [](const Queued& a, const Queued& b) {
-            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-        };
-        if (!std::is_sorted(_batch.begin(), _batch.end(), shallower))
-            std::sort(_batch.begin(), _batch.end(), shallower);
+        if (!in_order) std::sort(_batch.begin(), _batch.end(), shallower);
         for (const Queued& q : _batch) {
             Control* c = q.control;
+            if (!c) continue;
             if (c->_min_recheck) {
                 c->_min_recheck = false;
                 c->update_minimum_size();

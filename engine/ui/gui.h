@@ -157,7 +157,10 @@ private:
     // A control changed in a way that may change what a search finds.
     void picks_changed() { ++_picks_serial; }
     void flush_pending();
+    // Defined after Control, whose fields it reads.
     void queue_layout(Control* control);
+    // Takes a control that leaves the tree out of the queue.
+    void forget_layout(Control* control);
     void control_entered(Control* control);
     void control_exited(Control* control);
     void control_hidden(Control* control);
@@ -203,7 +206,8 @@ private:
                  Color modulate, Rect2 clip, bool clipped, std::vector<CanvasItem>& out);
     void submit_drawing();
 
-    // A control of one layout pass: placed after shallower ones, and in queue order among its depth.
+    // A control of one layout pass: placed after shallower ones, and in queue order among its depth. Its
+    // order is its place in the queue, where a control that leaves the tree before the pass leaves null.
     struct Queued {
         int depth;
         int order;
@@ -211,8 +215,9 @@ private:
     };
 
     SceneTree& _tree;
-    std::vector<Weak<Control>> _pending;
-    std::vector<Weak<Control>> _held;
+    // The next pass, queued by controls that stay in the tree until it runs (a control's depth stays too).
+    std::vector<Queued> _pending;
+    // The pass that runs; kept between passes and flushes, so that a settled layout allocates nothing.
     std::vector<Queued> _batch;
     std::vector<Root> _roots;
     // By address, so that a record stays where it is while the list grows; a handful of viewports.

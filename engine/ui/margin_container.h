@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/container.h"
 
 namespace eng {
@@ -17,6 +19,14 @@ protected:
     void _sort_children() override;
     // See Control::_theme_types
     std::span<const std::string_view> _theme_types() const override;
+
+private:
+    // The theme's margins, left, top, right and bottom, looked up again only after the look changed (see
+    // get_theme_serial).
+    const int* margins() const;
+
+    mutable int _margins[4] = {0, 0, 0, 0};
+    mutable std::uint32_t _margins_serial = 0;
 };
 
 }  // namespace eng

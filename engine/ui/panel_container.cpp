@@ -29,8 +29,9 @@ Vector2 PanelContainer::_get_minimum_size() const {
 }
 
 void PanelContainer::_sort_children() {
-    const Rect2 area = panel().content_rect(Rect2(Vector2(), get_current_size()));
-    for (Control* c : get_sortable_children()) fit_child_in_rect(*c, area);
+    const Vector2 size = get_current_size();
+    const Rect2 area = panel().content_rect(Rect2(Vector2(), size));
+    for (Control* c : get_sortable_children()) place_child(*c, area, size);
 }
 
 void PanelContainer::_draw() {

@@ -57,8 +57,7 @@ public:
     Vector2 get_minimum_size() const { return _minimum; }
     /// The area left for content inside `rect`.
     Rect2 content_rect(Rect2 rect) const {
-        return rect.grow_individual(-get_margin(LEFT), -get_margin(TOP), -get_margin(RIGHT),
-                                    -get_margin(BOTTOM));
+        return rect.grow_individual(-_margin[LEFT], -_margin[TOP], -_margin[RIGHT], -_margin[BOTTOM]);
     }
     /// Whether the box draws anything.
     bool is_visible_box() const;
@@ -67,15 +66,18 @@ public:
     void draw(CanvasDrawList& list, Rect2 rect, Color modulate = Color::WHITE) const;
 
 private:
-    // Keeps the margins' sums, which every control with this look reads at each measure.
+    // Keeps the margins and their sums, which every control with this look reads at each measure and
+    // placement.
     void margins_changed() {
-        _minimum = {get_margin(LEFT) + get_margin(RIGHT), get_margin(TOP) + get_margin(BOTTOM)};
+        for (int side = LEFT; side <= BOTTOM; ++side) _margin[side] = get_margin(Side(side));
+        _minimum = {_margin[LEFT] + _margin[RIGHT], _margin[TOP] + _margin[BOTTOM]};
     }
 
     Color _bg{0.6f, 0.6f, 0.6f, 1.0f};
     Color _border_color{0.8f, 0.8f, 0.8f, 1.0f};
     float _border[4] = {0, 0, 0, 0};
     float _content[4] = {-1, -1, -1, -1};
+    float _margin[4] = {0, 0, 0, 0};
     Vector2 _minimum;
     float _corner_radius = 0.0f;
     bool _draw_center = true;
