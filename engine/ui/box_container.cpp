@@ -25,6 +25,8 @@ std::span<const std::string_view> BoxContainer::_theme_types() const {
 void BoxContainer::set_vertical(bool vertical) {
     if (_vertical == vertical) return;
     _vertical = vertical;
+    // The entries hold the other axis.
+    _read.count = 0;
     queue_sort();
     update_minimum_size();
 }
@@ -68,30 +70,16 @@ void BoxContainer::_sort_children() {
         place_line<0>(children, _entries.data());
 }
 
-// The axis is a template argument, so that each line's loops pick their fields without a branch. The
-// children are measured before the loop that reads them, and placed in loops that call out only to tell a
-// resized child, so that what the loops carry from child to child stays in registers.
+// The children are measured before the loop that reads them, so that the loop calls nothing and keeps its
+// sums in registers.
 template <int Axis>
-void BoxContainer::place_line(const SortableChildren& children, Entry* entries) {
+void BoxContainer::read_line(const SortableChildren& children, Entry* entries) {
     const std::size_t count = children.size();
-    // Read through a local iterator, so that placing a child does not make every later read go through
-    // the shared list again.
     const auto line = children.begin();
     measure_children(children);
-    const Vector2 size = get_current_size();
-    const float separation = this->separation();
-    const float gaps = separation * float(count - 1);
-    // What the expanding children share: the line less the gaps and the others' minimums.
-    float room = size[Axis] - gaps;
-    float expand_ratio = 0.0f;
-    std::size_t expanding = 0;
-    // The sharing below walks only from the first expanding child to the last.
-    std::size_t first_expanding = count;
-    std::size_t last_expanding = 0;
-    // Whether every extent is whole, and what their magnitudes sum to (see below); the children that do not
-    // expand keep their minimums, so they are counted as they are read.
-    bool whole = true;
-    float span = 0.0f;
+    Read read;
+    read.count = count;
+    read.first_expanding = count;
     for (std::size_t i = 0; i < count; ++i) {
         const Control* c = line[i];
         const int flags = Axis == 0 ? c->get_h_size_flags() : c->get_v_size_flags();
@@ -100,18 +88,49 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         const float ratio = c->get_stretch_ratio();
         entries[i] = {min, min, ratio, expand, expand};
         if (expand) {
-            expand_ratio += ratio;
-            ++expanding;
-            first_expanding = std::min(first_expanding, i);
-            last_expanding = i;
+            read.expand_ratio += ratio;
+            ++read.expanding;
+            read.first_expanding = std::min(read.first_expanding, i);
+            read.last_expanding = i;
         } else {
-            room -= min;
-            span += std::fabs(min);
-            whole &= is_whole(std::fabs(min));
+            read.fixed_span += std::fabs(min);
+            read.fixed_whole &= is_whole(std::fabs(min));
         }
     }
+    _read = read;
+    mark_children_read();
+}
+
+// The axis is a template argument, so that each line's loops pick their fields without a branch. What the
+// children ask for is read again only after one of them changed; a resized line shares its room again and
+// places its children in loops that call out only to tell a resized child.
+template <int Axis>
+void BoxContainer::place_line(const SortableChildren& children, Entry* entries) {
+    const std::size_t count = children.size();
+    if (children_stale() || _read.count != count) read_line<Axis>(children, entries);
+    // Read through a local iterator, so that placing a child does not make every later read go through
+    // the shared list again.
+    const auto line = children.begin();
+    const Vector2 size = get_current_size();
+    const float separation = this->separation();
+    const float gaps = separation * float(count - 1);
+    // What the expanding children share: the line less the gaps and the others' minimums, taken away one
+    // by one in their order.
+    float room = size[Axis] - gaps;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!entries[i].expands) room -= entries[i].min;
+    float expand_ratio = _read.expand_ratio;
+    std::size_t expanding = _read.expanding;
+    const std::size_t first_expanding = _read.first_expanding;
+    const std::size_t last_expanding = _read.last_expanding;
     bool any_expand = expand_ratio > 0.0f;
     if (any_expand) {
+        // Every expanding child starts the sharing again at its minimum.
+        for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
+            Entry& e = entries[i];
+            e.expand = e.expands;
+            e.final = e.min;
+        }
         for (bool refit = true; refit;) {
             refit = false;
             for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
@@ -132,6 +151,9 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         }
         any_expand = expanding > 0;
     }
+    // Whether every extent is whole, and what their magnitudes sum to (see below).
+    float span = _read.fixed_span;
+    bool whole = _read.fixed_whole;
     for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
         if (!entries[i].expands) continue;
         const float extent = std::fabs(entries[i].final);

@@ -43,6 +43,23 @@ private:
         bool expands;  // by its flags, before the sharing
     };
 
+    // What reading the children found, kept with the entries until a child changes (see children_stale).
+    struct Read {
+        std::size_t count = 0;  // 0: the children must be read again
+        float expand_ratio = 0.0f;
+        std::size_t expanding = 0;
+        // The sharing walks only from the first expanding child to the last.
+        std::size_t first_expanding = 0;
+        std::size_t last_expanding = 0;
+        // The magnitudes of the extents of the children that do not expand (their minimums), summed, and
+        // whether each is whole.
+        float fixed_span = 0.0f;
+        bool fixed_whole = true;
+    };
+
+    // Reads the children's minimum sizes, flags and ratios along one axis into the entries.
+    template <int Axis>
+    void read_line(const SortableChildren& children, Entry* entries);
     // Lines the children up along one axis (0 for a row, 1 for a column).
     template <int Axis>
     void place_line(const SortableChildren& children, Entry* entries);
@@ -53,6 +70,7 @@ private:
     Alignment _alignment = Alignment::Begin;
     // Kept between sorts, so that placing the children allocates nothing.
     std::vector<Entry> _entries;
+    Read _read;
     mutable float _separation = 0.0f;
     mutable std::uint32_t _separation_serial = 0;
 };

@@ -37,9 +37,10 @@ void Container::wire_children() {
     tree_entered.connect(this, [this] { queue_sort(); });
 }
 
-void Container::place_child_measured(Control& child, const Rect2& rect, Vector2 own_size) {
-    const Rect2 r =
-        fitted(rect, child.get_combined_minimum_size(), child.get_h_size_flags(), child.get_v_size_flags());
+void Container::place_child_measured(Control& child, float x, float y, float width, float height,
+                                     Vector2 own_size) {
+    const Rect2 r = fitted(Rect2(x, y, width, height), child.get_combined_minimum_size(),
+                           child.get_h_size_flags(), child.get_v_size_flags());
     // The anchors of the children placed here refer to this container's rectangle.
     child.compute_offsets(r.position, r.size,
                           child._parent_control == this ? own_size : child.parent_rect().size);

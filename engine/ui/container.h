@@ -79,6 +79,11 @@ protected:
         for (Control* c : children)
             if (!c->_min_valid) c->get_combined_minimum_size();
     }
+    /// Whether a child's minimum size, size flags or stretch ratio, or the children themselves, may have
+    /// changed since the last mark_children_read: a sort that keeps what it read of its children between
+    /// sorts reads them again then.
+    bool children_stale() const { return _children_stale; }
+    void mark_children_read() { _children_stale = false; }
     /// A child's combined minimum size as kept (measure_children has run since it last changed).
     static Vector2 kept_minimum_size(const Control& child) {
         assert(child._min_valid && "a child read before it was measured");
@@ -90,7 +95,8 @@ private:
     static Rect2 fitted(Rect2 rect, Vector2 min, int h, int v);
     // place_child for a child whose minimum size must be measured, or which has left for another parent
     // while a walk still holds it.
-    [[gnu::noinline]] void place_child_measured(Control& child, const Rect2& rect, Vector2 own_size);
+    [[gnu::noinline]] void place_child_measured(Control& child, float x, float y, float width, float height,
+                                                Vector2 own_size);
     friend class Gui;
     friend class Control;
 
@@ -107,11 +113,18 @@ private:
     void find_sortable_children() const;
     // A child came, went, moved, or was shown or hidden.
     void forget_sortable_children() {
+        _children_stale = true;
         if (_sortable) SortableChildren::release(std::exchange(_sortable, nullptr));
+    }
+    // A child's minimum size, size flags or stretch ratio changed.
+    void child_changed() {
+        _children_stale = true;
+        queue_sort();
     }
 
     // Kept between sorts: a layout pass reads it for every container's size and placement.
     mutable SortableChildren::List* _sortable = nullptr;
+    bool _children_stale = true;
 };
 
 // Inline, as a resized container asks for its sort here, and a layout pass resizes most of its containers.
@@ -151,7 +164,8 @@ inline Rect2 Container::fitted(Rect2 rect, Vector2 min, int h, int v) {
 // written, so that a sort's loop keeps what it carries from child to child in registers.
 inline void Container::place_child(Control& child, Rect2 rect, Vector2 own_size) {
     if (child._parent_control != this || !child._min_valid) [[unlikely]] {
-        place_child_measured(child, rect, own_size);
+        // The corners apart, so that nothing is packed for the call on the way to the common case.
+        place_child_measured(child, rect.position.x, rect.position.y, rect.size.x, rect.size.y, own_size);
         return;
     }
     // The anchors of the children placed here refer to this container's rectangle.

@@ -401,7 +401,7 @@ void Control::tell_minimum_size() {
     if (_gui) _gui->queue_layout(this);
     minimum_size_changed.emit();
     if (_parent_container) {
-        _parent_container->queue_sort();
+        _parent_container->child_changed();
         _parent_container->update_minimum_size();
     }
 }
@@ -415,21 +415,21 @@ void Control::set_h_size_flags(int flags) {
     if (_size_flags[0] == flags) return;
     _size_flags[0] = flags;
     size_flags_changed.emit();
-    if (_parent_container) _parent_container->queue_sort();
+    if (_parent_container) _parent_container->child_changed();
 }
 
 void Control::set_v_size_flags(int flags) {
     if (_size_flags[1] == flags) return;
     _size_flags[1] = flags;
     size_flags_changed.emit();
-    if (_parent_container) _parent_container->queue_sort();
+    if (_parent_container) _parent_container->child_changed();
 }
 
 void Control::set_stretch_ratio(float ratio) {
     if (_stretch_ratio == ratio) return;
     _stretch_ratio = ratio;
     size_flags_changed.emit();
-    if (_parent_container) _parent_container->queue_sort();
+    if (_parent_container) _parent_container->child_changed();
 }
 
 // ------------------------------------------------------------------ look

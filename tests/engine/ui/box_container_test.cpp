@@ -117,8 +117,10 @@ TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
     struct Case {
         const char* change;
         std::function<void(BoxContainer&, Control& a, Control& b, Control& c)> apply;
-        // Where a, b and c start afterwards (-1: no longer laid out here), and the box's minimum height.
+        // Where a, b and c start afterwards (-1: no longer laid out here), the box's minimum height, and
+        // where c starts across.
         float a_y, b_y, c_y, min_height;
+        float c_x = 0;
     };
     const Case cases[] = {
         {"moved to the front",
@@ -139,6 +141,28 @@ TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
              box.add_child(std::move(part), Node::InternalMode::Front);
          },
          0, 10, 30, 60},
+        {"grown",
+         [](BoxContainer&, Control&, Control& b, Control&) {
+             b.set_custom_minimum_size({10, 25});
+         },
+         0, 10, 35, 65},
+        {"made to expand",
+         [](BoxContainer& box, Control&, Control& b, Control&) {
+             box.set_size({10, 100});
+             b.set_v_size_flags(Control::SIZE_EXPAND_FILL);
+         },
+         0, 10, 70, 60},
+        {"given a larger share",
+         [](BoxContainer& box, Control&, Control& b, Control& c) {
+             box.set_size({10, 100});
+             b.set_v_size_flags(Control::SIZE_EXPAND_FILL);
+             c.set_v_size_flags(Control::SIZE_EXPAND_FILL);
+             ASSERT_EQ(c.get_position().y, 55);
+             c.set_stretch_ratio(3);
+         },
+         0, 10, 33, 60},
+        {"turned into a row",
+         [](BoxContainer& box, Control&, Control&, Control&) { box.set_vertical(false); }, 0, 0, 0, 30, 20},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.change);
@@ -155,6 +179,7 @@ TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
                 EXPECT_EQ(child->get_position().y, y);
             }
         EXPECT_EQ(box->get_combined_minimum_size().y, k.min_height);
+        EXPECT_EQ(c->get_position().x, k.c_x);
     }
 }
 
