@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -406,7 +407,9 @@ private:
     // place most of their children where they were.
     void apply_rect(Vector2 position, Vector2 size) {
         const bool resized_now = size != _size;
-        const bool moved_now = position != _pos;
+        // Bit for bit, in one comparison: a move only tells the pick lists, which a position of the same bits
+        // would leave as they are.
+        const bool moved_now = std::bit_cast<std::uint64_t>(position) != std::bit_cast<std::uint64_t>(_pos);
         _pos = position;
         _size = size;
         if (resized_now)
