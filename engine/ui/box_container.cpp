@@ -9,6 +9,9 @@ namespace eng {
 
 namespace {
 constexpr std::string_view kThemeTypes[] = {"BoxContainer", "Control"};
+// How far ahead of the child it places a line fetches the fields of the next ones: each child is an object of
+// its own, its fields kilobytes away from its sibling's, so placing one would otherwise wait for the next.
+constexpr std::size_t kFetchAhead = 2;
 // From 2^23 up every float is whole.
 constexpr float kWholeFrom = 8388608.0f;
 
@@ -174,6 +177,7 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     span += std::fabs(at) + std::fabs(separation) * float(count);
     whole &= is_whole(std::fabs(at)) & is_whole(std::fabs(separation)) & (span < kWholeFrom);
     const auto place = [&](std::size_t i, float begin, float end) {
+        if (i + kFetchAhead < count) fetch_for_placing(line[i + kFetchAhead]);
         Vector2 pos;
         Vector2 extent = size;
         pos[Axis] = begin;

@@ -84,6 +84,12 @@ protected:
     /// sorts reads them again then.
     bool children_stale() const { return _children_stale; }
     void mark_children_read() { _children_stale = false; }
+    /// Asks for the fields that placing `child` reads and writes to be fetched into the cache.
+    static void fetch_for_placing(const Control* child) {
+        __builtin_prefetch(&child->_anchor);
+        __builtin_prefetch(&child->_parent_control);
+        __builtin_prefetch(&child->_min_cache);
+    }
     /// A child's combined minimum size as kept (measure_children has run since it last changed).
     static Vector2 kept_minimum_size(const Control& child) {
         assert(child._min_valid && "a child read before it was measured");
