@@ -59,10 +59,10 @@ public:
     bool is_target_valid() const override { return _method.is_valid(); }
 
 private:
-    static bool write(Tweener& self, double w) {
+    static bool write(Tweener& self, double local) {
         auto& me = static_cast<MethodTweener&>(self);
         if (!me._method.is_valid()) return false;
-        me._method.call(interpolate_value(me._from, me._to, w));
+        me._method.call(interpolate_value(me._from, me._to, me.weight(local)));
         return true;
     }
 

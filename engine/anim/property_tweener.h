@@ -78,8 +78,10 @@ public:
     bool is_target_valid() const override { return _target.get() != nullptr; }
 
 private:
-    static bool write(Tweener& self, double w) {
+    static bool write(Tweener& self, double local) {
         auto& me = static_cast<PropertyTweener&>(self);
+        // Eased first, so that only the tweener is kept across the easing's call.
+        const double w = me.weight(local);
         C* target = me._target.get();
         if (!target) return false;
         me._property.set(*target, interpolate_value(me._initial, me._final, w));

@@ -180,7 +180,8 @@ bool Tween::step_frame_general(const SceneTree& tree, double delta, double real_
     // The middle of a started run, as `advance` steps it, without its call and its checks.
     if (_state.running && _state.started) {
         const double rem = own * _speed_scale;
-        if (rem > 0 && step_middle(rem)) return !_state.dead;
+        const Middle middle = rem > 0 ? step_middle(rem) : Middle::Skipped;
+        if (middle != Middle::Skipped) return middle == Middle::Alive;
     }
     return advance(own);
 }
@@ -204,7 +205,8 @@ bool Tween::advance(double delta, double* leftover) {
     }
 
     double rem = delta * _speed_scale;
-    if (rem > 0 && step_middle(rem)) return !_state.dead;
+    const Middle middle = rem > 0 ? step_middle(rem) : Middle::Skipped;
+    if (middle != Middle::Skipped) return middle == Middle::Alive;
     _state.in_step = true;
     while (rem > 0 && _state.running && _state.started && !_state.dead) {
         if (!current_step_valid()) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -165,17 +166,20 @@ private:
     void place(std::unique_ptr<Tweener> tweener);
     // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
     bool advance(double delta, double* leftover = nullptr);
-    // The service's stepping of a live tween of the frame's mode in `tree`, whose pause is `paused`: what
-    // `can_step` allows of `advance`, by `delta` or by `real_delta` when it ignores the time scale.
-    // Returns false once the service may let go. Inline, as the service steps every frame of every tween
-    // through it, most of them in the middle of a run.
-    bool step_frame(const SceneTree& tree, bool paused, double delta, double real_delta);
-    // `step_frame` of a frame that is not the middle of a steady run.
+    // The service's stepping of a steady tween (see `is_steady`) of the frame's mode in `tree`, whose pause
+    // is `paused`: the middle of its run inline, any other frame through `step_frame_general`. Returns
+    // false once the service may let go. Inline, as the service steps most frames of most tweens here.
+    bool step_steady(const SceneTree& tree, bool paused, double delta, double real_delta);
+    // The service's stepping of a live tween of the frame's mode in `tree`: what `can_step` allows of
+    // `advance`, by `delta` or by `real_delta` when it ignores the time scale. Returns false once the
+    // service may let go.
     bool step_frame_general(const SceneTree& tree, double delta, double real_delta);
+    // What `step_middle` did: nothing, or a step after which the tween still may run or is dead.
+    enum class Middle : std::uint8_t { Skipped, Alive, Dead };
     // Steps `rem` of the tween's time when its step is one eased tweener that stays inside its run (the
-    // frame of most tweens: no virtual call, no step bookkeeping); returns false, changing nothing, when
-    // the frame is not such a one.
-    bool step_middle(double rem);
+    // frame of most tweens: no virtual call, no step bookkeeping); skips, changing nothing, when the
+    // frame is not such a one.
+    Middle step_middle(double rem);
     bool current_step_valid() const;
     void start_current_step();
     void rewind();
@@ -205,6 +209,16 @@ private:
                                .ignore_time_scale = false,
                                .pause_mode = PauseMode::Bound};
         return std::bit_cast<std::uint64_t>(_state) == std::bit_cast<std::uint64_t>(steady);
+    }
+    // Whether a steady step's write left the tween running in its service: the first four flags at once,
+    // not the whole word, whose read would wait for the byte just stored to `in_step`.
+    bool still_runs() const {
+        constexpr State runs{.dead = false, .in_service = true, .running = true, .started = true};
+        std::uint32_t now;
+        std::uint32_t wanted;
+        std::memcpy(&now, &_state, sizeof now);
+        std::memcpy(&wanted, &runs, sizeof wanted);
+        return now == wanted;
     }
 
     // What every stepping reads comes first, next to the object's header, so a frame of many tweens reads
@@ -244,35 +258,36 @@ public:
     Signal<> finished;
 };
 
-inline bool Tween::step_middle(double rem) {
+inline Tween::Middle Tween::step_middle(double rem) {
     Tweener* t = _step_head;
-    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return false;
+    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return Middle::Skipped;
     const double elapsed = t->_elapsed + rem;
     const double local = elapsed - t->_delay;
-    if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return false;
+    if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return Middle::Skipped;
     t->_elapsed = elapsed;
     _state.in_step = true;
-    const bool wrote = t->_write(*t, t->weight(local));
+    const bool wrote = t->_write(*t, local);
     _state.in_step = false;
     if (!wrote) {
         kill();
-        return true;
+        return Middle::Dead;
     }
-    if (!_state.dead && _state.started) {
+    // The setter may have paused, stopped or killed the tween.
+    const bool runs = still_runs();
+    if (runs || (!_state.dead && _state.started)) {
         _total_time += rem;
         _loop_time += rem;
     }
-    return true;
+    return runs || !_state.dead ? Middle::Alive : Middle::Dead;
 }
 
-inline bool Tween::step_frame(const SceneTree& tree, bool paused, double delta, double real_delta) {
-    if (is_steady()) {
-        const Node* node = _bound.get();
-        // A node in another tree follows that tree's pause, which the general step asks it.
-        if (node && node->get_tree() == &tree && node->can_process_while(paused)) {
-            const double rem = delta * _speed_scale;
-            if (rem > 0 && step_middle(rem)) return !_state.dead;
-        }
+inline bool Tween::step_steady(const SceneTree& tree, bool paused, double delta, double real_delta) {
+    const Node* node = _bound.get();
+    // A node in another tree follows that tree's pause, which the general step asks it.
+    if (node && node->get_tree() == &tree && node->can_process_while(paused)) {
+        const double rem = delta * _speed_scale;
+        const Middle middle = rem > 0 ? step_middle(rem) : Middle::Skipped;
+        if (middle != Middle::Skipped) return middle == Middle::Alive;
     }
     return step_frame_general(tree, delta, real_delta);
 }

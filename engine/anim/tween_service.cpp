@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t kFetchAhead = 4;
 
-// Asks for the first two cache lines of `object`, where what a step reads lies.
+// Asks for the first two cache lines of `object`, where what a step reads lies. A prefetch never faults,
+// so a null object (a tweener before its tween starts) needs no test.
 void fetch_lines(const void* object) {
-    if (!object) return;
     __builtin_prefetch(object);
     __builtin_prefetch(static_cast<const char*>(object) + 64);
 }
@@ -47,9 +47,18 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
     for (std::size_t i = 0; i < count; ++i) {
         // Each tween and its tweener lie apart on the heap, and a step leaves the processor little else to
         // do while it waits for them: fetch the tweens ahead, then the tweeners of the nearer ones.
-        if (i + 2 * kFetchAhead < count) fetch_lines(_tweens[i + 2 * kFetchAhead].get());
-        if (i + kFetchAhead < count) fetch_lines(_tweens[i + kFetchAhead]->_step_head);
-        Tween* tween = _tweens[i].get();
+        const std::shared_ptr<Tween>* at = _tweens.data() + i;
+        if (i + 2 * kFetchAhead < count) {
+            fetch_lines(at[2 * kFetchAhead].get());
+            fetch_lines(at[kFetchAhead]->_step_head);
+        } else if (i + kFetchAhead < count) {
+            fetch_lines(at[kFetchAhead]->_step_head);
+        }
+        Tween* tween = at->get();
+        if (tween->is_steady() && tween->_process_mode == mode) {
+            if (!tween->step_steady(_tree, _tree.is_paused(), delta, real_delta)) _any_gone = true;
+            continue;
+        }
         if (tween->_state.dead || !tween->_state.in_service) {
             _any_gone = true;
             continue;
@@ -58,7 +67,7 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             saw_physics = true;
             continue;
         }
-        if (!tween->step_frame(_tree, _tree.is_paused(), delta, real_delta)) _any_gone = true;
+        if (!tween->step_frame_general(_tree, delta, real_delta)) _any_gone = true;
     }
     if (looks_for_physics) _physics_tweens = saw_physics || _physics_noted;
     if (--_runs > 0 || !_any_gone) return;

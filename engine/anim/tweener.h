@@ -31,8 +31,9 @@ public:
 protected:
     /// Differences below this count as none, so sums of frame deltas land on the durations they add up to.
     static constexpr double TIME_SLACK = 1e-9;
-    /// Writes the value at eased weight `w`, or returns false, writing nothing, when the target is gone.
-    using Write = bool (*)(Tweener& self, double w);
+    /// Writes the value at `local` seconds into the run, or returns false, writing nothing, when the target
+    /// is gone. It eases the time itself, so that the stepping tween keeps nothing across the easing's call.
+    using Write = bool (*)(Tweener& self, double local);
 
     Tweener() = default;
     Tweener(double duration, Trans trans, Ease ease, Write write)

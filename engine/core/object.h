@@ -119,7 +119,13 @@ public:
     }
 
     /// The object, or null once it has been freed.
-    T* get() const { return (_block && _block->object) ? _ptr : nullptr; }
+    T* get() const {
+        if (!_block || !_block->object) return nullptr;
+        // A handle has a block only when it was set to an object: callers' null tests of a live handle's
+        // object go away.
+        if (!_ptr) __builtin_unreachable();
+        return _ptr;
+    }
     /// The object, or null once it has been freed or queued for deletion.
     T* get_live() const {
         T* p = get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -266,7 +267,7 @@ public:
     }
     /// `can_process` of a node inside a tree whose pause is `paused`: inline, for the tweens that ask it
     /// every frame, as the tree's pause is out of this header's sight.
-    bool can_process_while(bool paused) const { return processes_in(_effective_mode, paused); }
+    bool can_process_while(bool paused) const;
 
     /// Calls `_notification` on this node.
     void notification(int what) { _notification(what); }
@@ -375,6 +376,23 @@ private:
     bool _freeing = false;
     bool _unique_name = false;
 };
+
+namespace detail {
+/// `Node::processes_in` of every effective mode (Disabled is the last), while the tree runs and while it is
+/// paused: one read where a walk or a tween step asks it of node after node.
+inline constexpr auto node_processes = [] {
+    constexpr std::size_t modes = std::size_t(Node::ProcessMode::Disabled) + 1;
+    std::array<std::array<bool, modes>, 2> runs{};
+    for (std::size_t mode = 0; mode < modes; ++mode)
+        for (const bool paused : {false, true})
+            runs[paused][mode] = Node::processes_in(Node::ProcessMode(mode), paused);
+    return runs;
+}();
+}  // namespace detail
+
+inline bool Node::can_process_while(bool paused) const {
+    return detail::node_processes[paused][static_cast<std::size_t>(_effective_mode)];
+}
 
 /// Implements `_clone` for a node class through its copy constructor: `class Foo : public Clones<Foo,
 /// Node3D>`.

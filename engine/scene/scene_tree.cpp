@@ -1,7 +1,6 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -51,20 +50,9 @@ bool wants_unhandled(const Node& n) {
     return NodeFlags::unhandled(n);
 }
 
-// Disabled is the last of the modes.
-constexpr unsigned kModes = unsigned(Node::ProcessMode::Disabled) + 1;
-// Whether each mode runs, while running and while paused: one read where a walk tests every node.
-constexpr auto kRuns = [] {
-    std::array<std::array<bool, kModes>, 2> runs{};
-    for (unsigned mode = 0; mode < kModes; ++mode)
-        for (const bool paused : {false, true})
-            runs[paused][mode] = Node::processes_in(Node::ProcessMode(mode), paused);
-    return runs;
-}();
-
 // Node::can_process for a listed node, from the mode its list keeps (Disabled where it was struck out).
 bool runs(Node::ProcessMode effective_mode, bool paused) {
-    return kRuns[paused][static_cast<std::size_t>(effective_mode)];
+    return detail::node_processes[paused][static_cast<std::size_t>(effective_mode)];
 }
 }  // namespace
 
@@ -510,7 +498,7 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
         while (last != list.last.end() && last->first != walk.only) ++last;
         i = last == list.last.end() ? -1 : last->second;
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
-        const bool* running = kRuns[_paused].data();
+        const bool* running = detail::node_processes[_paused].data();
         _input_interrupted = false;
         while (i >= 0) {
             const std::ptrdiff_t start = list.run_start[static_cast<std::size_t>(i)];
@@ -524,7 +512,7 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
                     _input_interrupted = false;
                     if (_input_handled) return true;
                     if (walk.kept) break;
-                    running = kRuns[_paused].data();
+                    running = detail::node_processes[_paused].data();
                 }
             }
             if (walk.kept) {

@@ -316,27 +316,41 @@ TEST(Tween, StopRewindsAndPlayRunsFromTheStart) {
     EXPECT_NEAR(f.node->get_position().x, 0.25f, 1e-4);
 }
 
-TEST(Tween, AMethodThatStopsOrKillsItsOwnTweenMidwayLeavesThatFrameUncounted) {
-    for (const bool kill : {false, true}) {
-        Fixture f;
-        auto tween = f.tree.create_tween();
-        int calls = 0;
-        tween->tween_method(Callable<void(float)>([&](float) {
-                                if (++calls < 3) return;
-                                if (kill)
-                                    tween->kill();
-                                else
-                                    tween->stop();
-                            }),
-                            0.0f, 1.0f, 1.0);
-        f.tree.step_frames(2, kFrame);
-        EXPECT_NEAR(tween->get_total_elapsed_time(), 2 * kFrame, 1e-9);
-        f.tree.step(kFrame);
-        EXPECT_NEAR(tween->get_total_elapsed_time(), kill ? 2 * kFrame : 0.0, 1e-9) << "kill " << kill;
-        EXPECT_EQ(tween->is_valid(), !kill);
-        EXPECT_FALSE(tween->is_running());
-        f.tree.step_frames(5, kFrame);
-        EXPECT_EQ(calls, 3);
+TEST(Tween, AMethodThatPausesStopsOrKillsItsOwnTweenMidwayLeavesThatFrameCountedOnlyWhenPaused) {
+    enum class Act { Pause, Stop, Kill };
+    struct Case {
+        const char* name;
+        Act act;
+        double counted;  // total elapsed time after the third frame
+        bool valid;
+    };
+    const Case cases[] = {
+        {"pause", Act::Pause, 3 * kFrame, true},
+        {"stop", Act::Stop, 0.0, true},
+        {"kill", Act::Kill, 2 * kFrame, false},
+    };
+    // A tree's tween, and a node's, whose frames in the middle of a run step by the shortest way.
+    for (const bool bound : {false, true}) {
+        for (const Case& c : cases) {
+            Fixture f;
+            auto tween = bound ? f.node->create_tween() : f.tree.create_tween();
+            int calls = 0;
+            tween->tween_method(Callable<void(float)>([&](float) {
+                                    if (++calls < 3) return;
+                                    if (c.act == Act::Pause) tween->pause();
+                                    if (c.act == Act::Stop) tween->stop();
+                                    if (c.act == Act::Kill) tween->kill();
+                                }),
+                                0.0f, 1.0f, 1.0);
+            f.tree.step_frames(2, kFrame);
+            EXPECT_NEAR(tween->get_total_elapsed_time(), 2 * kFrame, 1e-9);
+            f.tree.step(kFrame);
+            EXPECT_NEAR(tween->get_total_elapsed_time(), c.counted, 1e-9) << c.name << " bound " << bound;
+            EXPECT_EQ(tween->is_valid(), c.valid) << c.name << " bound " << bound;
+            EXPECT_FALSE(tween->is_running());
+            f.tree.step_frames(5, kFrame);
+            EXPECT_EQ(calls, 3);
+        }
     }
 }
 
