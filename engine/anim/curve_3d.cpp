@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/anim/interpolate.h"
 #include "engine/math/basis.h"
+#include "engine/math/interpolate.h"
 
 namespace eng {
 

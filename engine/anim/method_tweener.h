@@ -2,10 +2,10 @@
 
 #include <type_traits>
 
-#include "engine/anim/interpolate.h"
 #include "engine/anim/tweener.h"
 #include "engine/core/callable.h"
 #include "engine/math/easing.h"
+#include "engine/math/interpolate.h"
 
 namespace eng {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/anim/interpolate.h"
 #include "engine/anim/tweener.h"
 #include "engine/core/object.h"
 #include "engine/core/property.h"
 #include "engine/math/easing.h"
+#include "engine/math/interpolate.h"
 
 namespace eng {
 
@@ -70,7 +70,7 @@ public:
             _property.set(*target, _final);
             return finish(delta, local, _duration);
         }
-        _property.set(*target, interpolate_value(_initial, _final, weight(local)));
+        _property.set_interpolated(_property, *target, _initial, _final, weight(local));
         delta = 0;
         return true;
     }
@@ -84,7 +84,7 @@ private:
         const double w = me.weight(local);
         C* target = me._target.get();
         if (!target) return false;
-        me._property.set(*target, interpolate_value(me._initial, me._final, w));
+        me._property.set_interpolated(me._property, *target, me._initial, me._final, w);
         return true;
     }
     void begin(C& target) {

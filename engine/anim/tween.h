@@ -260,7 +260,7 @@ public:
 
 inline Tween::Middle Tween::step_middle(double rem) {
     Tweener* t = _step_head;
-    if (!t->_write || t->_next_in_step || !t->_begun || t->_finished) return Middle::Skipped;
+    if (t->_next_in_step || !t->is_moving()) return Middle::Skipped;
     const double elapsed = t->_elapsed + rem;
     const double local = elapsed - t->_delay;
     if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return Middle::Skipped;
@@ -284,10 +284,11 @@ inline Tween::Middle Tween::step_middle(double rem) {
 inline bool Tween::step_steady(const SceneTree& tree, bool paused, double delta, double real_delta) {
     const Node* node = _bound.get();
     // A node in another tree follows that tree's pause, which the general step asks it.
-    if (node && node->get_tree() == &tree && node->can_process_while(paused)) {
+    if (node && node->get_tree() == &tree && node->can_process_while(paused)) [[likely]] {
         const double rem = delta * _speed_scale;
         const Middle middle = rem > 0 ? step_middle(rem) : Middle::Skipped;
-        if (middle != Middle::Skipped) return middle == Middle::Alive;
+        if (middle != Middle::Skipped) [[likely]]
+            return middle == Middle::Alive;
     }
     return step_frame_general(tree, delta, real_delta);
 }

@@ -6,19 +6,6 @@
 
 namespace eng {
 
-namespace {
-
-constexpr std::size_t kFetchAhead = 4;
-
-// Asks for the first two cache lines of `object`, where what a step reads lies. A prefetch never faults,
-// so a null object (a tweener before its tween starts) needs no test.
-void fetch_lines(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
-}
-
-}  // namespace
-
 void TweenService::add(std::shared_ptr<Tween> tween) {
     tween->_state.in_service = true;
     if (tween->_process_mode == Tween::ProcessMode::Physics) note_physics_tween();
@@ -45,17 +32,8 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
     bool saw_physics = false;
     ++_runs;
     for (std::size_t i = 0; i < count; ++i) {
-        // Each tween and its tweener lie apart on the heap, and a step leaves the processor little else to
-        // do while it waits for them: fetch the tweens ahead, then the tweeners of the nearer ones.
-        const std::shared_ptr<Tween>* at = _tweens.data() + i;
-        if (i + 2 * kFetchAhead < count) {
-            fetch_lines(at[2 * kFetchAhead].get());
-            fetch_lines(at[kFetchAhead]->_step_head);
-        } else if (i + kFetchAhead < count) {
-            fetch_lines(at[kFetchAhead]->_step_head);
-        }
-        Tween* tween = at->get();
-        if (tween->is_steady() && tween->_process_mode == mode) {
+        Tween* tween = _tweens[i].get();
+        if (tween->is_steady() && tween->_process_mode == mode) [[likely]] {
             if (!tween->step_steady(_tree, _tree.is_paused(), delta, real_delta)) _any_gone = true;
             continue;
         }

@@ -60,11 +60,15 @@ protected:
     Trans _trans = Trans::Linear;
     Ease _ease = Ease::InOut;
     bool _finished = false;
-    // Whether the ends of the move are known, so that `_write` can run.
+    // Whether the ends of the move are known, so that `_write` can run; only tweeners with a `_write` set it.
     bool _begun = false;
 
 private:
     friend class Tween;
+    // Whether the move is under way, so that `_write` may step it: begun and not finished. Both flags are
+    // tested at once, as the stepping of most tweens asks it every frame.
+    bool is_moving() const { return (int(_begun) & ~int(_finished)) != 0; }
+
     // Set by the tweeners that move a value over `_duration`.
     Write _write = nullptr;
     // The next tweener of the same step, so that stepping reads no list.

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/anim/interpolate.h"
 #include "engine/anim/track_binding.h"
 #include "engine/core/object.h"
 #include "engine/core/property.h"
+#include "engine/math/interpolate.h"
 #include "engine/scene/node.h"
 
 namespace eng {

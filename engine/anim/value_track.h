@@ -8,9 +8,9 @@
 
 #include "engine/anim/animation_mixer.h"
 #include "engine/anim/animation_track.h"
-#include "engine/anim/interpolate.h"
 #include "engine/anim/value_binding.h"
 #include "engine/core/property.h"
+#include "engine/math/interpolate.h"
 
 namespace eng {
 
