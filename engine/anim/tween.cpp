@@ -170,13 +170,13 @@ void Tween::start_current_step() {
     for (Tweener* t = _step_head; t; t = t->_next_in_step) t->start();
 }
 
-bool Tween::step_frame_general(const SceneTree& tree, double delta, double real_delta) {
+bool Tween::step_frame_general(const SceneTree& tree, const FrameTimes& times) {
     if (_state.is_bound && !_bound.get()) {
         kill();
         return false;
     }
     if (!can_step(tree)) return true;
-    const double own = _state.ignore_time_scale ? real_delta : delta;
+    const double own = _state.ignore_time_scale ? times.real_delta : times.delta;
     // The middle of a started run, as `advance` steps it, without its call and its checks.
     if (_state.running && _state.started) {
         const double rem = own * _speed_scale;

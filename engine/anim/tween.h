@@ -166,14 +166,20 @@ private:
     void place(std::unique_ptr<Tweener> tweener);
     // Steps by `delta` of the caller's time; `leftover` gets the caller's time left once the tween finished.
     bool advance(double delta, double* leftover = nullptr);
+    // A frame's time, scaled and real. Passed by reference, so that the steady stepping of a tween, which
+    // reads only the scaled one, keeps neither in a register across its calls.
+    struct FrameTimes {
+        double delta;
+        double real_delta;
+    };
     // The service's stepping of a steady tween (see `is_steady`) of the frame's mode in `tree`, whose pause
     // is `paused`: the middle of its run inline, any other frame through `step_frame_general`. Returns
     // false once the service may let go. Inline, as the service steps most frames of most tweens here.
-    bool step_steady(const SceneTree& tree, bool paused, double delta, double real_delta);
+    bool step_steady(const SceneTree& tree, bool paused, const FrameTimes& times);
     // The service's stepping of a live tween of the frame's mode in `tree`: what `can_step` allows of
-    // `advance`, by `delta` or by `real_delta` when it ignores the time scale. Returns false once the
-    // service may let go.
-    bool step_frame_general(const SceneTree& tree, double delta, double real_delta);
+    // `advance`, by the frame's delta or by its real delta when it ignores the time scale. Returns false
+    // once the service may let go.
+    bool step_frame_general(const SceneTree& tree, const FrameTimes& times);
     // What `step_middle` did: nothing, or a step after which the tween still may run or is dead.
     enum class Middle : std::uint8_t { Skipped, Alive, Dead };
     // Steps `rem` of the tween's time when its step is one eased tweener that stays inside its run (the
@@ -281,16 +287,16 @@ inline Tween::Middle Tween::step_middle(double rem) {
     return runs || !_state.dead ? Middle::Alive : Middle::Dead;
 }
 
-inline bool Tween::step_steady(const SceneTree& tree, bool paused, double delta, double real_delta) {
+inline bool Tween::step_steady(const SceneTree& tree, bool paused, const FrameTimes& times) {
     const Node* node = _bound.get();
     // A node in another tree follows that tree's pause, which the general step asks it.
     if (node && node->get_tree() == &tree && node->can_process_while(paused)) [[likely]] {
-        const double rem = delta * _speed_scale;
+        const double rem = times.delta * _speed_scale;
         const Middle middle = rem > 0 ? step_middle(rem) : Middle::Skipped;
         if (middle != Middle::Skipped) [[likely]]
             return middle == Middle::Alive;
     }
-    return step_frame_general(tree, delta, real_delta);
+    return step_frame_general(tree, times);
 }
 
 }  // namespace eng

@@ -29,12 +29,12 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
     // run is on the stack the list only grows and holds every tween it steps at its index.
     const bool looks_for_physics = mode == Tween::ProcessMode::Idle && _runs == 0;
     if (looks_for_physics) _physics_noted = false;
-    bool saw_physics = false;
+    const Tween::FrameTimes times{delta, real_delta};
     ++_runs;
     for (std::size_t i = 0; i < count; ++i) {
         Tween* tween = _tweens[i].get();
         if (tween->is_steady() && tween->_process_mode == mode) [[likely]] {
-            if (!tween->step_steady(_tree, _tree.is_paused(), delta, real_delta)) _any_gone = true;
+            if (!tween->step_steady(_tree, _tree.is_paused(), times)) _any_gone = true;
             continue;
         }
         if (tween->_state.dead || !tween->_state.in_service) {
@@ -42,12 +42,13 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             continue;
         }
         if (tween->_process_mode != mode) {
-            saw_physics = true;
+            // Tweens that switched to physics while the run went on were noted as they switched.
+            if (looks_for_physics) _physics_noted = true;
             continue;
         }
-        if (!tween->step_frame_general(_tree, delta, real_delta)) _any_gone = true;
+        if (!tween->step_frame_general(_tree, times)) _any_gone = true;
     }
-    if (looks_for_physics) _physics_tweens = saw_physics || _physics_noted;
+    if (looks_for_physics) _physics_tweens = _physics_noted;
     if (--_runs > 0 || !_any_gone) return;
     _any_gone = false;
     std::erase_if(_tweens,

@@ -40,7 +40,7 @@ private:
     int _runs = 0;           ///< runs on the stack
     bool _any_gone = false;  ///< a run met a tween to let go of
     // Whether a physics step may find a tween to step; each process run that is alone on the stack looks
-    // again, counting tweens that switched to physics while it ran.
+    // again, noting the physics tweens it meets and those that switch to physics while it runs.
     bool _physics_tweens = false;
     bool _physics_noted = false;
 };
