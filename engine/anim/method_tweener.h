@@ -18,7 +18,7 @@ public:
     /// Calls `method` with values from `from` to `to` over `duration` seconds.
     MethodTweener(Callable<void(V)> method, const Value& from, const Value& to, double duration, Trans trans,
                   Ease ease)
-        : Tweener(duration, trans, ease, &write), _method(std::move(method)), _from(from), _to(to) {
+        : Tweener(duration, trans, ease, &write, this), _method(std::move(method)), _from(from), _to(to) {
         // The ends are known from the start.
         _begun = true;
     }
@@ -59,10 +59,10 @@ public:
     bool is_target_valid() const override { return _method.is_valid(); }
 
 private:
-    static bool write(Tweener& self, double local) {
-        auto& me = static_cast<MethodTweener&>(self);
+    static bool write(const void* self, double w) {
+        const auto& me = *static_cast<const MethodTweener*>(self);
         if (!me._method.is_valid()) return false;
-        me._method.call(interpolate_value(me._from, me._to, me.weight(local)));
+        me._method.call(interpolate_value(me._from, me._to, w));
         return true;
     }
 

@@ -12,11 +12,17 @@ namespace eng {
 /// begins (after its delay) unless `from` or `from_current` set it.
 template <class C, class V>
 class PropertyTweener final : public Tweener {
+    static_assert(
+        requires(const V& a, double w) {
+            { interpolate_value(a, a, w) } -> std::convertible_to<V>;
+        },
+        "a tween moves only values that interpolate");
+
 public:
     /// A move of `property` of `target` to `to` over `duration` seconds.
     PropertyTweener(C* target, const Property<C, V>& property, const V& to, double duration, Trans trans,
                     Ease ease)
-        : Tweener(duration, trans, ease, &write), _target(target), _property(property), _to(to) {}
+        : Tweener(duration, trans, ease, property.write_move, &_move), _move{target, property}, _to(to) {}
 
     /// The easing shape.
     PropertyTweener& set_trans(Trans trans) {
@@ -36,7 +42,7 @@ public:
     }
     /// Starts from the value the property has now.
     PropertyTweener& from_current() {
-        if (C* target = _target.get()) return from(_property.get(*target));
+        if (C* target = _move.target.get()) return from(_move.property.get(*target));
         return *this;
     }
     /// Makes the target an offset added to the start value.
@@ -58,7 +64,7 @@ public:
     // See Tweener::step
     bool step(double& delta) override {
         if (_finished) return false;
-        C* target = _target.get();
+        C* target = _move.target.get();
         const double local = advance_clock(delta);
         if (!target) return finish(delta, _duration, _duration);
         if (local < 0) {
@@ -67,41 +73,29 @@ public:
         }
         if (!_begun) begin(*target);
         if (local + TIME_SLACK >= _duration) {
-            _property.set(*target, _final);
+            _move.property.set(*target, _move.end);
             return finish(delta, local, _duration);
         }
-        _property.set_interpolated(_property, *target, _initial, _final, weight(local));
+        _move.property.write_move(&_move, weight(local));
         delta = 0;
         return true;
     }
     // See Tweener::is_target_valid
-    bool is_target_valid() const override { return _target.get() != nullptr; }
+    bool is_target_valid() const override { return _move.target.get() != nullptr; }
 
 private:
-    static bool write(Tweener& self, double local) {
-        auto& me = static_cast<PropertyTweener&>(self);
-        // Eased first, so that only the tweener is kept across the easing's call.
-        const double w = me.weight(local);
-        C* target = me._target.get();
-        if (!target) return false;
-        me._property.set_interpolated(me._property, *target, me._initial, me._final, w);
-        return true;
-    }
     void begin(C& target) {
-        _initial = _has_from ? _from : _property.get(target);
+        _move.start = _has_from ? _from : _move.property.get(target);
         if constexpr (AdditiveValue<V>) {
-            _final = _relative ? V(_initial + _to) : _to;
+            _move.end = _relative ? V(_move.start + _to) : _to;
         } else {
-            _final = _to;
+            _move.end = _to;
         }
         _begun = true;
     }
 
     // What a step reads first, so it lies in as few cache lines as it can.
-    Weak<C> _target;
-    Property<C, V> _property;
-    V _initial{};
-    V _final{};
+    PropertyMove<C, V> _move;
     bool _has_from = false;
     bool _relative = false;
     V _to;

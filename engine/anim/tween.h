@@ -271,8 +271,9 @@ inline Tween::Middle Tween::step_middle(double rem) {
     const double local = elapsed - t->_delay;
     if (local < 0 || local + Tweener::TIME_SLACK >= t->_duration) return Middle::Skipped;
     t->_elapsed = elapsed;
+    const double w = t->weight(local);
     _state.in_step = true;
-    const bool wrote = t->_write(*t, local);
+    const bool wrote = t->_write(t->_move, w);
     _state.in_step = false;
     if (!wrote) {
         kill();

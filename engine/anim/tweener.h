@@ -14,6 +14,9 @@ class Tween;
 class Tweener {
 public:
     virtual ~Tweener() = default;
+    // A tweener's write may read the tweener itself, which a copy would still point at.
+    Tweener(const Tweener&) = delete;
+    Tweener& operator=(const Tweener&) = delete;
 
     /// Resets the tweener for a new run of its step (every loop starts its steps again).
     virtual void start() {
@@ -31,13 +34,13 @@ public:
 protected:
     /// Differences below this count as none, so sums of frame deltas land on the durations they add up to.
     static constexpr double TIME_SLACK = 1e-9;
-    /// Writes the value at `local` seconds into the run, or returns false, writing nothing, when the target
-    /// is gone. It eases the time itself, so that the stepping tween keeps nothing across the easing's call.
-    using Write = bool (*)(Tweener& self, double local);
+    /// Writes the value at eased weight `w` of the move at `move` (what the tweener gave with it), or
+    /// returns false, writing nothing, when the target is gone.
+    using Write = bool (*)(const void* move, double w);
 
     Tweener() = default;
-    Tweener(double duration, Trans trans, Ease ease, Write write)
-        : _duration(duration), _trans(trans), _ease(ease), _write(write) {}
+    Tweener(double duration, Trans trans, Ease ease, Write write, const void* move)
+        : _duration(duration), _trans(trans), _ease(ease), _write(write), _move(move) {}
 
     /// Adds `delta` to the elapsed time; returns the time since the delay ended, negative while waiting.
     double advance_clock(double delta) {
@@ -69,8 +72,9 @@ private:
     // tested at once, as the stepping of most tweens asks it every frame.
     bool is_moving() const { return (int(_begun) & ~int(_finished)) != 0; }
 
-    // Set by the tweeners that move a value over `_duration`.
+    // Set by the tweeners that move a value over `_duration`, with what the write reads.
     Write _write = nullptr;
+    const void* _move = nullptr;
     // The next tweener of the same step, so that stepping reads no list.
     Tweener* _next_in_step = nullptr;
 };

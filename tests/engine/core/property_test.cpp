@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using namespace eng;
 
 namespace {
 
-struct Mover {
+struct Mover : Object {
     Vector3 position;
     int writes = 0;
     std::string label;
@@ -29,22 +30,25 @@ constexpr Property<Mover, std::string> label{[](const Mover& m) { return m.label
 
 }  // namespace
 
-// A tween's write goes through the handle's own setter, whichever way the handle was built, and lands on
-// the value the plain interpolation gives.
-TEST(Property, SetInterpolatedWritesTheInterpolationThroughTheSetter) {
+// A tween's write goes through the handle's own setter, whichever way the handle was built, lands on the
+// value the plain interpolation gives, and writes nothing once the target is gone.
+TEST(Property, WriteMoveWritesTheInterpolationThroughTheSetter) {
     const Vector3 a(1, 2, 3);
     const Vector3 b(5, -2, 7);
     for (const Property<Mover, Vector3>* handle : {&from_lambdas, &from_pointers}) {
-        Mover m;
-        ASSERT_NE(handle->set_interpolated, nullptr);
-        handle->set_interpolated(*handle, m, a, b, 0.25);
-        EXPECT_EQ(m.position, interpolate_value(a, b, 0.25));
-        EXPECT_EQ(m.writes, 1);
+        auto m = std::make_unique<Mover>();
+        const PropertyMove<Mover, Vector3> move{m.get(), *handle, a, b};
+        ASSERT_NE(handle->write_move, nullptr);
+        EXPECT_TRUE(handle->write_move(&move, 0.25));
+        EXPECT_EQ(m->position, interpolate_value(a, b, 0.25));
+        EXPECT_EQ(m->writes, 1);
+        m.reset();
+        EXPECT_FALSE(handle->write_move(&move, 0.5));
     }
 }
 
-TEST(Property, ValuesThatDoNotInterpolateHaveNoInterpolatedWrite) {
-    EXPECT_EQ(label.set_interpolated, nullptr);
+TEST(Property, ValuesThatDoNotInterpolateHaveNoMoveWrite) {
+    EXPECT_EQ(label.write_move, nullptr);
     Mover m;
     label.set(m, "moved");
     EXPECT_EQ(label.get(m), "moved");
