@@ -110,19 +110,20 @@ private:
     void invalidate_global();
     void refresh_euler() const;
 
+    // A move writes the local origin and reads whether the global transform is dirty: side by side, so
+    // that most moves touch one cache line of the node.
     Transform3D _local;
+    struct GlobalCache {
+        bool dirty = true;
+        Node3D* parent = nullptr;  ///< the parent if it is a Node3D, found whenever the parent changes
+        Transform3D transform;
+    };
+    mutable RunState<GlobalCache> _global;
     mutable Vector3 _euler;
     mutable Vector3 _scale{1, 1, 1};
     mutable bool _euler_dirty = false;
     bool _visible = true;
     bool _top_level = false;
-
-    struct GlobalCache {
-        Transform3D transform;
-        bool dirty = true;
-        Node3D* parent = nullptr;  ///< the parent if it is a Node3D, found whenever the parent changes
-    };
-    mutable RunState<GlobalCache> _global;
 };
 
 /// The property handles of Node3D for tweens and animation tracks.
