@@ -49,6 +49,20 @@ bool wants_input(const Node& n) {
 bool wants_unhandled(const Node& n) {
     return NodeFlags::unhandled(n);
 }
+// The index of the last entry of `viewport` in an input list, as its `last` lists them, or -1 for none. A
+// plain loop over a handful of viewports, where std::find_if would first work out its unrolling.
+std::ptrdiff_t last_entry(const std::vector<std::pair<const Viewport*, std::ptrdiff_t>>& last,
+                          const Viewport* viewport) {
+    for (const auto& [v, at] : last)
+        if (v == viewport) return at;
+    return -1;
+}
+// The entries of an input list that a walk in place steps over, as many as it has: none where the walk's
+// viewport has none.
+template <class List>
+std::size_t listed(const List& list, const Viewport* only) {
+    return !only || last_entry(list.last, only) >= 0 ? list.nodes.size() : 0;
+}
 
 // Node::can_process for a listed node, from the mode its list keeps (Disabled where it was struck out).
 bool runs(Node::ProcessMode effective_mode, bool paused) {
@@ -445,7 +459,7 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     InputWalk& walk = *_input_walks[_input_depth];
     walk.only = only;
     walk.unhandled = false;
-    walk.at = _input_list.nodes.size();
+    walk.at = listed(_input_list, only);
     struct Depth {
         SceneTree& tree;
         InputWalk& walk;
@@ -461,14 +475,14 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
             tree._input_interrupted = true;
         }
     } depth(*this, walk);
-    // Often nothing is listed at all: few nodes read `_input`.
+    // Often nothing is listed at all, or nothing of the one viewport: few nodes read input.
     if (walk.at > 0 && input_pass(walk, event)) return;
     if (_gui_input && _gui_input(event, only ? *only : *_root)) {
         _input_handled = true;
         return;
     }
     walk.unhandled = true;
-    walk.at = walk.kept ? walk.unhandled_nodes.size() : _unhandled_list.nodes.size();
+    walk.at = walk.kept ? walk.unhandled_nodes.size() : listed(_unhandled_list, only);
     if (walk.at > 0) input_pass(walk, event);
 }
 
@@ -493,20 +507,20 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
     // until a handler has the lists copied. Until a call interrupts the walk, the pause stays.
     if (walk.only && !walk.kept) {
         const auto end = static_cast<std::ptrdiff_t>(walk.at);
-        // A plain loop over a handful of viewports, where std::find_if would first work out its unrolling.
-        auto last = list.last.begin();
-        while (last != list.last.end() && last->first != walk.only) ++last;
-        i = last == list.last.end() ? -1 : last->second;
+        i = last_entry(list.last, walk.only);
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
         const bool* running = detail::node_processes[_paused].data();
+        // Only a rebuild moves the lists' storage, and it copies the walk first (which interrupts it).
+        Node* const* nodes = list.nodes.data();
+        const Node::ProcessMode* modes = list.modes.data();
         _input_interrupted = false;
         while (i >= 0) {
             const std::ptrdiff_t start = list.run_start[static_cast<std::size_t>(i)];
             for (; i >= start; --i) {
                 const auto at = static_cast<std::size_t>(i);
                 // A struck-out entry is listed as disabled, so its missing node is never read.
-                if (!running[static_cast<std::size_t>(list.modes[at])]) continue;
-                call(list.nodes[at], at);
+                if (!running[static_cast<std::size_t>(modes[at])]) continue;
+                call(nodes[at], at);
                 // Out of the loop's straight line, which then takes no branch but the one back.
                 if (_input_interrupted) [[unlikely]] {
                     _input_interrupted = false;

@@ -420,14 +420,13 @@ const CanvasTransform& Gui::to_local(const Control& control) {
 }
 
 bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
-                        bool press, bool release, Control* const* under) {
+                        bool press, bool release) {
     Pointers& pointers = input.pointers;
     Control* target = nullptr;
     const auto captured = find_finger(pointers.captures, finger);
     const bool held = captured != pointers.captures.end();
     if (!press && held) target = captured->second.get();
-    if (!target && under) target = *under;
-    if (!target && !under) {
+    if (!target) {
         flush_layout();
         target = pick_in(input, position);
     }
@@ -447,6 +446,10 @@ bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 p
         erase_finger(pointers.captures, finger);
         erase_finger(pointers.press_positions, finger);
     }
+    return target && bubble(event, target);
+}
+
+bool Gui::bubble(const InputEvent& event, Control* target) {
     Weak<Control> at = target;
     while (Control* c = at.get()) {
         Weak<Control> parent = c->_parent_control;
@@ -490,30 +493,44 @@ bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
         }
         return taken;
     }
-    // Where the hover stays, no handler has run since the search, so routing takes its answer.
-    if (const auto* drag = event.as<InputEventScreenDrag>())
-        return route_motion(event, viewport, drag->position, drag->index);
-    if (const auto* button = event.as<InputEventMouseButton>()) {
+    // A drag or mouse motion: the hover follows it before it is routed.
+    Vector2 position;
+    int finger = kMouseCapture;
+    if (const auto* drag = event.as<InputEventScreenDrag>()) {
+        position = drag->position;
+        finger = drag->index;
+    } else if (const auto* motion = event.as<InputEventMouseMotion>()) {
+        position = motion->position;
+    } else if (const auto* button = event.as<InputEventMouseButton>()) {
         const bool left = button->button_index == MouseButton::Left;
         flush_layout();
         return route_pointer(event, input_of(viewport), button->position, kMouseCapture,
                              left && button->pressed, left && !button->pressed);
+    } else {
+        return route_focus(event);
     }
-    if (const auto* motion = event.as<InputEventMouseMotion>())
-        return route_motion(event, viewport, motion->position, kMouseCapture);
-    return route_focus(event);
+    flush_layout();
+    ViewportInput& input = input_of(viewport);
+    Control* under = pick_in(input, position);
+    if (set_hover(input.pointers, under)) {
+        flush_layout();
+        return route_pointer(event, input_of(viewport), position, finger, false, false);
+    }
+    // Where the hover stays, no handler has run since the search, so routing takes its answer.
+    return route_motion(event, input, position, finger, under);
 }
 
-bool Gui::route_motion(const InputEvent& event, Viewport& viewport, Vector2 position, int finger) {
-    flush_layout();
-    ViewportInput* input = &input_of(viewport);
-    Control* under = pick_in(*input, position);
-    const bool moved = set_hover(input->pointers, under);
-    if (moved) {
-        flush_layout();
-        input = &input_of(viewport);
-    }
-    return route_pointer(event, *input, position, finger, false, false, moved ? nullptr : &under);
+bool Gui::route_motion(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
+                       Control* under) {
+    Pointers& pointers = input.pointers;
+    const auto captured = find_finger(pointers.captures, finger);
+    const bool held = captured != pointers.captures.end();
+    Control* target = held ? captured->second.get() : nullptr;
+    if (!target) target = under;
+    if (!target) return false;
+    // Only an ancestor of the holder may claim its drag.
+    if (held && target->_parent_control) target = claim_drag(pointers, finger, target, position);
+    return bubble(event, target);
 }
 
 bool Gui::route_focus(const InputEvent& event) {

@@ -191,14 +191,18 @@ private:
     bool deliver(Control* target, const InputEvent& event);
     // From the canvas to the space of `control`, which is in the tree (the layout must be done).
     const CanvasTransform& to_local(const Control& control);
-    // `under`, when given, points at the control under `position` as just found (null for none).
+    // A touch or mouse button, or a motion after its hover changed: to the control holding the finger, or
+    // under `position`.
     bool route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
-                       bool press, bool release, Control* const* under = nullptr);
+                       bool press, bool release);
+    // Offers the event to `target` and then its ancestors, up to one that takes or stops it.
+    bool bubble(const InputEvent& event, Control* target);
     // Adds the controls of one root that take the pointer to `_pick_scratch`, in drawing order.
     void collect_picks(Control* control, int layer, const CanvasTransform& parent, int parent_z, Rect2 clip,
                        bool clipped);
-    // A drag or mouse motion: the hover follows it before it is routed.
-    bool route_motion(const InputEvent& event, Viewport& viewport, Vector2 position, int finger);
+    // A drag or mouse motion whose hover stayed on `under` (the control under `position`, or null).
+    bool route_motion(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
+                      Control* under);
     bool route_focus(const InputEvent& event);
     Control* claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position);
     bool move_focus(int direction);
