@@ -312,6 +312,7 @@ Control* Gui::find_control_at(Vector2 point, const Viewport* viewport) {
 Control* Gui::pick_in(ViewportInput& input, Vector2 point) {
     if (input.picks_serial != _picks_serial || input.moves_serial != _tree.get_moves_serial())
         build_picks(input);
+    if (!input.all.may_hold(point)) return nullptr;
     std::size_t at = 0;
     for (const PickRun& run : input.runs) {
         if (!run.may_hold(point)) {
@@ -350,8 +351,9 @@ void Gui::build_picks(ViewportInput& input) {
     input.picks.clear();
     for (auto it = _pick_scratch.rbegin(); it != _pick_scratch.rend(); ++it) input.picks.push_back(it->pick);
     input.runs.clear();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    input.all = {Vector2(inf, inf), Vector2(-inf, -inf), true, input.picks.size()};
     for (std::size_t begin = 0; begin < input.picks.size(); begin += kPickRun) {
-        constexpr float inf = std::numeric_limits<float>::infinity();
         PickRun run{Vector2(inf, inf), Vector2(-inf, -inf), true,
                     std::min(begin + kPickRun, input.picks.size())};
         for (std::size_t i = begin; i < run.end; ++i) {
@@ -363,6 +365,10 @@ void Gui::build_picks(ViewportInput& input) {
             run.high = Vector2(std::max(run.high.x, end.x), std::max(run.high.y, end.y));
         }
         input.runs.push_back(run);
+        input.all.bounded = input.all.bounded && run.bounded;
+        input.all.low = Vector2(std::min(input.all.low.x, run.low.x), std::min(input.all.low.y, run.low.y));
+        input.all.high =
+            Vector2(std::max(input.all.high.x, run.high.x), std::max(input.all.high.y, run.high.y));
     }
     input.picks_serial = _picks_serial;
     input.moves_serial = _tree.get_moves_serial();
@@ -395,6 +401,14 @@ std::unique_ptr<InputEvent> Gui::transformed(const InputEvent& event, const Canv
     return copy;
 }
 
+inline const CanvasTransform& Gui::to_local(const Control& control) {
+    const LocalSpace& kept = _local_space;
+    if (kept.control != &control || kept.picks_serial != _picks_serial ||
+        kept.moves_serial != _tree.get_moves_serial()) [[unlikely]]
+        keep_local_space(control);
+    return kept.to_local;
+}
+
 // A control may hand the event on into another viewport from its `_gui_input` (a sub-viewport container),
 // so the accepted mark of the outer delivery is kept apart. Only handlers of `gui_input`, which may keep the
 // event, get a copy on the heap.
@@ -410,13 +424,9 @@ bool Gui::deliver(Control* target, const InputEvent& event) {
     return std::exchange(_accepted, outer);
 }
 
-const CanvasTransform& Gui::to_local(const Control& control) {
-    LocalSpace& kept = _local_space;
-    if (kept.control != &control || kept.picks_serial != _picks_serial ||
-        kept.moves_serial != _tree.get_moves_serial())
-        kept = {&control, _picks_serial, _tree.get_moves_serial(),
-                control.get_global_transform().affine_inverse()};
-    return kept.to_local;
+void Gui::keep_local_space(const Control& control) {
+    _local_space = {&control, _picks_serial, _tree.get_moves_serial(),
+                    control.get_global_transform().affine_inverse()};
 }
 
 bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,

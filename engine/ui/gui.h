@@ -150,6 +150,7 @@ private:
         Pointers pointers;
         std::vector<Pickable> picks;
         std::vector<PickRun> runs;
+        PickRun all{};  // a box around every run's, so that a point no control covers costs one test
         std::uint64_t picks_serial = 0;  // `_picks_serial` when built (0: never)
         std::uint64_t moves_serial = 0;  // the tree's `get_moves_serial` when built
     };
@@ -189,8 +190,10 @@ private:
     bool change_hover(Pointers& pointers, Control* control);
     void accept() { _accepted = true; }
     bool deliver(Control* target, const InputEvent& event);
-    // From the canvas to the space of `control`, which is in the tree (the layout must be done).
+    // From the canvas to the space of `control`, which is in the tree (the layout must be done). Inline in
+    // the source, as every delivery asks and mostly finds it kept.
     const CanvasTransform& to_local(const Control& control);
+    void keep_local_space(const Control& control);
     // A touch or mouse button, or a motion after its hover changed: to the control holding the finger, or
     // under `position`.
     bool route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,

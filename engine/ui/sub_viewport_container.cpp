@@ -11,6 +11,22 @@
 
 namespace eng {
 
+namespace {
+
+// Hands a pointer event that reached a container of `size` on into `viewport`, mapped onto its pixels; true
+// when it was handled there.
+bool push_into(SubViewport* viewport, const InputEvent& event, Vector2 size) {
+    if (!viewport || !viewport->is_inside_tree()) return false;
+    const Vector2 scale = viewport->get_size().to_vector2() / size;
+    bool handled = false;
+    Gui::with_transformed(event, CanvasTransform::scaling(scale), [&](const InputEvent& mapped) {
+        handled = viewport->get_tree()->push_viewport_input(*viewport, mapped);
+    });
+    return handled;
+}
+
+}  // namespace
+
 SubViewportContainer::SubViewportContainer() {
     set_mouse_filter(MouseFilter::Pass);
     child_order_changed.connect(this, [this] { _sub_viewports_valid = false; });
@@ -21,15 +37,11 @@ SubViewportContainer::SubViewportContainer(const SubViewportContainer& other)
     child_order_changed.connect(this, [this] { _sub_viewports_valid = false; });
 }
 
-const std::vector<Weak<SubViewport>>& SubViewportContainer::sub_viewports() {
-    if (!_sub_viewports_valid) {
-        _sub_viewports.clear();
-        for (int i = 0, n = get_child_count(); i < n; ++i)
-            if (auto* viewport = dynamic_cast<SubViewport*>(get_child(i)))
-                _sub_viewports.emplace_back(viewport);
-        _sub_viewports_valid = true;
-    }
-    return _sub_viewports;
+void SubViewportContainer::find_sub_viewports() {
+    _sub_viewports.clear();
+    for (int i = 0, n = get_child_count(); i < n; ++i)
+        if (auto* viewport = dynamic_cast<SubViewport*>(get_child(i))) _sub_viewports.emplace_back(viewport);
+    _sub_viewports_valid = true;
 }
 
 void SubViewportContainer::set_stretch(bool stretch) {
@@ -59,24 +71,17 @@ void SubViewportContainer::_gui_input(const InputEvent& event) {
     const Vector2 size = get_current_size();
     if (!event.is_pointer() || size.x <= 0 || size.y <= 0) return;
     // A handler may free a sub-viewport or the container itself, or change its children: the event goes to
-    // the sub-viewports there were when it came. The first, most often the only one, is held apart, so that
-    // an event allocates nothing.
+    // the sub-viewports there were when it came. The first, most often the only one, is read before any
+    // handler runs, so that an event allocates nothing.
     const std::vector<Weak<SubViewport>>& found = sub_viewports();
     if (found.empty()) return;
-    const Weak<SubViewport> first = found.front();
-    std::vector<Weak<SubViewport>> others;
-    if (found.size() > 1) others.assign(found.begin() + 1, found.end());
     bool handled = false;
-    auto push = [&](const Weak<SubViewport>& w) {
-        SubViewport* viewport = w.get();
-        if (!viewport || !viewport->is_inside_tree()) return;
-        const Vector2 scale = viewport->get_size().to_vector2() / size;
-        Gui::with_transformed(event, CanvasTransform::scaling(scale), [&](const InputEvent& mapped) {
-            handled = viewport->get_tree()->push_viewport_input(*viewport, mapped) || handled;
-        });
-    };
-    push(first);
-    for (const Weak<SubViewport>& w : others) push(w);
+    if (found.size() == 1) {
+        handled = push_into(found.front().get(), event, size);
+    } else {
+        const std::vector<Weak<SubViewport>> all = found;
+        for (const Weak<SubViewport>& w : all) handled = push_into(w.get(), event, size) || handled;
+    }
     if (handled) accept_event();
 }
 

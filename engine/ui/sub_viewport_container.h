@@ -42,8 +42,13 @@ protected:
 
 private:
     void fit_sub_viewports();
-    // The SubViewport children in child order, found again after the children change.
-    const std::vector<Weak<SubViewport>>& sub_viewports();
+    // The SubViewport children in child order, found again after the children change. Inline, as every
+    // pointer event asks and finds them found.
+    const std::vector<Weak<SubViewport>>& sub_viewports() {
+        if (!_sub_viewports_valid) find_sub_viewports();
+        return _sub_viewports;
+    }
+    void find_sub_viewports();
 
     bool _stretch = false;
     std::vector<Weak<SubViewport>> _sub_viewports;
