@@ -429,6 +429,20 @@ void Gui::keep_local_space(const Control& control) {
                     control.get_global_transform().affine_inverse()};
 }
 
+// Inline, with the routing of a motion, which a drag passes through at every step.
+[[gnu::always_inline]] inline bool Gui::bubble(const InputEvent& event, Control* target) {
+    Weak<Control> at = target;
+    while (Control* c = at.get()) {
+        Weak<Control> parent = c->_parent_control;
+        if (c->get_mouse_filter() != Control::MouseFilter::Ignore) {
+            const bool stops = c->get_mouse_filter() == Control::MouseFilter::Stop;
+            if (deliver(c, event) || stops) return true;
+        }
+        at = parent;
+    }
+    return false;
+}
+
 bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
                         bool press, bool release) {
     Pointers& pointers = input.pointers;
@@ -459,19 +473,6 @@ bool Gui::route_pointer(const InputEvent& event, ViewportInput& input, Vector2 p
     return target && bubble(event, target);
 }
 
-bool Gui::bubble(const InputEvent& event, Control* target) {
-    Weak<Control> at = target;
-    while (Control* c = at.get()) {
-        Weak<Control> parent = c->_parent_control;
-        if (c->get_mouse_filter() != Control::MouseFilter::Ignore) {
-            const bool stops = c->get_mouse_filter() == Control::MouseFilter::Stop;
-            if (deliver(c, event) || stops) return true;
-        }
-        at = parent;
-    }
-    return false;
-}
-
 // A drag of a held finger may be taken over by an ancestor of its holder (a scroll container once the
 // finger has moved far enough); the holder forgets its press.
 Control* Gui::claim_drag(Pointers& pointers, int finger, Control* holder, Vector2 position) {
@@ -485,6 +486,20 @@ Control* Gui::claim_drag(Pointers& pointers, int finger, Control* holder, Vector
         }
     }
     return holder;
+}
+
+// Inline in route_input, which a drag passes through at every step.
+[[gnu::always_inline]] inline bool Gui::route_motion(const InputEvent& event, ViewportInput& input,
+                                                     Vector2 position, int finger, Control* under) {
+    Pointers& pointers = input.pointers;
+    const auto captured = find_finger(pointers.captures, finger);
+    const bool held = captured != pointers.captures.end();
+    Control* target = held ? captured->second.get() : nullptr;
+    if (!target) target = under;
+    if (!target) return false;
+    // Only an ancestor of the holder may claim its drag.
+    if (held && target->_parent_control) target = claim_drag(pointers, finger, target, position);
+    return bubble(event, target);
 }
 
 // A pointer's record is looked up after the layout is done, since layout handlers may change the
@@ -528,19 +543,6 @@ bool Gui::route_input(const InputEvent& event, Viewport& viewport) {
     }
     // Where the hover stays, no handler has run since the search, so routing takes its answer.
     return route_motion(event, input, position, finger, under);
-}
-
-bool Gui::route_motion(const InputEvent& event, ViewportInput& input, Vector2 position, int finger,
-                       Control* under) {
-    Pointers& pointers = input.pointers;
-    const auto captured = find_finger(pointers.captures, finger);
-    const bool held = captured != pointers.captures.end();
-    Control* target = held ? captured->second.get() : nullptr;
-    if (!target) target = under;
-    if (!target) return false;
-    // Only an ancestor of the holder may claim its drag.
-    if (held && target->_parent_control) target = claim_drag(pointers, finger, target, position);
-    return bubble(event, target);
 }
 
 bool Gui::route_focus(const InputEvent& event) {

@@ -254,9 +254,10 @@ private:
 
 namespace detail {
 
-// A copy of a pointer event with its position mapped, and its movement where the event has one.
+// A copy of a pointer event with its position mapped, and its movement where the event has one. Inline, as
+// a delivery would otherwise call out for the few multiplications.
 template <class E>
-E mapped_pointer_event(const E& event, const CanvasTransform& transform) {
+[[gnu::always_inline]] inline E mapped_pointer_event(const E& event, const CanvasTransform& transform) {
     E e = event;
     e.position = transform.xform(e.position);
     if constexpr (requires { e.relative; }) {
@@ -268,8 +269,10 @@ E mapped_pointer_event(const E& event, const CanvasTransform& transform) {
 
 }  // namespace detail
 
+// Inline, as each pointer event that a control hands on goes through it.
 template <class F>
-void Gui::with_transformed(const InputEvent& event, const CanvasTransform& transform, F&& f) {
+[[gnu::always_inline]] inline void Gui::with_transformed(const InputEvent& event,
+                                                         const CanvasTransform& transform, F&& f) {
     if (const auto* touch = event.as<InputEventScreenTouch>())
         f(static_cast<const InputEvent&>(detail::mapped_pointer_event(*touch, transform)));
     else if (const auto* drag = event.as<InputEventScreenDrag>())
