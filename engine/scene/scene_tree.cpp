@@ -431,18 +431,9 @@ void SceneTree::queue_free_group(std::string_view group) {
 
 // ------------------------------------------------------------------ input and notifications
 
-void SceneTree::push_input(const InputEvent& event) {
-    dispatch_input(event, event.is_pointer() ? _root.get() : nullptr);
-}
-
-bool SceneTree::push_viewport_input(Viewport& viewport, const InputEvent& event) {
-    const bool outer = _input_handled;
-    dispatch_input(event, &viewport);
-    return std::exchange(_input_handled, outer);
-}
-
-// With `only`, the nodes of that viewport alone take part (a pointer event in its pixels).
-void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
+// With `only`, the nodes of that viewport alone take part (a pointer event in its pixels). Inline in both
+// ways in, as a sub-viewport's events come through one inside the other.
+[[gnu::always_inline]] inline void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     _input_handled = false;
     if (_input_list.dirty || _unhandled_list.dirty) {
         keep_input_walks();
@@ -484,6 +475,16 @@ void SceneTree::dispatch_input(const InputEvent& event, Viewport* only) {
     walk.unhandled = true;
     walk.at = walk.kept ? walk.unhandled_nodes.size() : listed(_unhandled_list, only);
     if (walk.at > 0) input_pass(walk, event);
+}
+
+void SceneTree::push_input(const InputEvent& event) {
+    dispatch_input(event, event.is_pointer() ? _root.get() : nullptr);
+}
+
+bool SceneTree::push_viewport_input(Viewport& viewport, const InputEvent& event) {
+    const bool outer = _input_handled;
+    dispatch_input(event, &viewport);
+    return std::exchange(_input_handled, outer);
 }
 
 // Visits the nodes of the walk's pass (one at least), last in tree order first. A listed node is in the tree
