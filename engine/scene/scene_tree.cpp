@@ -1,6 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -67,6 +68,27 @@ std::size_t listed(const List& list, const Viewport* only) {
 // Node::can_process for a listed node, from the mode its list keeps (Disabled where it was struck out).
 bool runs(Node::ProcessMode effective_mode, bool paused) {
     return detail::node_processes[paused][static_cast<std::size_t>(effective_mode)];
+}
+
+template <class List>
+void count_idle(List& list) {
+    for (const bool paused : {false, true})
+        list.idle[paused] = static_cast<std::size_t>(
+            std::count_if(list.modes.begin(), list.modes.end(),
+                          [paused](Node::ProcessMode m) { return !runs(m, paused); }));
+}
+
+// Writes the listed mode of an entry and keeps the list's idle counts; true when the mode changed.
+template <class List>
+bool set_listed_mode(List& list, std::size_t at, Node::ProcessMode mode) {
+    const Node::ProcessMode old = list.modes[at];
+    if (old == mode) return false;
+    for (const bool paused : {false, true}) {
+        if (!runs(old, paused)) --list.idle[paused];
+        if (!runs(mode, paused)) ++list.idle[paused];
+    }
+    list.modes[at] = mode;
+    return true;
 }
 }  // namespace
 
@@ -267,6 +289,7 @@ void SceneTree::rebuild(ProcessList& list, int Node::*slot, bool (*wanted)(const
     }
     list.struck = 0;
     list.dirty = false;
+    count_idle(list);
 }
 
 void SceneTree::refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const Node&)) {
@@ -291,6 +314,7 @@ void SceneTree::refresh(ProcessList& list, int Node::*slot, bool (*wanted)(const
     list.modes.resize(kept);
     list.viewports.resize(kept);
     list.struck = 0;
+    count_idle(list);
 }
 
 void SceneTree::link_viewports(ProcessList& list) {
@@ -316,23 +340,28 @@ void SceneTree::link_viewports(ProcessList& list) {
 void SceneTree::unlist(Node& node, ProcessList& list, int Node::*slot) {
     if (node.*slot < 0) return;
     list.nodes[static_cast<std::size_t>(node.*slot)] = nullptr;
-    list.modes[static_cast<std::size_t>(node.*slot)] = Node::ProcessMode::Disabled;
+    set_listed_mode(list, static_cast<std::size_t>(node.*slot), Node::ProcessMode::Disabled);
     node.*slot = -1;
     ++list.struck;
 }
 
 // An input list lists a node that has stopped reading its input as disabled, so that a walk of the list
-// tells without reading the node.
+// tells without reading the node. A walk under way that reads no modes is told of a change.
 void SceneTree::update_listed_mode(const Node& node) {
     for (auto [list, slot] :
          {std::pair{&_process_list, node._process_slot}, std::pair{&_physics_list, node._physics_slot}})
-        if (slot >= 0) list->modes[static_cast<std::size_t>(slot)] = node._effective_mode;
+        if (slot >= 0) set_listed_mode(*list, static_cast<std::size_t>(slot), node._effective_mode);
+    bool changed = false;
     if (node._input_slot >= 0)
-        _input_list.modes[static_cast<std::size_t>(node._input_slot)] =
-            NodeFlags::input(node) ? node._effective_mode : Node::ProcessMode::Disabled;
+        changed =
+            set_listed_mode(_input_list, static_cast<std::size_t>(node._input_slot),
+                            NodeFlags::input(node) ? node._effective_mode : Node::ProcessMode::Disabled);
     if (node._unhandled_slot >= 0)
-        _unhandled_list.modes[static_cast<std::size_t>(node._unhandled_slot)] =
-            NodeFlags::unhandled(node) ? node._effective_mode : Node::ProcessMode::Disabled;
+        changed = set_listed_mode(
+                      _unhandled_list, static_cast<std::size_t>(node._unhandled_slot),
+                      NodeFlags::unhandled(node) ? node._effective_mode : Node::ProcessMode::Disabled) ||
+                  changed;
+    if (changed && _input_depth > 0) _input_interrupted = true;
 }
 
 void SceneTree::flush_deletions() {
@@ -511,24 +540,33 @@ bool SceneTree::input_pass(InputWalk& walk, const InputEvent& event) {
         i = last_entry(list.last, walk.only);
         while (i >= end) i = list.before[static_cast<std::size_t>(i)];
         const bool* running = detail::node_processes[_paused].data();
+        bool all_run = list.idle[_paused] == 0;
         // Only a rebuild moves the lists' storage, and it copies the walk first (which interrupts it).
         Node* const* nodes = list.nodes.data();
         const Node::ProcessMode* modes = list.modes.data();
         _input_interrupted = false;
         while (i >= 0) {
             const std::ptrdiff_t start = list.run_start[static_cast<std::size_t>(i)];
-            for (; i >= start; --i) {
-                const auto at = static_cast<std::size_t>(i);
-                // A struck-out entry is listed as disabled, so its missing node is never read.
-                if (!running[static_cast<std::size_t>(modes[at])]) continue;
-                call(nodes[at], at);
-                // Out of the loop's straight line, which then takes no branch but the one back.
-                if (_input_interrupted) [[unlikely]] {
-                    _input_interrupted = false;
-                    if (_input_handled) return true;
-                    if (walk.kept) break;
-                    running = detail::node_processes[_paused].data();
+            // Steps down the run to its start; true when a call interrupted the walk, at the entry called.
+            // Where every entry runs, no mode is read (a change of one interrupts the walk).
+            const auto step = [&](auto reads_modes) {
+                for (; i >= start; --i) {
+                    const auto at = static_cast<std::size_t>(i);
+                    // A struck-out entry is listed as disabled, so its missing node is never read.
+                    if (reads_modes && !running[static_cast<std::size_t>(modes[at])]) continue;
+                    call(nodes[at], at);
+                    if (_input_interrupted) [[unlikely]]
+                        return true;
                 }
+                return false;
+            };
+            while (all_run ? step(std::false_type{}) : step(std::true_type{})) {
+                _input_interrupted = false;
+                if (_input_handled) return true;
+                if (walk.kept) break;
+                running = detail::node_processes[_paused].data();
+                all_run = list.idle[_paused] == 0;
+                --i;
             }
             if (walk.kept) {
                 --i;

@@ -184,7 +184,10 @@ private:
         std::vector<Node::ProcessMode> modes;
         std::vector<const Viewport*> viewports;
         std::size_t struck = 0;  ///< entries struck out since the list was last built or closed up
-        int walks = 0;           ///< walks of the list on the stack
+        // How many entries do not run unpaused, and paused (struck out, disabled, or waiting for the other
+        // state), so that a walk of a list whose entries all run reads no modes.
+        std::size_t idle[2] = {0, 0};
+        int walks = 0;  ///< walks of the list on the stack
         // The input lists only: each entry's previous entry of the same viewport (-1 for none), the first of
         // the run of that viewport's entries it lies in, and the last entry of each viewport, so that a
         // dispatch to one viewport passes over the others' nodes and steps down a run by index.
