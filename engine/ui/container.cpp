@@ -44,7 +44,7 @@ void Container::place_child_measured(Control& child, float x, float y, float wid
     // The anchors of the children placed here refer to this container's rectangle.
     child.compute_offsets(r.position, r.size,
                           child._parent_control == this ? own_size : child.parent_rect().size);
-    child.apply_rect(r.position, r.size);
+    child.apply_rect(r.position, r.size, child._gui);
 }
 
 void Container::find_sortable_children() const {

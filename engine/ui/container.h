@@ -86,9 +86,9 @@ protected:
     void mark_children_read() { _children_stale = false; }
     /// Asks for the fields that placing `child` reads and writes to be fetched into the cache.
     static void fetch_for_placing(const Control* child) {
-        __builtin_prefetch(&child->_anchor);
-        __builtin_prefetch(&child->_parent_control);
-        __builtin_prefetch(&child->_min_cache);
+        // The first and the last of them: they lie within two cache lines.
+        __builtin_prefetch(&child->_pos);
+        __builtin_prefetch(&child->_min_valid);
     }
     /// A child's combined minimum size as kept (measure_children has run since it last changed).
     static Vector2 kept_minimum_size(const Control& child) {
@@ -174,10 +174,11 @@ inline void Container::place_child(Control& child, Rect2 rect, Vector2 own_size)
         place_child_measured(child, rect.position.x, rect.position.y, rect.size.x, rect.size.y, own_size);
         return;
     }
-    // The anchors of the children placed here refer to this container's rectangle.
+    // The anchors of the children placed here refer to this container's rectangle, and the pick lists
+    // they change are of this container's Gui.
     const Rect2 r = fitted(rect, child._min_cache, child.get_h_size_flags(), child.get_v_size_flags());
     child.compute_offsets(r.position, r.size, own_size);
-    child.apply_rect(r.position, r.size);
+    child.apply_rect(r.position, r.size, get_gui());
 }
 
 }  // namespace eng

@@ -82,15 +82,15 @@ Control::Control(const Control& other)
       _focus_mode(other._focus_mode),
       _type_variation(other._type_variation),
       _overrides(other._overrides),
-      // Past the original's, so that items a copied container kept from the original count as stale.
-      _theme_serial(other._theme_serial + 1),
-      _stretch_ratio(other._stretch_ratio),
       _scale(other._scale),
       _rotation(other._rotation),
       _pivot(other._pivot),
+      _stretch_ratio(other._stretch_ratio),
+      // Past the original's, so that items a copied container kept from the original count as stale.
+      _theme_serial(other._theme_serial + 1),
       _visible(other._visible),
-      _custom_min(other._custom_min),
-      _auto_translate(other._auto_translate) {
+      _auto_translate(other._auto_translate),
+      _custom_min(other._custom_min) {
     std::copy(std::begin(other._anchor), std::end(other._anchor), std::begin(_anchor));
     std::copy(std::begin(other._offset), std::end(other._offset), std::begin(_offset));
     std::copy(std::begin(other._size_flags), std::end(other._size_flags), std::begin(_size_flags));
@@ -213,7 +213,7 @@ void Control::size_changed() {
         return at;
     };
     apply_rect(Vector2(grown_begin(begin.x, spare.x, _grow[0]), grown_begin(begin.y, spare.y, _grow[1])),
-               size);
+               size, _gui);
 }
 
 void Control::set_h_grow_direction(GrowDirection direction) {

@@ -403,9 +403,10 @@ private:
     Rect2 parent_rect() const;
     // Places the control from anchors and offsets (growing to its minimum size).
     void size_changed();
-    // Moves and resizes to `rect` (parent space); tells children and containers. Inline, as containers
-    // place most of their children where they were.
-    void apply_rect(Vector2 position, Vector2 size) {
+    // Moves and resizes to `rect` (parent space); tells children and containers, and `gui` of a move (the
+    // control's own, or its container's, which is the same and which the container has at hand). Inline,
+    // as containers place most of their children where they were.
+    void apply_rect(Vector2 position, Vector2 size, Gui* gui) {
         const bool resized_now = size != _size;
         // Bit for bit, in one comparison: a move only tells the pick lists, which a position of the same bits
         // would leave as they are.
@@ -414,13 +415,12 @@ private:
         _size = size;
         if (resized_now)
             tell_resized();
-        else if (moved_now)
-            tell_moved();
+        else if (moved_now && gui)
+            // A move alone only changes what the pick lists hold.
+            gui->picks_changed();
     }
     // After the size changed (and maybe the position).
     void tell_resized();
-    // After the position alone changed. Inline, as a resized container moves most of its children.
-    void tell_moved() { picks_changed(); }
     // The control's place, look or filter changed in a way that may change which control is under a point.
     void picks_changed() {
         if (_gui) _gui->picks_changed();
@@ -476,8 +476,6 @@ private:
     };
     // A control asks for a handful of items, so a short list searched in order beats a hash map.
     mutable std::vector<CacheEntry> _theme_cache[KIND_COUNT];
-    // Counts the times the cache was emptied; a kept item with an older count is stale.
-    std::uint32_t _theme_serial = 1;
 
     mutable std::vector<Control*> _child_controls;
     mutable bool _child_controls_valid = false;
@@ -485,42 +483,51 @@ private:
     Color _draw_modulate = Color::WHITE;
     CanvasDrawList* _draw_list = nullptr;
 
-    // What a layout pass reads and writes of every control sits together here, in a few cache lines of
-    // an otherwise large object, so that placing hundreds of controls stays within the nearer caches.
+    Vector2 _scale{1, 1};
+    float _rotation = 0.0f;
+    Vector2 _pivot;
+
+    // What a layout pass reads and writes of a control sits together last, from a 16-byte boundary, as
+    // objects are allocated on one: the first 73 bytes, all that placing a child in a container reads and
+    // writes, so lie within two cache lines wherever the object is, and the rest of what the pass reads
+    // of the controls it takes follows them. The measuring fields come last, next to the first fields of
+    // the control's class, which it measures with.
+    alignas(16) Vector2 _pos;
+    Vector2 _size;
     float _anchor[4] = {0, 0, 0, 0};
     float _offset[4] = {0, 0, 0, 0};
-    Vector2 _pos;
-    Vector2 _size;
     int _size_flags[2] = {SIZE_FILL, SIZE_FILL};
-    GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
-    float _stretch_ratio = 1.0f;
+    mutable Vector2 _min_cache;
     Control* _parent_control = nullptr;
+    mutable bool _min_valid = false;
+    // Set by Container, so that layout can tell containers without a dynamic_cast.
+    bool _container = false;
+    bool _min_recheck = false;
+    bool _sort_pending = false;
+    float _stretch_ratio = 1.0f;
+    Gui* _gui = nullptr;
     // The number of nodes from the root down to this one, found on entering the tree, where it stays
     // until the control leaves: a layout pass orders its controls by it.
     int _depth = 0;
     // Its place in the Gui's layout queue while it waits there, else -1.
     int _layout_slot = -1;
-    // Set by Container, so that layout can tell containers without a dynamic_cast.
-    bool _container = false;
-    bool _min_recheck = false;
-    bool _sort_pending = false;
-    Vector2 _scale{1, 1};
-    float _rotation = 0.0f;
-    Vector2 _pivot;
-    bool _visible = true;
-    // What measuring the minimum size reads comes last, so that the fields a control's class measures
-    // with, declared first in it, share its cache lines.
     Container* _parent_container = nullptr;
-    Gui* _gui = nullptr;
-    Vector2 _custom_min;
-    mutable Vector2 _min_cache;
-    mutable bool _min_valid = false;
+    // Counts the times the theme cache was emptied; a kept item with an older count is stale.
+    std::uint32_t _theme_serial = 1;
+    GrowDirection _grow[2] = {GrowDirection::End, GrowDirection::End};
+    bool _visible = true;
     bool _auto_translate = true;
+    Vector2 _custom_min;
 };
 
-// Inline, as a layout pass queues most of the containers it resizes for the next one.
+// Inline, as a layout pass queues most of the containers it resizes for the next one; the queue mostly has
+// room, as it keeps its storage between passes.
 inline void Gui::queue_layout(Control* control) {
     if (control->_layout_slot >= 0) return;
+    if (_pending.size() == _pending.capacity()) [[unlikely]] {
+        queue_layout_growing(control);
+        return;
+    }
     control->_layout_slot = int(_pending.size());
     _pending.push_back({control->_depth, control->_layout_slot, control});
 }

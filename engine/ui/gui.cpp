@@ -77,6 +77,11 @@ void Gui::forget_layout(Control* control) {
     control->_layout_slot = -1;
 }
 
+void Gui::queue_layout_growing(Control* control) {
+    control->_layout_slot = int(_pending.size());
+    _pending.push_back({control->_depth, control->_layout_slot, control});
+}
+
 // Shallow controls go first in every pass, so a container places its children before they place theirs;
 // work queued during a pass runs in the next one.
 void Gui::flush_pending() {

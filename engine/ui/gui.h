@@ -160,6 +160,8 @@ private:
     void flush_pending();
     // Defined after Control, whose fields it reads.
     void queue_layout(Control* control);
+    // queue_layout when the queue must grow first.
+    [[gnu::noinline]] void queue_layout_growing(Control* control);
     // Takes a control that leaves the tree out of the queue.
     void forget_layout(Control* control);
     void control_entered(Control* control);
