@@ -14,10 +14,18 @@ constexpr std::string_view kThemeTypes[] = {"BoxContainer", "Control"};
 constexpr std::size_t kFetchAhead = 2;
 // From 2^23 up every float is whole.
 constexpr float kWholeFrom = 8388608.0f;
+// Whole floats whose magnitudes stay below 2^22 add and take away exactly, and so do sums of them.
+constexpr float kExactBelow = 4194304.0f;
 
 // Whether a magnitude below 2^23 is whole: adding 2^23 rounds any fraction away.
 bool is_whole(float magnitude) {
     return (magnitude + kWholeFrom) - kWholeFrom == magnitude;
+}
+
+// Out of line, as the entries grow only when the children outnumber them.
+template <class Entries>
+[[gnu::noinline]] void grow(Entries& entries, std::size_t count) {
+    entries.resize(count);
 }
 }  // namespace
 
@@ -66,7 +74,7 @@ Vector2 BoxContainer::_get_minimum_size() const {
 void BoxContainer::_sort_children() {
     const SortableChildren children = get_sortable_children();
     if (children.empty()) return;
-    if (_entries.size() < children.size()) _entries.resize(children.size());
+    if (_entries.size() < children.size()) grow(_entries, children.size());
     if (_vertical)
         place_line<1>(children, _entries.data());
     else
@@ -98,6 +106,7 @@ void BoxContainer::read_line(const SortableChildren& children, Entry* entries) {
         } else {
             read.fixed_span += std::fabs(min);
             read.fixed_whole &= is_whole(std::fabs(min));
+            read.fixed_sum += min;
         }
     }
     _read = read;
@@ -117,17 +126,23 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     const Vector2 size = get_current_size();
     const float separation = this->separation();
     const float gaps = separation * float(count - 1);
-    // What the expanding children share: the line less the gaps and the others' minimums, taken away one
-    // by one in their order.
-    float room = size[Axis] - gaps;
-    for (std::size_t i = 0; i < count; ++i)
-        if (!entries[i].expands) room -= entries[i].min;
     float expand_ratio = _read.expand_ratio;
     std::size_t expanding = _read.expanding;
     const std::size_t first_expanding = _read.first_expanding;
     const std::size_t last_expanding = _read.last_expanding;
     bool any_expand = expand_ratio > 0.0f;
     if (any_expand) {
+        // What the expanding children share: the line less the gaps and the others' minimums, taken away
+        // one by one in their order. Where every step is exact, taking their kept sum away gives the same,
+        // down to the sign of a zero, as long as the line's room is not zero itself.
+        float room = size[Axis] - gaps;
+        if (_read.fixed_whole && _read.fixed_span < kExactBelow && std::fabs(room) < kExactBelow &&
+            is_whole(std::fabs(room)) && room != 0.0f) {
+            room -= _read.fixed_sum;
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                if (!entries[i].expands) room -= entries[i].min;
+        }
         // Every expanding child starts the sharing again at its minimum.
         for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
             Entry& e = entries[i];

@@ -52,9 +52,10 @@ private:
         std::size_t first_expanding = 0;
         std::size_t last_expanding = 0;
         // The magnitudes of the extents of the children that do not expand (their minimums), summed, and
-        // whether each is whole.
+        // whether each is whole; and the extents themselves summed in their order.
         float fixed_span = 0.0f;
         bool fixed_whole = true;
+        float fixed_sum = 0.0f;
     };
 
     // Reads the children's minimum sizes, flags and ratios along one axis into the entries.
