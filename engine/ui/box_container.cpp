@@ -123,6 +123,8 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
     // Read through a local iterator, so that placing a child does not make every later read go through
     // the shared list again.
     const auto line = children.begin();
+    // The first children are fetched while the room is shared, the later ones while the earlier are placed.
+    for (std::size_t i = 0; i < kFetchAhead && i < count; ++i) fetch_for_placing(line[i]);
     const Vector2 size = get_current_size();
     const float separation = this->separation();
     const float gaps = separation * float(count - 1);
@@ -143,31 +145,41 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
             for (std::size_t i = 0; i < count; ++i)
                 if (!entries[i].expands) room -= entries[i].min;
         }
-        // Every expanding child starts the sharing again at its minimum.
-        for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
-            Entry& e = entries[i];
-            e.expand = e.expands;
-            e.final = e.min;
-        }
-        for (bool refit = true; refit;) {
-            refit = false;
+        if (first_expanding == last_expanding) {
+            // A lone expanding child takes its share, or keeps its minimum where that is more, as the
+            // sharing below would leave it.
+            Entry& e = entries[first_expanding];
+            const float share = room * e.ratio / expand_ratio;
+            e.expand = !(share < e.min);
+            e.final = e.expand ? share : e.min;
+            any_expand = e.expand;
+        } else {
+            // Every expanding child starts the sharing again at its minimum.
             for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
                 Entry& e = entries[i];
-                if (!e.expand) continue;
-                const float share = expand_ratio > 0.0f ? room * e.ratio / expand_ratio : 0.0f;
-                if (share < e.min) {
-                    e.expand = false;
-                    e.final = e.min;
-                    --expanding;
-                    expand_ratio -= e.ratio;
-                    room -= e.min;
-                    refit = true;
-                    break;
-                }
-                e.final = share;
+                e.expand = e.expands;
+                e.final = e.min;
             }
+            for (bool refit = true; refit;) {
+                refit = false;
+                for (std::size_t i = first_expanding; i <= last_expanding; ++i) {
+                    Entry& e = entries[i];
+                    if (!e.expand) continue;
+                    const float share = expand_ratio > 0.0f ? room * e.ratio / expand_ratio : 0.0f;
+                    if (share < e.min) {
+                        e.expand = false;
+                        e.final = e.min;
+                        --expanding;
+                        expand_ratio -= e.ratio;
+                        room -= e.min;
+                        refit = true;
+                        break;
+                    }
+                    e.final = share;
+                }
+            }
+            any_expand = expanding > 0;
         }
-        any_expand = expanding > 0;
     }
     // Whether every extent is whole, and what their magnitudes sum to (see below).
     float span = _read.fixed_span;

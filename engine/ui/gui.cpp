@@ -109,8 +109,15 @@ void Gui::flush_pending() {
             if (i > 0 && shallower(_batch[i], _batch[i - 1])) in_order = false;
         }
         if (!in_order) std::sort(_batch.begin(), _batch.end(), shallower);
-        for (const Queued& q : _batch) {
-            Control* c = q.control;
+        for (std::size_t i = 0; i < _batch.size(); ++i) {
+            Control* c = _batch[i].control;
+            // The next control's fields are fetched while this one lays out: each sits kilobytes from the
+            // last.
+            if (i + 1 < _batch.size())
+                if (const Control* next = _batch[i + 1].control) {
+                    __builtin_prefetch(next);
+                    __builtin_prefetch(&next->_min_valid);
+                }
             if (!c) continue;
             if (c->_min_recheck) {
                 c->_min_recheck = false;

@@ -146,6 +146,14 @@ TEST(BoxContainer, ChildrenChangedAfterALayoutAreLaidOutAsTheyAreNow) {
              b.set_custom_minimum_size({10, 25});
          },
          0, 10, 35, 65},
+        {"grown beside one that expands",
+         [](BoxContainer& box, Control& a, Control& b, Control&) {
+             box.set_size({10, 100});
+             a.set_v_size_flags(Control::SIZE_EXPAND_FILL);
+             ASSERT_EQ(b.get_position().y, 50);
+             b.set_custom_minimum_size({10, 25});
+         },
+         0, 45, 70, 65},
         {"made to expand",
          [](BoxContainer& box, Control&, Control& b, Control&) {
              box.set_size({10, 100});
