@@ -109,14 +109,23 @@ void Gui::flush_pending() {
             if (i > 0 && shallower(_batch[i], _batch[i - 1])) in_order = false;
         }
         if (!in_order) std::sort(_batch.begin(), _batch.end(), shallower);
-        for (std::size_t i = 0; i < _batch.size(); ++i) {
-            Control* c = _batch[i].control;
-            // The next control's fields are fetched while this one lays out: each sits kilobytes from the
-            // last.
-            if (i + 1 < _batch.size())
-                if (const Control* next = _batch[i + 1].control) {
-                    __builtin_prefetch(next);
-                    __builtin_prefetch(&next->_min_valid);
+        const Queued* const end = _batch.data() + _batch.size();
+        for (const Queued* q = _batch.data(); q != end; ++q) {
+            Control* c = q->control;
+            // The controls ahead are fetched while this one lays out, as each sits kilobytes from the last:
+            // the one after next its own fields, the next, whose own fields have come, what it sorts with
+            // as a container.
+            if (end - q > 2)
+                if (const Control* later = q[2].control) {
+                    __builtin_prefetch(later);
+                    __builtin_prefetch(&later->_min_valid);
+                }
+            if (end - q > 1)
+                if (const Control* next = q[1].control; next && next->_container) {
+                    const auto* container = static_cast<const Container*>(next);
+                    __builtin_prefetch(&container->pre_sort_children);
+                    __builtin_prefetch(&container->sort_children);
+                    __builtin_prefetch(&container->_sortable);
                 }
             if (!c) continue;
             if (c->_min_recheck) {
