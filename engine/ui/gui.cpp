@@ -112,21 +112,29 @@ void Gui::flush_pending() {
         const Queued* const end = _batch.data() + _batch.size();
         for (const Queued* q = _batch.data(); q != end; ++q) {
             Control* c = q->control;
-            // The controls ahead are fetched while this one lays out, as each sits kilobytes from the last:
-            // the one after next its own fields, the next, whose own fields have come, what it sorts with
-            // as a container.
-            if (end - q > 2)
-                if (const Control* later = q[2].control) {
-                    __builtin_prefetch(later);
-                    __builtin_prefetch(&later->_min_valid);
+            // The controls ahead are fetched while this one lays out, as each sits kilobytes from the last,
+            // a step of the way at a time: the fourth ahead its own fields, the third, whose own fields have
+            // come, what it sorts with as a container, the second the list of its children, and the next
+            // the children in the list.
+            if (end - q > 4)
+                if (const Control* fourth = q[4].control) {
+                    __builtin_prefetch(fourth);
+                    __builtin_prefetch(&fourth->_min_valid);
                 }
-            if (end - q > 1)
-                if (const Control* next = q[1].control; next && next->_container) {
-                    const auto* container = static_cast<const Container*>(next);
+            if (end - q > 3)
+                if (const Control* third = q[3].control; third && third->_container) {
+                    const auto* container = static_cast<const Container*>(third);
                     __builtin_prefetch(&container->pre_sort_children);
                     __builtin_prefetch(&container->sort_children);
                     __builtin_prefetch(&container->_sortable);
                 }
+            if (end - q > 2)
+                if (const Control* second = q[2].control; second && second->_container)
+                    __builtin_prefetch(static_cast<const Container*>(second)->_sortable);
+            if (end - q > 1)
+                if (const Control* next = q[1].control; next && next->_container)
+                    if (const auto* list = static_cast<const Container*>(next)->_sortable)
+                        __builtin_prefetch(list->controls.data());
             if (!c) continue;
             if (c->_min_recheck) {
                 c->_min_recheck = false;
