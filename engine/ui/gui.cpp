@@ -82,6 +82,11 @@ void Gui::queue_layout_growing(Control* control) {
     _pending.push_back({control->_depth, control->_layout_slot, control});
 }
 
+namespace {
+// How many controls ahead of the one that lays out a layout pass fetches (a step of the way for each).
+constexpr std::size_t kFetchAhead = 4;
+}  // namespace
+
 // Shallow controls go first in every pass, so a container places its children before they place theirs;
 // work queued during a pass runs in the next one.
 void Gui::flush_pending() {
@@ -109,32 +114,31 @@ void Gui::flush_pending() {
             if (i > 0 && shallower(_batch[i], _batch[i - 1])) in_order = false;
         }
         if (!in_order) std::sort(_batch.begin(), _batch.end(), shallower);
-        const Queued* const end = _batch.data() + _batch.size();
+        // Empty entries past the last, so that fetching ahead of it needs no bounds.
+        const std::size_t count = _batch.size();
+        _batch.resize(count + kFetchAhead);
+        const Queued* const end = _batch.data() + count;
         for (const Queued* q = _batch.data(); q != end; ++q) {
             Control* c = q->control;
             // The controls ahead are fetched while this one lays out, as each sits kilobytes from the last,
             // a step of the way at a time: the fourth ahead its own fields, the third, whose own fields have
             // come, what it sorts with as a container, the second the list of its children, and the next
             // the children in the list.
-            if (end - q > 4)
-                if (const Control* fourth = q[4].control) {
-                    __builtin_prefetch(fourth);
-                    __builtin_prefetch(&fourth->_min_valid);
-                }
-            if (end - q > 3)
-                if (const Control* third = q[3].control; third && third->_container) {
-                    const auto* container = static_cast<const Container*>(third);
-                    __builtin_prefetch(&container->pre_sort_children);
-                    __builtin_prefetch(&container->sort_children);
-                    __builtin_prefetch(&container->_sortable);
-                }
-            if (end - q > 2)
-                if (const Control* second = q[2].control; second && second->_container)
-                    __builtin_prefetch(static_cast<const Container*>(second)->_sortable);
-            if (end - q > 1)
-                if (const Control* next = q[1].control; next && next->_container)
-                    if (const auto* list = static_cast<const Container*>(next)->_sortable)
-                        __builtin_prefetch(list->controls.data());
+            if (const Control* fourth = q[kFetchAhead].control) {
+                __builtin_prefetch(fourth);
+                __builtin_prefetch(&fourth->_min_valid);
+            }
+            if (const Control* third = q[kFetchAhead - 1].control; third && third->_container) {
+                const auto* container = static_cast<const Container*>(third);
+                __builtin_prefetch(&container->pre_sort_children);
+                __builtin_prefetch(&container->sort_children);
+                __builtin_prefetch(&container->_sortable);
+            }
+            if (const Control* second = q[kFetchAhead - 2].control; second && second->_container)
+                __builtin_prefetch(static_cast<const Container*>(second)->_sortable);
+            if (const Control* next = q[kFetchAhead - 3].control; next && next->_container)
+                if (const auto* list = static_cast<const Container*>(next)->_sortable)
+                    __builtin_prefetch(list->controls.data());
             if (!c) continue;
             if (c->_min_recheck) {
                 c->_min_recheck = false;
@@ -143,6 +147,7 @@ void Gui::flush_pending() {
             if (!c->_parent_container) c->size_changed();
             if (c->_container) static_cast<Container*>(c)->run_sort();
         }
+        _batch.resize(count);
     }
     _flushing = false;
 }
