@@ -158,8 +158,8 @@ private:
     // A control changed in a way that may change what a search finds.
     void picks_changed() { ++_picks_serial; }
     void flush_pending();
-    // Defined after Control, whose fields it reads.
-    void queue_layout(Control* control);
+    // Defined after Control, whose fields it reads. Always inline, as it is a few steps where it has room.
+    [[gnu::always_inline]] inline void queue_layout(Control* control);
     // queue_layout when the queue must grow first.
     [[gnu::noinline]] void queue_layout_growing(Control* control);
     // Takes a control that leaves the tree out of the queue.

@@ -14,12 +14,9 @@ std::span<const std::string_view> PanelContainer::_theme_types() const {
     return kThemeTypes;
 }
 
-const StyleBoxFlat& PanelContainer::panel() const {
-    if (_panel_serial != get_theme_serial()) {
-        _panel = get_theme_stylebox("panel");
-        _panel_serial = get_theme_serial();
-    }
-    return *_panel;
+void PanelContainer::look_up_panel() const {
+    _panel = get_theme_stylebox("panel");
+    _panel_serial = get_theme_serial();
 }
 
 Vector2 PanelContainer::_get_minimum_size() const {

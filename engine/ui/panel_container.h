@@ -24,8 +24,13 @@ protected:
     std::span<const std::string_view> _theme_types() const override;
 
 private:
-    // The theme's "panel" box, looked up again only after the look changed (see get_theme_serial).
-    const StyleBoxFlat& panel() const;
+    // The theme's "panel" box, looked up again only after the look changed (see get_theme_serial). Inline,
+    // as every sort asks and mostly finds the box kept.
+    const StyleBoxFlat& panel() const {
+        if (_panel_serial != get_theme_serial()) look_up_panel();
+        return *_panel;
+    }
+    void look_up_panel() const;
 
     mutable std::shared_ptr<StyleBoxFlat> _panel;
     mutable std::uint32_t _panel_serial = 0;
