@@ -209,21 +209,24 @@ void BoxContainer::place_line(const SortableChildren& children, Entry* entries) 
         Vector2 extent = size;
         pos[Axis] = begin;
         extent[Axis] = end - begin;
-        place_child(*line[i], Rect2(pos, extent), size);
+        return place_child_untold(*line[i], Rect2(pos, extent), size);
     };
+    // The pick lists are told once of the children that only moved.
+    bool moved = false;
     // A loop for each case, so that placing a child does not ask again which one it is.
     if (whole) {
         for (std::size_t i = 0; i < count; ++i) {
-            place(i, at, at + entries[i].final);
+            moved |= place(i, at, at + entries[i].final);
             at += entries[i].final + separation;
         }
-        return;
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            // Whole pixels: the rounding error of one child moves into the next.
+            moved |= place(i, round_half_away(at), round_half_away(at + entries[i].final));
+            at += entries[i].final + separation;
+        }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        // Whole pixels: the rounding error of one child moves into the next.
-        place(i, round_half_away(at), round_half_away(at + entries[i].final));
-        at += entries[i].final + separation;
-    }
+    if (moved) tell_children_moved();
 }
 
 }  // namespace eng

@@ -73,6 +73,14 @@ protected:
     /// fit_child_in_rect for a child of this container, given the container's size as the caller keeps
     /// it, so that a sort placing many children need not read it again for each.
     void place_child(Control& child, Rect2 rect, Vector2 own_size);
+    /// place_child that leaves a move alone untold: true when `child` moved and kept its size, so that a sort
+    /// placing many children tells the pick lists once, through tell_children_moved, after the last.
+    bool place_child_untold(Control& child, Rect2 rect, Vector2 own_size);
+    /// Tells the pick lists that children placed by place_child_untold moved. A child told of a new size,
+    /// which may run code that reads them, tells them first itself.
+    void tell_children_moved() {
+        if (Gui* gui = get_gui()) gui->picks_changed();
+    }
     /// Measures the children whose combined minimum sizes are not kept, so that a sort can then read them
     /// all through kept_minimum_size, without a call.
     static void measure_children(const SortableChildren& children) {
@@ -168,17 +176,23 @@ inline Rect2 Container::fitted(Rect2 rect, Vector2 min, int h, int v) {
 
 // A child of this container whose minimum size is kept is placed with no call before its rectangle is
 // written, so that a sort's loop keeps what it carries from child to child in registers.
-inline void Container::place_child(Control& child, Rect2 rect, Vector2 own_size) {
+inline bool Container::place_child_untold(Control& child, Rect2 rect, Vector2 own_size) {
     if (child._parent_control != this || !child._min_valid) [[unlikely]] {
-        // The corners apart, so that nothing is packed for the call on the way to the common case.
+        // Measuring may run code that reads the pick lists, so the moves before it are told first. The
+        // corners apart, so that nothing is packed for the call on the way to the common case.
+        tell_children_moved();
         place_child_measured(child, rect.position.x, rect.position.y, rect.size.x, rect.size.y, own_size);
-        return;
+        return false;
     }
-    // The anchors of the children placed here refer to this container's rectangle, and the pick lists
-    // they change are of this container's Gui.
+    // The anchors of the children placed here refer to this container's rectangle.
     const Rect2 r = fitted(rect, child._min_cache, child.get_h_size_flags(), child.get_v_size_flags());
     child.compute_offsets(r.position, r.size, own_size);
-    child.apply_rect(r.position, r.size, get_gui());
+    return child.apply_rect_untold(r.position, r.size);
+}
+
+// The pick lists a child of this container changes are of this container's Gui.
+inline void Container::place_child(Control& child, Rect2 rect, Vector2 own_size) {
+    if (place_child_untold(child, rect, own_size)) tell_children_moved();
 }
 
 }  // namespace eng

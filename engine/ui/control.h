@@ -403,21 +403,26 @@ private:
     Rect2 parent_rect() const;
     // Places the control from anchors and offsets (growing to its minimum size).
     void size_changed();
-    // Moves and resizes to `rect` (parent space); tells children and containers, and `gui` of a move (the
-    // control's own, or its container's, which is the same and which the container has at hand). Inline,
-    // as containers place most of their children where they were.
+    // Moves and resizes to `rect` (parent space); tells children and containers, and `gui` of a move alone
+    // (the control's own, or its container's, which is the same and which the container has at hand).
     void apply_rect(Vector2 position, Vector2 size, Gui* gui) {
+        if (apply_rect_untold(position, size) && gui) gui->picks_changed();
+    }
+    // apply_rect that leaves a move alone untold, for a container that tells the pick lists once of all the
+    // children it moved: true when the control moved and kept its size. Inline, as containers place most of
+    // their children where they were.
+    bool apply_rect_untold(Vector2 position, Vector2 size) {
         const bool resized_now = size != _size;
         // Bit for bit, in one comparison: a move only tells the pick lists, which a position of the same bits
         // would leave as they are.
         const bool moved_now = std::bit_cast<std::uint64_t>(position) != std::bit_cast<std::uint64_t>(_pos);
         _pos = position;
         _size = size;
-        if (resized_now)
+        if (resized_now) {
             tell_resized();
-        else if (moved_now && gui)
-            // A move alone only changes what the pick lists hold.
-            gui->picks_changed();
+            return false;
+        }
+        return moved_now;
     }
     // After the size changed (and maybe the position).
     void tell_resized();
