@@ -363,6 +363,13 @@ TEST(Gui, TheControlUnderAPointFollowsEveryChangeMadeBetweenTwoSearches) {
          },
          ""},
         {"the row stays", in_row, [](Scene&) {}, "second"},
+        {"the row's children only move", Vector2(320, 10),
+         [](Scene& s) {
+             s.row->set_size({200, 50});
+             Gui::of(s.tree).find_control_at({320, 10});
+             s.row->set_alignment(BoxContainer::Alignment::End);
+         },
+         "first"},
         {"the row lays itself out again", in_row,
          [](Scene& s) {
              s.first->set_custom_minimum_size({100, 50});
