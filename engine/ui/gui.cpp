@@ -166,6 +166,10 @@ void Gui::control_entered(Control* control) {
 
 void Gui::control_exited(Control* control) {
     picks_changed();
+    // A control that a layout handler takes out of the tree (and may free) leaves the pass under way too.
+    if (_flushing)
+        for (Queued& q : _batch)
+            if (q.control == control) q.control = nullptr;
     std::erase_if(_roots, [control](const Root& r) { return r.control == control; });
     if (_focus.get() == control) set_focus(nullptr);
     for (const auto& input : _inputs) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/events/input_event.h"
@@ -286,6 +287,26 @@ TEST(Gui, AContainerMovedUnderAnotherSortsOnceAfterItsNewParent) {
     gui.flush_layout();
     EXPECT_EQ(sorts, (std::vector<std::string>{"outer", "inner"}));
     EXPECT_EQ(inner->get_size().x, 200);
+}
+
+// A layout handler may take a control of the same pass out of the tree and free it before its turn: the
+// pass leaves it out.
+TEST(Gui, AControlFreedByAnEarlierControlOfTheSamePassIsLeftOut) {
+    SceneTree tree;
+    auto* first = tree.get_root()->add_new<VBoxContainer>();
+    auto* second = tree.get_root()->add_new<VBoxContainer>();
+    Gui& gui = Gui::of(tree);
+    gui.flush_layout();
+    int second_sorts = 0;
+    second->sort_children.connect([&] { ++second_sorts; });
+    first->sort_children.connect([&] {
+        if (second) tree.get_root()->remove_child(std::exchange(second, nullptr));
+    });
+    first->set_size({50, 60});
+    second->set_size({50, 60});
+    gui.flush_layout();
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(second_sorts, 0);
 }
 
 // The controls a search tests are kept between events; whatever changes between two searches, the second
