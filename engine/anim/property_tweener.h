@@ -12,11 +12,7 @@ namespace eng {
 /// begins (after its delay) unless `from` or `from_current` set it.
 template <class C, class V>
 class PropertyTweener final : public Tweener {
-    static_assert(
-        requires(const V& a, double w) {
-            { interpolate_value(a, a, w) } -> std::convertible_to<V>;
-        },
-        "a tween moves only values that interpolate");
+    static_assert(InterpolableValue<V>, "a tween moves only values that interpolate");
 
 public:
     /// A move of `property` of `target` to `to` over `duration` seconds.

@@ -42,7 +42,7 @@ void TweenService::run(Tween::ProcessMode mode, double delta, double real_delta)
             continue;
         }
         if (tween->_process_mode != mode) {
-            // Tweens that switched to physics while the run went on were noted as they switched.
+            // Noted beside the tweens that switch to physics while the run goes on, which note themselves.
             if (looks_for_physics) _physics_noted = true;
             continue;
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <type_traits>
 
 #include "engine/core/object.h"
@@ -50,9 +49,7 @@ struct PropertyMove {
 template <class C, class V>
 template <class Set>
 constexpr typename Property<C, V>::WriteMove Property<C, V>::writing() {
-    if constexpr (!requires(const V& a, double w) {
-                      { interpolate_value(a, a, w) } -> std::convertible_to<V>;
-                  }) {
+    if constexpr (!InterpolableValue<V>) {
         return nullptr;
     } else if constexpr (std::is_empty_v<Set> && std::is_default_constructible_v<Set>) {
         return [](const void* untyped, double w) {

@@ -56,6 +56,12 @@ inline Transform3D interpolate_value(const Transform3D& a, const Transform3D& b,
     return a.interpolate_with(b, static_cast<float>(w));
 }
 
+/// Values that interpolate_value moves between (what a tween can move).
+template <class V>
+concept InterpolableValue = requires(const V& a, double w) {
+    { interpolate_value(a, a, w) } -> std::convertible_to<V>;
+};
+
 /// Values that a relative tween can add to (numbers, vectors, colours).
 template <class V>
 concept AdditiveValue = requires(const V& a, const V& b) {
