@@ -48,6 +48,9 @@ inline void note_emission_hazard() {
 /// it too: the block goes with whichever of the object and its last handle goes second, which an optimiser
 /// inlining one handle's release beside another's count cannot tell.
 void free_life_block(LifeBlock* block);
+/// The block of every handle set to no object. It never holds one and is never written (handles leave it
+/// out of their counts), so that threads may share it.
+inline constinit LifeBlock no_life_block{};
 }  // namespace detail
 
 /// Base of every engine and game object: an identity and weak handles that notice its end.
@@ -84,7 +87,7 @@ public:
     Weak(T* target) { reset(target); }
     Weak(const Weak& other) : _block(other._block), _ptr(other._ptr) { retain(); }
     Weak(Weak&& other) noexcept : _block(other._block), _ptr(other._ptr) {
-        other._block = nullptr;
+        other._block = &detail::no_life_block;
         other._ptr = nullptr;
     }
     // clang-format off
@@ -108,7 +111,7 @@ public:
             release();
             _block = other._block;
             _ptr = other._ptr;
-            other._block = nullptr;
+            other._block = &detail::no_life_block;
             other._ptr = nullptr;
         }
         return *this;
@@ -120,9 +123,9 @@ public:
 
     /// The object, or null once it has been freed.
     T* get() const {
-        if (!_block || !_block->object) return nullptr;
-        // A handle has a block only when it was set to an object: callers' null tests of a live handle's
-        // object go away.
+        if (!_block->object) return nullptr;
+        // A handle has a live block only when it was set to an object: callers' null tests of a live
+        // handle's object go away.
         if (!_ptr) __builtin_unreachable();
         return _ptr;
     }
@@ -139,21 +142,21 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     /// Whether the handle was never set (as opposed to set and since freed).
-    bool is_null() const { return _block == nullptr; }
+    bool is_null() const { return _block == &detail::no_life_block; }
     /// Counts the end of the object in `detail::watched_ends`, so that whoever holds many such handles
     /// can tell whether any may have died since it last looked.
     void watch() const {
-        if (_block) _block->watched = true;
+        if (!is_null()) _block->watched = true;
     }
     /// Counts the end of the object in `detail::target_ends`, as `watch` does in `watched_ends`.
     void watch_as_target() const {
-        if (_block) _block->targeted = true;
+        if (!is_null()) _block->targeted = true;
     }
 
     void reset(T* target = nullptr) {
         release();
         _ptr = target;
-        _block = target ? static_cast<const Object*>(target)->life_block() : nullptr;
+        _block = target ? static_cast<const Object*>(target)->life_block() : &detail::no_life_block;
         retain();
     }
 
@@ -162,15 +165,17 @@ public:
 
 private:
     void retain() {
-        if (_block) ++_block->handles;
+        if (!is_null()) ++_block->handles;
     }
     void release() {
-        if (_block && --_block->handles == 0 && !_block->object) detail::free_life_block(_block);
-        _block = nullptr;
+        if (!is_null() && --_block->handles == 0 && !_block->object) detail::free_life_block(_block);
+        _block = &detail::no_life_block;
         _ptr = nullptr;
     }
 
-    detail::LifeBlock* _block = nullptr;
+    // Never null: a handle set to no object shares `no_life_block`, so that `get` reads one block whatever
+    // the handle holds.
+    detail::LifeBlock* _block = &detail::no_life_block;
     T* _ptr = nullptr;
 };
 
