@@ -19,7 +19,7 @@ public:
 
     // See Tweener::step
     bool step(double& delta) override {
-        if (_finished) return false;
+        if (_run.finished) return false;
         const double local = advance_clock(delta);
         if (local < 0) {
             delta = 0;

@@ -12,7 +12,7 @@ public:
 
     // See Tweener::step
     bool step(double& delta) override {
-        if (_finished) return false;
+        if (_run.finished) return false;
         const double local = advance_clock(delta);
         if (local + TIME_SLACK >= _duration) return finish(delta, local, _duration);
         delta = 0;

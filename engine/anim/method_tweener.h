@@ -20,17 +20,17 @@ public:
                   Ease ease)
         : Tweener(duration, trans, ease, &write, this), _method(std::move(method)), _from(from), _to(to) {
         // The ends are known from the start.
-        _begun = true;
+        _run.begun = true;
     }
 
     /// The easing shape.
     MethodTweener& set_trans(Trans trans) {
-        _trans = trans;
+        _easing.trans = trans;
         return *this;
     }
     /// Which end the easing shapes.
     MethodTweener& set_ease(Ease ease) {
-        _ease = ease;
+        _easing.ease = ease;
         return *this;
     }
     /// Waits `seconds` before the first call.
@@ -41,7 +41,7 @@ public:
 
     // See Tweener::step
     bool step(double& delta) override {
-        if (_finished) return false;
+        if (_run.finished) return false;
         const double local = advance_clock(delta);
         if (local < 0) {
             delta = 0;

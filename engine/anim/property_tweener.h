@@ -22,12 +22,12 @@ public:
 
     /// The easing shape.
     PropertyTweener& set_trans(Trans trans) {
-        _trans = trans;
+        _easing.trans = trans;
         return *this;
     }
     /// Which end the easing shapes.
     PropertyTweener& set_ease(Ease ease) {
-        _ease = ease;
+        _easing.ease = ease;
         return *this;
     }
     /// Starts from `value` instead of the value the property has when the tweener begins.
@@ -55,11 +55,11 @@ public:
     // See Tweener::start
     void start() override {
         Tweener::start();
-        _begun = false;
+        _run.begun = false;
     }
     // See Tweener::step
     bool step(double& delta) override {
-        if (_finished) return false;
+        if (_run.finished) return false;
         C* target = _move.target.get();
         const double local = advance_clock(delta);
         if (!target) return finish(delta, _duration, _duration);
@@ -67,7 +67,7 @@ public:
             delta = 0;
             return true;
         }
-        if (!_begun) begin(*target);
+        if (!_run.begun) begin(*target);
         if (local + TIME_SLACK >= _duration) {
             _move.property.set(*target, _move.end);
             return finish(delta, local, _duration);
@@ -87,7 +87,7 @@ private:
         } else {
             _move.end = _to;
         }
-        _begun = true;
+        _run.begun = true;
     }
 
     // What a step reads first, so it lies in as few cache lines as it can.

@@ -266,7 +266,7 @@ void SubtweenTweener::start() {
 }
 
 bool SubtweenTweener::step(double& delta) {
-    if (_finished) return false;
+    if (_run.finished) return false;
     const double local = advance_clock(delta);
     if (local < 0) {
         delta = 0;
@@ -280,7 +280,7 @@ bool SubtweenTweener::step(double& delta) {
         return true;
     }
     delta = left;
-    _finished = true;
+    _run.finished = true;
     return false;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/easing.h"
 
 namespace eng {
@@ -21,7 +24,7 @@ public:
     /// Resets the tweener for a new run of its step (every loop starts its steps again).
     virtual void start() {
         _elapsed = 0;
-        _finished = false;
+        _run.finished = false;
     }
     /// Advances by `delta` seconds; then `delta` holds the time left over once the tweener finished
     /// (0 while it still runs). Returns whether it still runs.
@@ -29,7 +32,7 @@ public:
     /// Whether the objects the tweener works on still exist; a tween with an invalid tweener dies.
     virtual bool is_target_valid() const { return true; }
     /// Whether it ran to its end in the current run.
-    bool is_finished() const { return _finished; }
+    bool is_finished() const { return _run.finished; }
 
 protected:
     /// Differences below this count as none, so sums of frame deltas land on the durations they add up to.
@@ -40,7 +43,7 @@ protected:
 
     Tweener() = default;
     Tweener(double duration, Trans trans, Ease ease, Write write, const void* move)
-        : _duration(duration), _trans(trans), _ease(ease), _write(write), _move(move) {}
+        : _duration(duration), _easing{trans, ease}, _write(write), _move(move) {}
 
     /// Adds `delta` to the elapsed time; returns the time since the delay ended, negative while waiting.
     double advance_clock(double delta) {
@@ -51,26 +54,33 @@ protected:
     /// Ends the tweener: `local` is its time since the delay, `duration` its length.
     bool finish(double& delta, double local, double duration) {
         delta = local > duration ? local - duration : 0;
-        _finished = true;
+        _run.finished = true;
         return false;
     }
     /// The eased weight at `local` seconds into the run.
-    double weight(double local) const { return ease_value(_trans, _ease, local / _duration); }
+    double weight(double local) const { return ease_value(_easing, local / _duration); }
 
     double _elapsed = 0;
     double _delay = 0;
     double _duration = 0;
-    Trans _trans = Trans::Linear;
-    Ease _ease = Ease::InOut;
-    bool _finished = false;
-    // Whether the ends of the move are known, so that `_write` can run; only tweeners with a `_write` set it.
-    bool _begun = false;
+    Easing _easing;
+    // Whether it ran to its end in the current run (`finished`), and whether the ends of its move are known,
+    // so that `_write` can run (`begun`; only tweeners with a `_write` set it). Side by side, so that the
+    // stepping of most tweens asks both at once every frame.
+    struct RunFlags {
+        bool finished = false;
+        bool begun = false;
+    };
+    RunFlags _run;
 
 private:
     friend class Tween;
-    // Whether the move is under way, so that `_write` may step it: begun and not finished. Both flags are
-    // tested at once, as the stepping of most tweens asks it every frame.
-    bool is_moving() const { return (int(_begun) & ~int(_finished)) != 0; }
+    // Whether the move is under way, so that `_write` may step it: begun and not finished.
+    bool is_moving() const {
+        return std::bit_cast<std::uint16_t>(_run) ==
+               std::bit_cast<std::uint16_t>(RunFlags{.finished = false, .begun = true});
+    }
+    static_assert(sizeof(RunFlags) == sizeof(std::uint16_t));
 
     // Set by the tweeners that move a value over `_duration`, with what the write reads.
     Write _write = nullptr;
