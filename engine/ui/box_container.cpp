@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kThemeTypes[] = {"BoxContainer", "Control"};
 // How far ahead of the child it places a line fetches the fields of the next ones: each child is an object of
 // its own, its fields kilobytes away from its sibling's, so placing one would otherwise wait for the next.
-constexpr std::size_t kFetchAhead = 2;
+constexpr std::size_t kFetchAhead = 4;
 // From 2^23 up every float is whole.
 constexpr float kWholeFrom = 8388608.0f;
 // Whole floats whose magnitudes stay below 2^22 add and take away exactly, and so do sums of them.
