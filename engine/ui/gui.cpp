@@ -107,11 +107,12 @@ void Gui::flush_pending() {
         _pending.clear();
         // Every control of the pass may queue again from here on, whichever runs first. Queue order breaks
         // ties between controls of one depth; a pass often comes in order already (the children of the
-        // containers sorted in the previous one), and the check costs less than a sort.
+        // containers sorted in the previous one), and the check costs less than a sort. Each entry's order
+        // is its place in the queue, so only the depths can be out of order.
         bool in_order = true;
         for (std::size_t i = 0; i < _batch.size(); ++i) {
             if (Control* c = _batch[i].control) c->_layout_slot = -1;
-            if (i > 0 && shallower(_batch[i], _batch[i - 1])) in_order = false;
+            if (i > 0 && _batch[i].depth < _batch[i - 1].depth) in_order = false;
         }
         if (!in_order) std::sort(_batch.begin(), _batch.end(), shallower);
         // Empty entries past the last, so that fetching ahead of it needs no bounds.
