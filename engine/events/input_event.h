@@ -59,9 +59,11 @@ protected:
 
 private:
     // `event`, where the optimiser cannot tell which object it is: where it sees the event's own class it
-    // would otherwise warn of the other classes' fields on paths that the tag rules out. Costs nothing.
+    // would otherwise warn of the other classes' fields on paths that the tag rules out. It still knows the
+    // pointer is not null, so that a caller tests the tag alone.
     static const InputEvent* unseen(const InputEvent* event) {
         __asm__("" : "+r"(event));
+        if (!event) __builtin_unreachable();
         return event;
     }
     template <class T>
