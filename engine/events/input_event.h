@@ -19,7 +19,8 @@ namespace eng {
 /// mouse events and right after as screen touch and drag events of index 0 (see `Input`).
 class InputEvent {
 public:
-    /// The event classes `as` tells apart by a tag instead of a cast.
+    /// The event classes `as` tells apart by a tag instead of a cast; those with a place on the screen
+    /// come together, from ScreenTouch to MouseMotion (see `is_pointer`).
     enum class Kind : std::uint8_t { None, ScreenTouch, ScreenDrag, MouseButton, MouseMotion, Key, Action };
 
     virtual ~InputEvent() = default;
@@ -31,8 +32,8 @@ public:
     /// Whether the event is the keyboard's repeat of a held key.
     virtual bool is_echo() const { return false; }
     /// Whether the event has a place on the screen (touches, drags, mouse buttons and motions): such events
-    /// go through one viewport at a time, in its pixels.
-    virtual bool is_pointer() const { return false; }
+    /// go through one viewport at a time, in its pixels. Told by the tag, as every event that comes asks.
+    bool is_pointer() const { return _kind >= Kind::ScreenTouch && _kind <= Kind::MouseMotion; }
 
     /// Whether the input map binds this event to `action`.
     bool is_action(std::string_view action) const;
@@ -105,8 +106,6 @@ public:
         : index(index_), position(position_), pressed(pressed_) {}
     // See InputEvent::is_pressed
     bool is_pressed() const override { return pressed; }
-    // See InputEvent::is_pointer
-    bool is_pointer() const override { return true; }
 };
 
 /// A finger that touches the screen moves.
@@ -124,8 +123,6 @@ public:
     /// A drag of finger `index` to `position`, having moved by `relative`.
     InputEventScreenDrag(int index_, Vector2 position_, Vector2 relative_)
         : index(index_), position(position_), relative(relative_) {}
-    // See InputEvent::is_pointer
-    bool is_pointer() const override { return true; }
 };
 
 /// A mouse button (or wheel step) goes down or up.
@@ -146,8 +143,6 @@ public:
         : button_index(button), position(position_), pressed(pressed_) {}
     // See InputEvent::is_pressed
     bool is_pressed() const override { return pressed; }
-    // See InputEvent::is_pointer
-    bool is_pointer() const override { return true; }
 };
 
 /// The mouse pointer moves.
@@ -165,8 +160,6 @@ public:
     /// A motion to `position` by `relative`.
     InputEventMouseMotion(Vector2 position_, Vector2 relative_, std::uint32_t mask = 0)
         : position(position_), relative(relative_), button_mask(mask) {}
-    // See InputEvent::is_pointer
-    bool is_pointer() const override { return true; }
 };
 
 /// A keyboard key goes down, repeats or goes up; typed text arrives as presses with `unicode` set.
