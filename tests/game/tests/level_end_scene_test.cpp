@@ -28,12 +28,15 @@ TEST(LevelEndScene, PressesThroughTheClearTheCreditsAndTheGameOverWithoutAnError
     {
         eng::SceneTree tree;
         ASSERT_TRUE(kv7::install_startup_scene(tree, {.scene = std::string(LevelEndScene::SCENE_PATH)}));
-        for (int i = 0; i < 2400; ++i) {
+        // The first play, the retry after the clear and the retry after the death. Each play's level loads
+        // on the loader thread, which a busy machine holds up by any number of frames: the scene is stepped
+        // for its 40 seconds, and on until its third play if that has not begun by then.
+        const auto plays = [&log] { return log.count("-- playing level EndLevel"); };
+        for (int i = 0; i < 2400 || (plays() < 3 && i < 100000); ++i) {
             now_usec += 16667;
             tree.step(1.0 / 60.0);
         }
-        // The first play, the retry after the clear and the retry after the death.
-        EXPECT_EQ(log.count("-- playing level EndLevel"), 3);
+        EXPECT_EQ(plays(), 3);
         const auto scrolled = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
             return line.starts_with("[CREDITS] position ");
         });
