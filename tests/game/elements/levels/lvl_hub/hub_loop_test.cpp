@@ -53,10 +53,15 @@ protected:
         now_usec += 16667;
         tree->step(FRAME);
     }
-    // Steps up to `seconds` until `done` holds; whether it does.
+    // Steps up to `seconds` until `done` holds; whether it does. Frames of a level change do not count: its
+    // level loads on the loader thread, which a busy machine holds up by any number of frames.
     template <class F>
     bool step_until(F done, double seconds) {
-        for (int i = 0; i < int(seconds / FRAME) && !done(); ++i) step();
+        for (int counted = 0, i = 0; counted < int(seconds / FRAME) && i < 100000 && !done(); ++i) {
+            step();
+            const LevelManager* manager = LevelManager::instance.get();
+            if (!manager || !manager->is_changing_level()) ++counted;
+        }
         return done();
     }
     // Whether the level of the description at `path` runs, uncovered.
